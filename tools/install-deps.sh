@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Fenvoral needs to build, run and test.
+# Usage: tools/install-deps.sh [play|test]
+set -euo pipefail
+
+what=${1:-test}
+play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
+           libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core libmpg123-dev)
+test_pkgs=(libgtest-dev libgmock-dev xvfb xdotool x11-utils xauth imagemagick python3 python3-pil python3-numpy lame sox)
+
+pkgs=("${play_pkgs[@]}")
+if [ "$what" = test ]; then pkgs+=("${test_pkgs[@]}"); fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt_get=(apt-get)
+elif command -v sudo >/dev/null 2>&1; then
+  apt_get=(sudo apt-get)
+else
+  echo "These Debian packages are missing and this user cannot install them:" >&2
+  echo "  ${missing[*]}" >&2
+  echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${apt_get[@]}" update -qq
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Writes data/level/tuiles.tsv, the tile numbering that the level compiler
+(autotiling) and the picture generator (tileset.png) both read.
+
+The tileset is 1,024 pixels wide: 32 tiles of 32 x 32 per row, tile n at
+column n % 32, row n // 32.
+
+Neighbourhood masks: the eight neighbours of a cell, one bit each,
+N=1 NE=2 E=4 SE=8 S=16 SW=32 W=64 NW=128; a bit is set when the neighbour is
+of the same terrain (for walls, a cell outside the level counts as wall).
+A corner bit only matters when both of its sides are set, so it is cleared
+otherwise; that leaves 47 distinct masks, numbered 0..46 in increasing order
+of their reduced value (the "blob" index).
+
+  tile 0          outside the level (opaque dark)
+  tile 25         plain floor: fully transparent, the background shows
+  tiles 26..29    floor details: mostly transparent (cracks, pebbles, stains)
+  tiles 32..78    growth ground, blob index k at 32 + k
+  tiles 80..126   pit, blob index k at 80 + k
+  walls           zone z (0..3), blob index k: a 2 x 2 group n, n+1, n+32, n+33
+                  with n = (4 + 6z + 2*(k // 16)) * 32 + 2*(k % 16); a wall
+                  cell at (col, row) shows n + (col % 2) + 32 * (row % 2), so
+                  a 64 x 64 pattern (bricks, stones) runs across the walls.
+Zones by column: 0 below column 110, 1 below 262, 2 below 404, 3 from 404 on
+(the checkpoint zones' borders at x = 3,520, 8,384 and 12,928).
+"""
+import os
+
+N, NE, E, SE, S, SW, W, NW = 1, 2, 4, 8, 16, 32, 64, 128
+
+
+def reduit(m):
+    if not (m & N and m & E):
+        m &= ~NE
+    if not (m & S and m & E):
+        m &= ~SE
+    if not (m & S and m & W):
+        m &= ~SW
+    if not (m & N and m & W):
+        m &= ~NW
+    return m
+
+
+BLOB = sorted({reduit(m) for m in range(256)})
+assert len(BLOB) == 47
+
+
+def groupe_mur(zone, k):
+    return (4 + 6 * zone + 2 * (k // 16)) * 32 + 2 * (k % 16)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "..", "data", "level", "tuiles.tsv")
+    rows = [("tuile", "terrain", "zone", "masque", "quart")]
+    rows.append((0, "dehors", "-", "-", "-"))
+    rows.append((25, "sol", "-", "-", "-"))
+    for t in range(26, 30):
+        rows.append((t, "sol_detail", "-", "-", "-"))
+    for k, m in enumerate(BLOB):
+        rows.append((32 + k, "croissance", "-", m, "-"))
+    for k, m in enumerate(BLOB):
+        rows.append((80 + k, "trou", "-", m, "-"))
+    for z in range(4):
+        for k, m in enumerate(BLOB):
+            n = groupe_mur(z, k)
+            for q, (dx, dy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
+                rows.append((n + dx + 32 * dy, "mur", z, m, "%d%d" % (dx, dy)))
+    with open(out, "w") as f:
+        f.write("# Tile numbering of data/gfx/tileset.png; written by tools/niveau/tuiles.py, read by\n")
+        f.write("# the level compiler and the picture generator. masque: reduced 8-neighbour mask of\n")
+        f.write("# same-terrain neighbours (N=1 NE=2 E=4 SE=8 S=16 SW=32 W=64 NW=128); quart: the\n")
+        f.write("# cell's (column % 2, row % 2) inside a wall's 2 x 2 group.\n")
+        for r in rows:
+            f.write("\t".join(str(v) for v in r) + "\n")
+
+
+if __name__ == "__main__":
+    main()
