@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fenvoral needs to build, run and test.
-# Usage: tools/install-deps.sh [play|test]
+# Usage: tools/install-deps.sh [play|test|tools]
+#   play   what building and running the game needs
+#   test   that, and what the test suite needs
+#   tools  that, and what regenerating the pictures and sounds needs
 set -euo pipefail
 
 what=${1:-test}
@@ -8,8 +11,15 @@ play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng
            libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core libmpg123-dev)
 test_pkgs=(libgtest-dev libgmock-dev xvfb xdotool x11-utils xauth imagemagick python3 python3-pil python3-numpy lame sox)
 
+tools_pkgs=(fonts-comfortaa fonts-dejavu-extra)
+
 pkgs=("${play_pkgs[@]}")
-if [ "$what" = test ]; then pkgs+=("${test_pkgs[@]}"); fi
+case "$what" in
+  play) ;;
+  test) pkgs+=("${test_pkgs[@]}") ;;
+  tools) pkgs+=("${test_pkgs[@]}" "${tools_pkgs[@]}") ;;
+  *) echo "usage: $0 [play|test|tools]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do
