@@ -1,0 +1,9 @@
+// Everything the game needs from the tessil engine, in one include.
+#pragma once
+
+#include "engine/color.h"
+#include "engine/exceptions.h"
+#include "engine/font.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/texture.h"
