@@ -10,6 +10,7 @@
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
+#include "game/noms.h"
 #include "sound/fsound.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // their own files exist: nothing acts, nothing collides, nothing is drawn.
 // Each does the least that lets the frame run every step.
 #include "game/etapes.h"
+#include "game/etat_jeu.h"
 
 void GereClefsPortes() {}
 

@@ -5,19 +5,12 @@
 // this header only names them so that the frame sequence can call them.
 #pragma once
 
-#include "game/etat_jeu.h"
-
 // Enemies, keys and doors.
 void PrepareNiveau();       // start-up: enemy, key and door tables from the level
 void GereClefsPortes();     // per frame: key pick-up, then door animations
 void GereEnnemis();         // per frame: every enemy acts; the ending when all are dead
 void HeurtePortes();        // per ball sub-step: doors push the ball back
 void AfficheClefsPortes();  // drawing: keys, then doors
-
-// The enemies' name lists (index type - 1, every name followed by '!') and
-// the bounded copy start-up fills the name buffers with.
-extern const char* const LISTES_NOMS[NB_TYPES_ENNEMIS];
-void CopieBornee(char* destination, const char* source, int taille);
 
 // Screens. Each nested loop tests quitRequested, updates, draws unless the
 // frame is skipped and calls endFrame, as the main loop does.

@@ -67,6 +67,12 @@ struct CasCroissance {
     int compteurFinal;
 };
 
+void PrintTo(const CasCroissance& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+
 class CroissanceTest : public SolTest, public ::testing::WithParamInterface<CasCroissance> {};
 
 TEST_P(CroissanceTest, LeCompteurDeCroissanceFaitGrossirAuOnziemePas)

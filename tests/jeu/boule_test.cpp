@@ -90,6 +90,12 @@ struct CasRecul {
     double attendue;
 };
 
+void PrintTo(const CasRecul& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+
 class ReculTest : public BouleTest, public ::testing::WithParamInterface<CasRecul> {};
 
 TEST_P(ReculTest, UnReculAuDelaDeLaLimiteNEstPasPousseParLaToucheDeMemeSens)
@@ -119,6 +125,12 @@ struct CasMur {
     Vecteur positionFinale;
     Vecteur vitesseFinale;
 };
+
+void PrintTo(const CasMur& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
 
 class MurTest : public BouleTest, public ::testing::WithParamInterface<CasMur> {};
 
@@ -240,6 +252,12 @@ struct CasCamera {
     Vecteur position;
     Camera apres;
 };
+
+void PrintTo(const CasCamera& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
 
 class CameraTest : public BouleTest, public ::testing::WithParamInterface<CasCamera> {};
 

@@ -107,6 +107,12 @@ struct CasFond {
     int copies;  // quads at offset (0, 0)
 };
 
+void PrintTo(const CasFond& cas, std::ostream* os)
+{
+    *os << cas.largeur << "x" << cas.hauteur;
+}
+
+
 class FondTest : public ::testing::TestWithParam<CasFond> {
 protected:
     void SetUp() override { PrepareDessinEssai(); }
@@ -138,8 +144,9 @@ TEST_P(FondTest, LesCopiesDuFondCouvrentLaFenetreATousLesDecalages)
             EXPECT_LE(haut, 0);
             EXPECT_GE(droite, 960) << "offset " << ox << ", " << oy;
             EXPECT_GE(bas, 544) << "offset " << ox << ", " << oy;
-            if (ox == 0 && oy == 0)
+            if (ox == 0 && oy == 0) {
                 EXPECT_EQ(static_cast<int>(quads.size()), cas.copies);
+            }
         }
     }
 }
