@@ -39,9 +39,8 @@ void Mixer::apply(const Command& command) {
       return;
     case Command::Kind::StartStream:
       silence(voice);
+      // Blocks an earlier play left in the ring are skipped as they are read.
       voice = Voice{Voice::Kind::Stream, command.serial, nullptr, 0, command.stream, command.play};
-      // Whatever an earlier play left in the ring is not this play's music.
-      if (command.play > 0) dropStreamBlocks(*command.stream, command.play - 1);
       return;
   }
 }
