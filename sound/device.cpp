@@ -1,0 +1,50 @@
+// SDL converts to the device's own format if it differs, so the mixer always
+// produces 16-bit stereo at the rate the game asked for.
+#include "sound/device.h"
+
+#include <SDL.h>
+
+#include "sound/mixer.h"
+
+namespace fsound {
+namespace {
+constexpr int kStereo = 2;
+constexpr int kFrameBytes = kStereo * int(sizeof(std::int16_t));
+}  // namespace
+
+void Device::callback(void* user, std::uint8_t* stream, int bytes) {
+  static_cast<Mixer*>(user)->render(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes, nullptr);
+}
+
+bool Device::open(int rate, Mixer* mixer) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  subsystem_ = true;
+  SDL_AudioSpec wanted{};
+  wanted.freq = rate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kStereo;
+  wanted.samples = kDeviceBufferFrames;
+  wanted.callback = &Device::callback;
+  wanted.userdata = mixer;
+  SDL_AudioSpec obtained{};
+  id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (id_ == 0) {
+    close();
+    return false;
+  }
+  SDL_PauseAudioDevice(id_, 0);
+  return true;
+}
+
+void Device::close() {
+  if (id_ != 0) {
+    SDL_CloseAudioDevice(id_);
+    id_ = 0;
+  }
+  if (subsystem_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+  }
+}
+
+}  // namespace fsound
