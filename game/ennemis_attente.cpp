@@ -14,3 +14,15 @@ void HeurtePortes()
 }
 
 void AfficheClefsPortes() {}
+
+// The blood pool's step, for the enemies' drawing pass.
+void AnimeSang(int i)
+{
+    Ennemi& ennemi = jeu.ennemis[i];
+    ennemi.tempoSang += 1;
+    if (ennemi.tempoSang > 20) {
+        ennemi.tempoSang = 0;
+        if (ennemi.imageSang < 3)
+            ennemi.imageSang += 1;
+    }
+}

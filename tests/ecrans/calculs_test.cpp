@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "engine/tessil.h"
@@ -43,16 +42,16 @@ TEST(Rampes, PowerRampIsComputedInSinglePrecision)
 TEST(Controle, EveryPlayTimeUpTo100HoursGivesAColumnOfTheWindow)
 {
     tessil::screenWidth = 960;
-    std::set<int> colonnes;
+    int immobiles = 0;
     for (int t = 0; t <= 100 * 3600; ++t) {
         const int c = PositionControle(t);
         ASSERT_GE(c, 0) << "t = " << t;
         ASSERT_LT(c, 960) << "t = " << t;
-        if (t < 2000)
-            colonnes.insert(c);
+        if (t > 0 && c == PositionControle(t - 1))
+            ++immobiles;
     }
-    // A different time almost always moves the mark.
-    EXPECT_GT(colonnes.size(), 900u);
+    // A second more almost always moves the mark.
+    EXPECT_LT(immobiles, 100 * 3600 / 100);
 }
 
 TEST(Controle, SameTimeSameColumnAndNeighbouringTimesDiffer)

@@ -210,4 +210,20 @@ TEST_F(Hud, CoordinateReadOutShowsTheBallsCellOnlyWhenSwitchedOn)
     EXPECT_EQ(trouves, 2);
 }
 
+// Sprites of one sheet share a glBegin; a frame that ends with the panel must
+// still close it before the frame is finished, and the next frame must start
+// from a clean state, or the clock of that frame is lost.
+TEST_F(Hud, AFrameEndingWithThePanelLeavesNoDrawingOpen)
+{
+    AffichePanneau();
+    tessil::finishFrame();
+    EXPECT_FALSE(rec::model().insideBegin);
+    tessil::beginFrame();
+    jeu.heures = 12;
+    AfficheChrono(0, 0);
+    tessil::finishFrame();
+    EXPECT_EQ(rec::model().errors, 0);
+    EXPECT_FALSE(Traces(jeu.imgChiffres, 18).empty());
+}
+
 }  // namespace
