@@ -9,7 +9,6 @@
 #include "sound/stream.h"
 
 namespace fsound {
-
 Mixer::Mixer(int channels)
     : voices_(std::size_t(channels)), finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]) {
   for (int c = 0; c < channels; ++c) finished_[std::size_t(c)].store(0, std::memory_order_relaxed);
@@ -40,9 +39,8 @@ void Mixer::apply(const Command& command) {
       return;
     case Command::Kind::StartStream:
       silence(voice);
+      // Blocks an earlier play left in the ring are skipped as they are read.
       voice = Voice{Voice::Kind::Stream, command.serial, nullptr, 0, command.stream, command.play};
-      // Whatever an earlier play left in the ring is not this play's music.
-      if (command.play > 0) dropStreamBlocks(*command.stream, command.play - 1);
       return;
   }
 }
@@ -55,7 +53,7 @@ void Mixer::mixChunk(std::int16_t* out, int frames) {
       const std::uint32_t left = voice.sample->frames - voice.position;
       const int n = int(std::min<std::uint32_t>(left, std::uint32_t(frames)));
       const std::int16_t* pcm = voice.sample->pcm.data() + 2 * voice.position;
-      for (int i = 0; i < 2 * n; ++i) sums_[i] += pcm[i];
+      addFrames(sums_, pcm, 2 * n);
       voice.position += std::uint32_t(n);
       if (voice.position == voice.sample->frames) finish(c);
     } else if (voice.kind == Voice::Kind::Stream) {

@@ -16,6 +16,11 @@ namespace fsound {
 
 constexpr int kMixChunkFrames = 1024;
 
+// The inner loop of all mixing, kept free of aliasing so that it vectorises.
+inline void addFrames(std::int32_t* __restrict sums, const std::int16_t* __restrict pcm, int values) {
+  for (int i = 0; i < values; ++i) sums[i] += pcm[i];
+}
+
 // Called between taking the commands and mixing each chunk, so that offline
 // mixing can decode streams on its own thread first.
 class ChunkFeeder {

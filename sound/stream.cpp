@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "sound/mixer.h"
+
 namespace fsound {
 namespace {
 
@@ -116,7 +118,7 @@ bool mixStream(FSOUND_STREAM& s, std::uint32_t play, std::int32_t* mix, int fram
     if (block->play != play) return true;  // already decoded for a newer play
     const int n = std::min(frames - done, block->frames - s.readOffset);
     const std::int16_t* pcm = block->pcm + 2 * s.readOffset;
-    for (int i = 0; i < 2 * n; ++i) mix[2 * done + i] += pcm[i];
+    addFrames(mix + 2 * done, pcm, 2 * n);
     done += n;
     s.readOffset += n;
     if (s.readOffset == block->frames) {

@@ -93,11 +93,13 @@ TEST_F(Streams, AStoppedStreamFallsSilentAtOnceAndRestartsFromItsBeginning) {
   FSOUND_Stream_Stop(music);  // stopping twice is harmless
   EXPECT_TRUE(silent(mix(100)));
 
-  FSOUND_Stream_Play(FSOUND_FREE, music);
+  const int channel = FSOUND_Stream_Play(FSOUND_FREE, music);
   EXPECT_EQ(firstDifference(mix(2000), slice(once, 0, 2000)), -1);
-  // Playing it while it plays starts it again too.
-  FSOUND_Stream_Play(FSOUND_FREE, music);
-  EXPECT_EQ(firstDifference(mix(2000), slice(once, 0, 2000)), -1);
+  // Playing it while it plays starts it again too, on the channel it gave up.
+  for (int again = 0; again < 3; ++again) {
+    EXPECT_EQ(FSOUND_Stream_Play(FSOUND_FREE, music), channel);
+    EXPECT_EQ(firstDifference(mix(2000), slice(once, 0, 2000)), -1);
+  }
 }
 
 TEST_F(Streams, OneStreamHandsOverToAnother) {

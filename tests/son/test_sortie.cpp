@@ -123,6 +123,37 @@ TEST(NoDevice, InitialisationFailsQuietlyAndEveryCallDoesNothing) {
   FSOUND_Close();
 }
 
+// What the game meets: SDL's default choice of driver. On a machine without a
+// sound card (this one) that fails, and must do so without printing anything.
+TEST(NoDevice, TheDefaultDeviceOpensOrFailsWithoutAWord) {
+  unsetenv("SDL_AUDIODRIVER");
+  const std::string path = "/tmp/son_stderr_" + std::to_string(getpid());
+  std::fflush(stderr);
+  const int saved = dup(2);
+  std::FILE* capture = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(capture && saved >= 0);
+  dup2(fileno(capture), 2);
+  const bool opened = FSOUND_Init(kRate, kChannels, 0);
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(capture);
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  std::string said;
+  for (int c; in && (c = std::fgetc(in)) != EOF;) said += char(c);
+  if (in) std::fclose(in);
+  std::remove(path.c_str());
+  FSOUND_SAMPLE* bip = FSOUND_Sample_Load(FSOUND_FREE, fixture("bip.mp3").c_str(), 0, 0, 0);
+  if (opened) {
+    EXPECT_NE(bip, nullptr);
+  } else {
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(bip, nullptr);
+    EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, bip), -1);
+  }
+  FSOUND_Close();
+}
+
 TEST(NoDevice, BadSetUpIsRefused) {
   EXPECT_FALSE(FSOUND_Init(0, kChannels, 0));
   EXPECT_FALSE(FSOUND_Init(kRate, 0, 0));
