@@ -152,10 +152,12 @@ TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom)
 
 // A logic layer of plain floor with a pit where the centre of a ball leaving
 // the first checkpoint at 3 pixels a frame is at its first roll step (12
-// pixels on): the ball dies there, so the layer is the one read.
+// pixels on): the ball dies there, so the layer is the one read. An enemy
+// stands idle in the far corner: a level without one ends at once.
 std::string CouchesAvecTrou()
 {
     std::string octets(86400 * 4, '\0');
+    octets[4 * (150 * 540 + 530)] = 7;
     const int cellule = (2882 + 23) / 32 * 540 + (1536 + 12 + 23) / 32;
     octets[4 * cellule] = 24;
     return Fichier("trou.bin", octets);
