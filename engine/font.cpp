@@ -39,17 +39,8 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
     }
 
     lineHeight = height;
-    int cursorX = 0, cursorY = 0;
-    for (int code = 0; code < CODES; ++code) {
-        advance[code] = raster.advance(code);
-        if (cursorX + advance[code] + CELL_GAP > ATLAS_WIDTH) {
-            cursorX = 0;
-            cursorY += lineHeight;
-        }
-        cellX[code] = cursorX;
-        cellY[code] = cursorY;
-        cursorX += advance[code] + CELL_GAP;
-    }
+    for (int code = 0; code < CODES; ++code) advance[code] = raster.advance(code);
+    layOutCells(advance, lineHeight, cellX, cellY);
 
     atlas.reset(new Texture);
     const int atlasHeight = cellY[CODES - 1] + lineHeight;
@@ -63,6 +54,21 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
     for (int y = 0; y < atlasHeight; ++y)
         for (int x = 0; x < ATLAS_WIDTH; ++x)
             atlas->setPixel(x, y, canvas.ink[static_cast<std::size_t>(y) * ATLAS_WIDTH + x] ? INK : PAPER);
+}
+
+void Font::layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES],
+                       int cellY[CODES]) {
+    int cursorX = 0, cursorY = 0;
+    for (int code = 0; code < CODES; ++code) {
+        // A cell whose gap ends exactly at the edge stays on its row.
+        if (cursorX + advance[code] + CELL_GAP > ATLAS_WIDTH) {
+            cursorX = 0;
+            cursorY += lineHeight;
+        }
+        cellX[code] = cursorX;
+        cellY[code] = cursorY;
+        cursorX += advance[code] + CELL_GAP;
+    }
 }
 
 Font::~Font() {

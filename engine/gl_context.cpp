@@ -4,10 +4,7 @@
 // pictures match the window's.
 #include "engine/gl_context.h"
 
-#if __has_include("engine/gl_api.h")
 #include "engine/gl_api.h"
-#define TESSIL_GL_TABLE 1
-#endif
 #include "engine/platform.h"
 #include "engine/window.h"
 
@@ -31,7 +28,7 @@ bool initDrawing(bool doubleBuffered, std::string* failure) {
         if (failure != nullptr) *failure = why;
         return false;
     }
-#ifdef TESSIL_GL_TABLE
+
     gl.Viewport(0, 0, screenWidth, screenHeight);
 
     gl.MatrixMode(GL_PROJECTION);
@@ -59,15 +56,14 @@ bool initDrawing(bool doubleBuffered, std::string* failure) {
         gl.ReadBuffer(GL_FRONT);
         gl.DrawBuffer(GL_FRONT);
     }
-    gl.Finish();
-#endif
     doubleBufferedFrames = doubleBuffered;
+
+    gl.Finish();
     return true;
 }
 
 bool drawingDoubleBuffered() { return doubleBufferedFrames; }
 
-#ifdef TESSIL_GL_TABLE
 void beginFrame() {
     gl.MatrixMode(GL_MODELVIEW);
     gl.LoadIdentity();
@@ -81,12 +77,5 @@ void presentFrame() {
     else
         gl.Finish();
 }
-#else
-void beginFrame() {}
-void finishFrame() {}
-void presentFrame() {
-    if (doubleBufferedFrames) platform().swapBuffers();
-}
-#endif
 
 }  // namespace tessil

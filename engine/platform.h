@@ -75,4 +75,9 @@ Platform& platform();
 // Passing null goes back to the minimal platform.
 void installPlatform(Platform* backend);
 
+// A backend's static object of this type installs it at program start.
+struct PlatformInstaller {
+    explicit PlatformInstaller(Platform* backend) { installPlatform(backend); }
+};
+
 }  // namespace tessil

@@ -34,14 +34,62 @@ struct ModelView {
     Affine stack[MODELVIEW_DEPTH];
     int depth = 0;
     bool known = true;
-    // Viewport of the window, read when the matrix is reset; until then
+    // Viewport of the window, read once a context answers; until then
     // nothing is taken to be outside the window.
     double width = 0, height = 0;
     bool viewportKnown = false;
 } modelView;
 
 bool shortcuts = true;
-bool quadsOpen = false;
+
+// While a run of quads is open, `gl` is a guard table: vertices, texture
+// coordinates and colours go straight to OpenGL, and any other entry first
+// closes the run (glEnd) and puts the real table back. So code that calls
+// OpenGL itself (the frame operations, a test reading pixels) never lands
+// inside an open glBegin, whether or not it called flushDrawing first.
+GlApi realGl;
+
+void closeRun() {
+    gl = realGl;
+    gl.End();
+}
+
+template <typename Member, Member member>
+struct Guarded;
+
+template <typename R, typename... A, R (*GlApi::*member)(A...)>
+struct Guarded<R (*GlApi::*)(A...), member> {
+    static R call(A... args) {
+        closeRun();
+        return (gl.*member)(args...);
+    }
+};
+
+constexpr GlApi makeGuards() {
+    GlApi table{};
+#define TESSIL_GL_GUARD(name, ret, params) \
+    table.name = &Guarded<decltype(&GlApi::name), &GlApi::name>::call;
+    TESSIL_GL_FUNCTIONS(TESSIL_GL_GUARD)
+#undef TESSIL_GL_GUARD
+    return table;
+}
+
+constexpr GlApi GUARDS = makeGuards();
+
+bool runOpen() { return gl.Begin == GUARDS.Begin; }
+
+void openRun() {
+    realGl = gl;
+    GlApi guarded = GUARDS;
+    guarded.Vertex2d = realGl.Vertex2d;
+    guarded.Vertex2i = realGl.Vertex2i;
+    guarded.Vertex3d = realGl.Vertex3d;
+    guarded.TexCoord2d = realGl.TexCoord2d;
+    guarded.TexCoord2i = realGl.TexCoord2i;
+    guarded.Color4ub = realGl.Color4ub;
+    guarded.Color4f = realGl.Color4f;
+    gl = guarded;
+}
 
 std::size_t recordSize(std::uint16_t flags) {
     std::size_t size = FLAGS_BYTES;
@@ -64,6 +112,14 @@ T take(std::size_t& at) {
     return value;
 }
 
+void readViewport() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    gl.GetIntegerv(GL_VIEWPORT, viewport);
+    modelView.width = viewport[2];
+    modelView.height = viewport[3];
+    modelView.viewportKnown = viewport[2] > 0 && viewport[3] > 0;
+}
+
 }  // namespace
 
 const RenderState& renderState() { return state; }
@@ -71,7 +127,7 @@ const RenderState& renderState() { return state; }
 void initStateStack() { state.top = STATE_STACK_SIZE; }
 
 void resetRenderState() {
-    quadsOpen = false;
+    flushDrawing();
     state = RenderState{};
     modelView = ModelView{};
     shortcuts = true;
@@ -207,21 +263,15 @@ void popState() {
 }
 
 void flushDrawing() {
-    if (!quadsOpen) return;
-    quadsOpen = false;
-    gl.End();
+    if (runOpen()) closeRun();
 }
 
 void resetModelView() {
     flushDrawing();
     gl.MatrixMode(GL_MODELVIEW);
     gl.LoadIdentity();
-    GLint viewport[4] = {0, 0, 0, 0};
-    gl.GetIntegerv(GL_VIEWPORT, viewport);
     modelView = ModelView{};
-    modelView.width = viewport[2];
-    modelView.height = viewport[3];
-    modelView.viewportKnown = viewport[2] > 0 && viewport[3] > 0;
+    readViewport();
 }
 
 void setDrawingShortcuts(bool on) {
@@ -234,17 +284,22 @@ bool drawingShortcuts() { return shortcuts; }
 namespace quads {
 
 void begin() {
-    if (quadsOpen) return;
+    if (runOpen()) return;
     gl.Begin(GL_QUADS);
-    quadsOpen = shortcuts;
+    if (shortcuts) openRun();
 }
 
 void end() {
-    if (!quadsOpen) gl.End();
+    if (!runOpen()) gl.End();
 }
 
 bool outsideWindow(double minX, double minY, double maxX, double maxY) {
-    if (!shortcuts || !modelView.known || !modelView.viewportKnown) return false;
+    if (!shortcuts || !modelView.known) return false;
+    if (!modelView.viewportKnown) {
+        if (runOpen()) return false;  // no queries inside glBegin
+        readViewport();
+        if (!modelView.viewportKnown) return false;
+    }
     const Affine& m = modelView.stack[modelView.depth];
     double x1 = m.sx * minX + m.tx, x2 = m.sx * maxX + m.tx;
     double y1 = m.sy * minY + m.ty, y2 = m.sy * maxY + m.ty;

@@ -71,15 +71,15 @@ void drawPoint(double x, double y);
 void pushState(int flags);
 void popState();
 
-// The engine may let consecutive sprites of one texture share one
-// glBegin/glEnd and skips draws that cannot change a pixel (fully transparent
-// frames, quads wholly outside the window). Any code that calls OpenGL
-// itself, outside the drawing calls above and Image/Font, calls
-// flushDrawing() first so that no glBegin is left open.
+// The engine lets consecutive quads of one texture share one glBegin/glEnd
+// and skips draws that cannot change a pixel (fully transparent frames, quads
+// wholly outside the window). An open run of quads closes by itself before
+// any other call goes through `gl`; flushDrawing closes it now.
 void flushDrawing();
 
-// The model-view matrix back to identity (beginFrame); keeps the engine's own
-// copy of it, used to tell which quads fall outside the window, in step.
+// The model-view matrix back to identity (for beginFrame); keeps the engine's
+// own copy of the matrix, used to tell which quads fall outside the window,
+// in step even if a frame left a transform unbalanced.
 void resetModelView();
 
 // Switches the shortcuts above off (every draw then makes its own

@@ -171,6 +171,12 @@ void Texture::release() {
     changedAfterUpload_ = false;
 }
 
+void Texture::forgetTexture() {
+    if (boundTexture == textureName) boundTexture = NO_TEXTURE;
+    textureName = NO_TEXTURE;
+    changedAfterUpload_ = false;
+}
+
 bool Texture::transparentIn(double left, double top, double right, double bottom, bool exact) {
     // What OpenGL shows after a change made since the upload is not what the
     // buffer holds; and repeating textures sample anywhere.

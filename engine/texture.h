@@ -66,6 +66,9 @@ public:
     // texture matrix unless this texture is already the bound one.
     void bind();
     void release();
+    // Forgets the OpenGL texture without deleting it, for when its context
+    // is gone: the next bind uploads the buffer again into the new one.
+    void forgetTexture();
 
     // True when every texel OpenGL may sample for the source rectangle
     // [left, right) x [top, bottom) has alpha 0, so a quad showing it cannot

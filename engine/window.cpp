@@ -10,6 +10,7 @@
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/platform.h"
+#include "engine/render_state.h"
 
 namespace tessil {
 
@@ -33,6 +34,7 @@ std::atomic<bool> paused{false};
 
 bool initEngine() {
     frameTimer.start(platform().clock());
+    initStateStack();
     return true;
 }
 

@@ -34,7 +34,8 @@ extern std::atomic<bool> quitRequested;
 // is set, `endFrame` holds the game.
 extern std::atomic<bool> paused;
 
-// Starts the clock of the frame timer. Call once, before `createWindow`.
+// Starts the frame timer's clock and empties the render-state stack. Call
+// once, before `createWindow`.
 bool initEngine();
 
 // Opens the window (title cut to 255 characters, client width x height) on its

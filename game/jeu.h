@@ -3,6 +3,7 @@
 // checkpoint. Everything runs on the main thread over the global `jeu`.
 #pragma once
 
+#include "engine/errors.h"
 #include "game/etat_jeu.h"
 
 // Windows virtual-key codes the frame sequence reads.
@@ -20,10 +21,11 @@ constexpr int PAS_ASSOMBRIT = 4;
 constexpr int PAS_ECLAIRCIT = -8;
 
 // The game's entry point: start-up and the main loop inside the one handler
-// for the engine's exceptions. Returns 0 after a normal end, CODE_ERREUR_FATALE
-// after the error message of a failure.
+// for the engine's exceptions. Returns 0 after a normal end, and after the
+// error box of a failure the engine's exit code for it (1), which main
+// passes on as the process's exit code.
 int WinMain();
-constexpr int CODE_ERREUR_FATALE = 1;
+constexpr int CODE_ERREUR_FATALE = tessil::kExitAfterError;
 
 // WinMain with a call between start-up and the first pass of play; the
 // simulator uses it to change the state before pass 0. apresDemarrage may be

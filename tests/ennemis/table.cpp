@@ -52,6 +52,7 @@ TEST_F(Table, UnePaireDonneUnEnnemiSurLaCaseDuMarqueur) {
     for (const CasDepart& c : cas) {
         SCOPED_TRACE("marker " + std::to_string(c.marqueur));
         jeu = EtatJeu{};
+        Efface();
         CopieListesNoms();
         Pose(5, 3, {CODE_ENNEMI_3, c.marqueur});
         PlaceEnnemis();
@@ -144,6 +145,7 @@ TEST_F(Table, UneListeEpuiseeDonneDesNomsVides) {
     for (const Cas& c : {Cas{"Ab!Cde!", 7}, Cas{"Ab!Cde", 6}}) {
         SCOPED_TRACE(c.liste);
         jeu = EtatJeu{};
+        Efface();
         CopieBornee(jeu.listeNoms[0], c.liste, TAILLE_LISTE_NOMS);
         Pose(10, 1, {CODE_ENNEMI_1, CODE_VERS_DROITE});
         Pose(10, 2, {CODE_ENNEMI_1, CODE_VERS_DROITE});
