@@ -6,6 +6,7 @@
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"
+#include "engine/render_state.h"
 #include "engine/window.h"
 
 namespace tessil {
@@ -64,14 +65,17 @@ bool initDrawing(bool doubleBuffered, std::string* failure) {
 
 bool drawingDoubleBuffered() { return doubleBufferedFrames; }
 
-void beginFrame() {
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.LoadIdentity();
+void beginFrame() { resetModelView(); }
+
+// The sprites may leave their last glBegin open; close it before the frame
+// is finished and shown.
+void finishFrame() {
+    flushDrawing();
+    gl.Finish();
 }
 
-void finishFrame() { gl.Finish(); }
-
 void presentFrame() {
+    flushDrawing();
     if (doubleBufferedFrames)
         platform().swapBuffers();
     else
