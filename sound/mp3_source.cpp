@@ -9,11 +9,11 @@
 #include <cstring>
 #include <mutex>
 
+#include "sound/mp3_frames.h"
+
 namespace fsound {
 namespace {
 
-constexpr std::size_t kId3HeaderBytes = 10;
-constexpr unsigned char kId3FooterFlag = 0x10;
 constexpr int kStereo = 2;
 
 mpg123_ssize_t readBytes(void* handle, void* buffer, std::size_t count) {
@@ -43,24 +43,6 @@ void initLibrary() {
 
 }  // namespace
 
-bool startsLikeMp3(const std::vector<unsigned char>& bytes) {
-  std::size_t start = 0;
-  if (bytes.size() >= kId3HeaderBytes && std::memcmp(bytes.data(), "ID3", 3) == 0) {
-    // The tag size is stored in four 7-bit bytes.
-    std::size_t size = 0;
-    for (int i = 6; i < 10; ++i) size = (size << 7) | (bytes[i] & 0x7f);
-    start = kId3HeaderBytes + size + ((bytes[5] & kId3FooterFlag) ? kId3HeaderBytes : 0);
-  }
-  if (start + 4 > bytes.size()) return false;
-  const unsigned char* h = bytes.data() + start;
-  const bool sync = h[0] == 0xff && (h[1] & 0xe0) == 0xe0;
-  const bool versionValid = (h[1] & 0x18) != 0x08;
-  const bool layerValid = (h[1] & 0x06) != 0;
-  const bool bitrateValid = (h[2] & 0xf0) != 0xf0;
-  const bool rateValid = (h[2] & 0x0c) != 0x0c;
-  return sync && versionValid && layerValid && bitrateValid && rateValid;
-}
-
 Mp3Source::~Mp3Source() { close(); }
 
 void Mp3Source::close() {
@@ -74,7 +56,7 @@ void Mp3Source::close() {
 bool Mp3Source::open(const std::vector<unsigned char>* bytes) {
   close();
   failed_ = false;
-  if (!bytes || !startsLikeMp3(*bytes)) return false;
+  if (!bytes || !startsLikeMp3(*bytes) || endsInsideAFrame(*bytes)) return false;
   initLibrary();
   int error = MPG123_OK;
   handle_ = mpg123_new(nullptr, &error);

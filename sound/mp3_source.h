@@ -2,8 +2,8 @@
 // at the file's own rate. Decoding is gapless (the encoder's delay and padding
 // are cut), so going back to the start gives a seamless loop. Opening checks
 // that the bytes are a whole MP3 file: they must begin with an MPEG audio frame
-// (after an optional ID3v2 tag), and when the file states its own length the
-// frames must all be there.
+// (after an optional ID3v2 tag), no frame may be cut off, and when the file
+// states its own length the frames must all be there.
 #pragma once
 
 #include <cstddef>
@@ -48,9 +48,5 @@ class Mp3Source {
   int rate_ = 0;
   bool failed_ = false;
 };
-
-// True when `bytes` begin like an MP3 file: an MPEG audio frame header at the
-// start or right after an ID3v2 tag.
-bool startsLikeMp3(const std::vector<unsigned char>& bytes);
 
 }  // namespace fsound

@@ -54,13 +54,16 @@ TEST_F(Loading, SamplesDecodeToTheMixingRateAtTheirLengthAndPitch) {
 }
 
 TEST_F(Loading, BrokenFilesGiveNullHandles) {
-  const char* broken[] = {"absent.mp3", "vide.mp3", "tronque.mp3", "pas_mp3.mp3", "texte.mp3", ""};
+  const char* broken[] = {"absent.mp3", "vide.mp3",  "tronque.mp3", "sans_tag_tronque.mp3",
+                          "pas_mp3.mp3", "texte.mp3", ""};
   for (const char* name : broken) {
     SCOPED_TRACE(name);
     const std::string path = fixture(name);  // "" names the fixture folder itself
     EXPECT_EQ(FSOUND_Sample_Load(FSOUND_FREE, path.c_str(), 0, 0, 0), nullptr);
     EXPECT_EQ(FSOUND_Stream_Open(path.c_str(), FSOUND_LOOP_NORMAL, 0, 0), nullptr);
   }
+  // The whole file the cut one was made from loads.
+  EXPECT_NE(FSOUND_Sample_Load(FSOUND_FREE, fixture("sans_tag.mp3").c_str(), 0, 0, 0), nullptr);
   EXPECT_EQ(FSOUND_Sample_Load(FSOUND_FREE, nullptr, 0, 0, 0), nullptr);
   EXPECT_EQ(FSOUND_Stream_Open(nullptr, FSOUND_LOOP_NORMAL, 0, 0), nullptr);
 }
