@@ -101,6 +101,7 @@ void Font::drawGlyph(int x, int y, int code) const {
          atlas->transparentIn(cx - 1, cy, cx + w + 1, cy + h, quads::wholePixelMatrix())))
         return;
     atlas->bind();
+    quads::textureOnly(false);  // the glyph takes the colour OpenGL has
     quads::begin();
     gl.TexCoord2i(cx - 1, cy);
     gl.Vertex2i(left, y);

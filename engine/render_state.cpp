@@ -41,6 +41,7 @@ struct ModelView {
 } modelView;
 
 bool shortcuts = true;
+bool replaceTexels = false;  // GL_TEXTURE_ENV_MODE is GL_REPLACE (else the default GL_MODULATE)
 
 // While a run of quads is open, `gl` is a guard table: vertices, texture
 // coordinates and colours go straight to OpenGL, and any other entry first
@@ -128,6 +129,7 @@ void initStateStack() { state.top = STATE_STACK_SIZE; }
 
 void resetRenderState() {
     flushDrawing();
+    replaceTexels = false;
     state = RenderState{};
     modelView = ModelView{};
     shortcuts = true;
@@ -275,6 +277,7 @@ void resetModelView() {
 }
 
 void setDrawingShortcuts(bool on) {
+    if (!on) quads::textureOnly(false);
     flushDrawing();
     shortcuts = on;
 }
@@ -310,6 +313,14 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
     constexpr double MARGIN = 1;
     return x2 < -MARGIN || y2 < -MARGIN || x1 > modelView.width + MARGIN ||
            y1 > modelView.height + MARGIN;
+}
+
+void textureOnly(bool on) {
+    on = on && shortcuts;
+    if (on == replaceTexels) return;
+    flushDrawing();
+    gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_REPLACE : GL_MODULATE);
+    replaceTexels = on;
 }
 
 bool wholePixelMatrix() {

@@ -14,6 +14,12 @@ void begin();
 // After them.
 void end();
 
+// With the shortcuts on, a quad whose colour is opaque white is drawn with
+// the texture environment GL_REPLACE instead of GL_MODULATE: a texel times
+// one is the texel, and the software rasteriser shades such quads markedly
+// faster. on = the quad's colour is opaque white. Call before begin().
+void textureOnly(bool on);
+
 // True only when the shortcuts are on, the model-view matrix is known and the
 // rectangle (screen units before the model-view transform) cannot touch a
 // pixel of the window.

@@ -84,6 +84,7 @@ void Image::draw(double px, double py) {
     }
 
     bind();
+    quads::textureOnly(tinted(color) == Color(Color::NONE));
     applyColor(color);
     quads::begin();
     for (const Corner& k : corners) {
