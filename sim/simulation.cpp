@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/headless/headless.h"
+#include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
@@ -168,8 +169,12 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie)
     if (!ChargeCouches(options))
         return CODE_MAUVAIS_ARGUMENTS;
 
-    tessil::headless::setDrawing(options.cliches.empty() ? tessil::headless::Drawing::None
-                                                         : tessil::headless::Drawing::Offscreen);
+    const bool images = !options.cliches.empty();
+    tessil::headless::setDrawing(images ? tessil::headless::Drawing::Offscreen : tessil::headless::Drawing::None);
+    // Without pictures every OpenGL call is free, and the engine's checks for
+    // draws that change no pixel only cost time.
+    if (!images)
+        tessil::setDrawingShortcuts(false);
     FSOUND_InitOffline(FREQUENCE_HORS_LIGNE, CANAUX_HORS_LIGNE);
     EcouteSons();
     tessil::headless::setPassHook(FinDePasse);

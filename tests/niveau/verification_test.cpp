@@ -120,6 +120,12 @@ TEST(Verification, RefusesEachFaultAtItsCell) {
          {{13, 9, '#'}, {14, 9, '#'}, {15, 9, '#'}, {16, 9, '#'}, {17, 9, '#'}, {18, 9, '#'}, {19, 9, '#'},
           {20, 9, '#'}, {21, 9, '#'}, {22, 9, '#'}, {23, 9, '#'}, {24, 9, '#'}},
          16, 10, "enemy is out of reach of the largest ball even with every door open", {}},
+        {"a door with a way around it", {{11, 10, '.'}, {12, 10, '.'}, {11, 11, '.'}, {12, 11, '.'}, {11, 12, '.'},
+                                         {12, 12, '.'}},
+         11, 6, "the ball can go around this door", {}},
+        {"a pit in the line of fire", {{14, 7, 'o'}, {15, 7, 'o'}, {16, 7, 'o'}, {17, 7, 'o'}, {18, 7, 'o'},
+                                       {19, 7, 'o'}, {20, 7, 'o'}, {21, 7, 'o'}, {22, 7, 'o'}, {23, 7, 'o'}},
+         16, 10, "can throw the ball into the pit at cell (", {}},
     };
     for (const auto& k : cas) {
         Attendus a = attendusSaine();

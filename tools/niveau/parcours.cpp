@@ -111,10 +111,11 @@ struct Graphe {
     std::vector<int> couleurPorte, couleurClef;
     int depart = -1;
 
-    std::vector<char> atteintes(Masque ouvertes) const {
+    std::vector<char> atteintes(Masque ouvertes) const { return atteintesDepuis(depart, ouvertes); }
+    std::vector<char> atteintesDepuis(int origine, Masque ouvertes) const {
         std::vector<char> vu(nbRegions, 0);
-        if (depart < 0) return vu;
-        vu[depart] = 1;
+        if (origine < 0) return vu;
+        vu[origine] = 1;
         for (bool change = true; change;) {
             change = false;
             for (std::size_t d = 0; d < regionsDePorte.size(); ++d) {
@@ -230,6 +231,16 @@ ResultatParcours parcourt(const Grille& g, const std::vector<Objet>& clefs, cons
         long n = 0;
         for (char c : couverte) n += c;
         res.part = g.cases.empty() ? 0 : static_cast<double>(n) / static_cast<double>(g.cases.size());
+    }
+
+    // A door the ball can go around, every other door open, guards nothing.
+    for (std::size_t d = 0; d < portes.size(); ++d) {
+        const auto& rs = gr.regionsDePorte[d];
+        if (rs.empty()) continue;
+        const auto vu = gr.atteintesDepuis(rs.front(), toutes & ~(Masque(1) << d));
+        bool tout = true;
+        for (int r : rs) tout = tout && vu[r];
+        if (tout) res.portesContournables.push_back(static_cast<int>(d));
     }
 
     // Every state reachable by opening doors, breadth first so that the

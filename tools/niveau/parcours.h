@@ -57,6 +57,7 @@ struct ResultatParcours {
     std::vector<int> ordreImpasse;       // the shortest such order
     std::vector<int> ciblesManquantes;   // what that order leaves out of reach
     int porteBloquante = -1;             // a door it leaves closed with no key for it
+    std::vector<int> portesContournables;  // doors with a way around them
     bool tropDEtats = false;
     long etats = 0;
     double part = 0;                     // share of the level's cells the ball can cover

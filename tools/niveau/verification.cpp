@@ -7,6 +7,7 @@
 
 #include "source.h"
 #include "tuiles.h"
+#include "recul.h"
 #include "vue.h"
 
 namespace niveau {
@@ -263,6 +264,63 @@ void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde
     }
 }
 
+void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f) {
+    constexpr int PAS_PATROUILLE = 16, PAS_BOULE = 8, PORTEE_RECUL = 14;
+    constexpr int TAILLES[] = {COTE_MIN_BOULE, 64};
+    struct Zone {
+        Marche cote;
+        int hx, hy, bx0, bx1, by0, by1;  // where the test can pass, relative to the enemy
+    };
+    auto dansUnMur = [&](int x, int y, int cote) {
+        for (int r = y / TAILLE_CASE; r <= (y + cote - 1) / TAILLE_CASE; ++r)
+            for (int c = x / TAILLE_CASE; c <= (x + cote - 1) / TAILLE_CASE; ++c)
+                if (g.lit(c, r) == CODE_MUR) return true;
+        return false;
+    };
+    // Is there a pit in the way of a throw, within the distance a throw can carry?
+    auto trouDevant = [&](int x, int y, int cote, int hx, int hy) {
+        const int c0 = x / TAILLE_CASE, c1 = (x + cote - 1) / TAILLE_CASE;
+        const int r0 = y / TAILLE_CASE, r1 = (y + cote - 1) / TAILLE_CASE;
+        for (int k = 0; k <= PORTEE_RECUL; ++k)
+            for (int r = r0 + hy * k; r <= r1 + hy * k; ++r)
+                for (int c = c0 + hx * k; c <= c1 + hx * k; ++c)
+                    if (g.dedans(c, r) && g.at(c, r) == CODE_TROU) return true;
+        return false;
+    };
+    for (const Ronde& e : rondes) {
+        if (!e.bienFormee) continue;
+        bool trouve = false;
+        int ct = 0, rt = 0;
+        pourChaquePosition(e, [&](int x, int y, Marche m) {
+            if (trouve || ((e.sens == Sens::Horizontal ? x : y) % PAS_PATROUILLE) != 0) return;
+            const Zone zones[] = {
+                {Marche::Droite, 1, 0, x + 40, x + 200, y - 40, y + 40},
+                {Marche::Gauche, -1, 0, x - 250, x - 30, y - 40, y + 40},
+                {Marche::Bas, 0, 1, x - 40, x + 40, y + 40, y + 200},
+                {Marche::Haut, 0, -1, x - 40, x + 40, y - 250, y - 50},
+            };
+            for (const Zone& z : zones) {
+                if (!regardeDuCote(m, z.cote)) continue;
+                for (int by = std::max(0, z.by0); by <= z.by1 && !trouve; by += PAS_BOULE)
+                    for (int bx = std::max(0, z.bx0); bx <= z.bx1 && !trouve; bx += PAS_BOULE)
+                        for (int cote : TAILLES) {
+                            if (dansUnMur(bx, by, cote) || !trouDevant(bx, by, cote, z.hx, z.hy)) continue;
+                            const int cc = (bx + cote / 2) / TAILLE_CASE, rc = (by + cote / 2) / TAILLE_CASE;
+                            if (g.lit(cc, rc) == CODE_TROU) continue;
+                            if (!voitDuCote(g, x, y, m, z.cote, bx, by)) continue;
+                            if (reculeDansUnTrou(g, bx, by, cote, z.hx, z.hy, ct, rt)) {
+                                trouve = true;
+                                break;
+                            }
+                        }
+            }
+        });
+        if (trouve)
+            ajoute(f, e.c, e.r, "a shot from the enemy patrolling from here can throw the ball into the pit at " +
+                                    nomCase(ct, rt) + " however fast the player steers against it");
+    }
+}
+
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
     if (a.reprises.empty()) return;
     std::vector<Cible> cibles;
@@ -310,6 +368,8 @@ void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
         auto [cr, nom] = nomCible(t);
         ajoute(f, cr.first, cr.second, nom + " is out of reach of the largest ball even with every door open");
     }
+    for (int d : res.portesContournables)
+        ajoute(f, v.portes[d].c, v.portes[d].r, "the ball can go around this door: it guards nothing");
     if (res.tropDEtats) ajoute(f, -1, -1, "too many orders of opening the doors to try them all");
     if (!res.ciblesHorsDePortee.empty()) return;
     if (res.impasse) {
@@ -345,6 +405,7 @@ Verification verifie(const Grille& g, const Attendus& a, const std::array<int, N
     verifieClefsPortes(g, a, v);
     verifieEnceinte(g, a, v.fautes);
     verifieReprises(g, a, v.rondes, v.fautes);
+    verifieTirs(g, v.rondes, v.fautes);
     if (a.verifieParcours) verifieParcours(g, a, v);
     return v;
 }

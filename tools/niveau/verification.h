@@ -57,6 +57,7 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
 void verifieEnceinte(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v);
 
 }  // namespace niveau

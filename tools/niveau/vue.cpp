@@ -50,15 +50,26 @@ bool haut(const Grille& g, int x, int y, double bx, double by) {
 
 }  // namespace
 
-bool voitBoule(const Grille& g, int x, int y, Marche m, double bx, double by) {
-    switch (m) {
-        case Marche::Droite: return droite(g, x, y, bx, by) || bas(g, x, y, bx, by) || haut(g, x, y, bx, by);
-        case Marche::Gauche: return gauche(g, x, y, bx, by, 30) || bas(g, x, y, bx, by) || haut(g, x, y, bx, by);
-        case Marche::Bas:
-            return bas(g, x, y, bx, by) || droite(g, x, y, bx, by) || gauche(g, x, y, bx, by, 40);
-        case Marche::Haut:
-            return haut(g, x, y, bx, by) || droite(g, x, y, bx, by) || gauche(g, x, y, bx, by, 40);
+bool regardeDuCote(Marche marche, Marche cote) {
+    const bool horizontale = marche == Marche::Droite || marche == Marche::Gauche;
+    const bool coteHorizontal = cote == Marche::Droite || cote == Marche::Gauche;
+    return horizontale != coteHorizontal || marche == cote;
+}
+
+bool voitDuCote(const Grille& g, int x, int y, Marche marche, Marche cote, double bx, double by) {
+    if (!regardeDuCote(marche, cote)) return false;
+    switch (cote) {
+        case Marche::Droite: return droite(g, x, y, bx, by);
+        case Marche::Gauche: return gauche(g, x, y, bx, by, marche == Marche::Gauche ? 30 : 40);
+        case Marche::Bas: return bas(g, x, y, bx, by);
+        case Marche::Haut: return haut(g, x, y, bx, by);
     }
+    return false;
+}
+
+bool voitBoule(const Grille& g, int x, int y, Marche m, double bx, double by) {
+    for (Marche cote : {Marche::Droite, Marche::Gauche, Marche::Haut, Marche::Bas})
+        if (voitDuCote(g, x, y, m, cote, bx, by)) return true;
     return false;
 }
 

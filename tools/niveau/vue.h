@@ -13,4 +13,10 @@ enum class Marche { Droite, Gauche, Haut, Bas };
 
 bool voitBoule(const Grille& g, int x, int y, Marche marche, double bx, double by);
 
+// One sight test: does an enemy walking `marche` see the ball on its side
+// `cote` (it shoots that way)? An enemy makes three tests: ahead and both
+// sides, never behind.
+bool voitDuCote(const Grille& g, int x, int y, Marche marche, Marche cote, double bx, double by);
+bool regardeDuCote(Marche marche, Marche cote);
+
 }  // namespace niveau
