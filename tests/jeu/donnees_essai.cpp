@@ -42,6 +42,13 @@ std::string PrepareDossierDonnees()
                       fs::copy_options::overwrite_existing);
         fs::remove(png);
     }
+    // The people's pictures, which the credits overlay loads by the enemies'
+    // names, are the shipped ones: the names come from the shipped lists.
+    fs::create_directories(dossier / "data" / "gfx" / "avy");
+    std::error_code sansPortraits;
+    for (const auto& portrait : fs::directory_iterator(JEU_TEST_RACINE "/data/gfx/avy", sansPortraits))
+        fs::copy_file(portrait.path(), dossier / "data" / "gfx" / "avy" / portrait.path().filename(),
+                      fs::copy_options::overwrite_existing);
     for (const char* s : SONS)
         fs::copy_file(JEU_TEST_DONNEES "/bip.mp3", dossier / "data" / "sfx" / (std::string(s) + ".mp3"),
                       fs::copy_options::overwrite_existing);
