@@ -1,0 +1,28 @@
+// Frame timing for the drawing benchmark: the median of many frames, in
+// milliseconds, after a few frames of warm-up.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+constexpr int WARM_UP_FRAMES = 20;
+constexpr int TIMED_FRAMES = 200;
+
+template <typename DrawFrame>
+double medianMillis(DrawFrame drawFrame) {
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) drawFrame();
+    std::vector<double> times;
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace bench

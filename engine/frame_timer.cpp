@@ -1,0 +1,108 @@
+// The frame limiter's slot arithmetic and its waits.
+//
+// A wait sleeps until shortly before the slot (the clock's margin) and yields
+// for the rest: yielding alone would keep a whole core busy, sleeping alone
+// would start frames late by however long the system oversleeps.
+#include "engine/frame_timer.h"
+
+#include "engine/gl_context.h"
+#include "engine/platform.h"
+#include "engine/window.h"
+
+namespace tessil {
+
+namespace {
+
+constexpr std::int64_t kMicrosPerSecond = 1000000;
+
+std::uint32_t passNumber = 0;
+
+}  // namespace
+
+FrameTimer frameTimer;
+bool frameSkipped = false;
+
+void FrameTimer::start(Clock& clock) {
+    clock_ = &clock;
+    frequency = clock.ticksPerSecond();
+    startTicks = clock.ticks();
+}
+
+std::int64_t FrameTimer::elapsedMicros() const {
+    if (clock_ == nullptr) return 0;
+    // Whole seconds and the remainder apart, so the product cannot overflow.
+    std::int64_t ticks = clock_->ticks() - startTicks;
+    return ticks / frequency * kMicrosPerSecond + ticks % frequency * kMicrosPerSecond / frequency;
+}
+
+void FrameTimer::waitForSlot(std::int64_t slot, std::int64_t period) const {
+    for (;;) {
+        std::int64_t elapsed = elapsedMicros();
+        if (elapsed / period >= slot) return;
+        std::int64_t remaining = slot * period - elapsed;
+        std::int64_t margin = clock_->sleepMarginMicros();
+        if (remaining > margin)
+            clock_->sleepMicros(remaining - margin);
+        else
+            clock_->yield();
+    }
+}
+
+bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
+                          const std::atomic<bool>& pausedFlag, PresentFn present) {
+    if (!frameSkipped && present != nullptr) present();
+
+    if (fps <= 0 || clock_ == nullptr) {
+        frameSkipped = false;
+        return false;
+    }
+
+    const std::int64_t period = kMicrosPerSecond / fps;
+
+    if (pausedFlag) {
+        while (pausedFlag) clock_->sleepMicros(kPausePollMicros);
+        skipRun = kResync;
+    }
+
+    const auto now = static_cast<std::int32_t>(elapsedMicros() / period);
+
+    // Slot numbers wrap like the 32-bit counters they are; comparisons below
+    // are made in 64 bits so that adding maxSkip cannot overflow.
+    nextFrame = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextFrame) + 1u);
+    if (fps != lastFps) nextFrame = static_cast<std::int32_t>(static_cast<std::int64_t>(now) + 1);
+    lastFps = fps;
+
+    if (static_cast<std::int64_t>(now) > static_cast<std::int64_t>(nextFrame) + maxSkip) {
+        nextFrame = now;
+        skipRun = 0;
+    }
+
+    if ((options & kWaitForNextSlot) != 0 && now >= nextFrame && !frameSkipped)
+        waitForSlot(static_cast<std::int64_t>(now) + 1, period);
+
+    if (now > nextFrame) {
+        if (skipRun >= maxSkip) {
+            skipRun = 0;
+            nextFrame = now;
+            frameSkipped = false;
+            return false;
+        }
+        skipRun += 1;
+        frameSkipped = true;
+        return true;
+    }
+
+    if (now < nextFrame) waitForSlot(nextFrame, period);
+    frameSkipped = false;
+    return false;
+}
+
+bool endFrame(int fps, int maxSkip, unsigned options) {
+    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
+    platform().passEnded(passNumber++);
+    return frameSkipped;
+}
+
+std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
+
+}  // namespace tessil

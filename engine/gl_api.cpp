@@ -1,0 +1,66 @@
+// The GL table's two fillings that need no test library: from a context's
+// resolver, and all no-ops (the state before a context exists, and the fast
+// headless simulator).
+#include "engine/gl_api.h"
+
+namespace tessil {
+
+namespace {
+
+template <typename F>
+struct NoOp;
+
+template <typename R, typename... A>
+struct NoOp<R (*)(A...)> {
+    static R call(A...) { return R(); }
+};
+
+GLuint nextNoOpTexture = 1;
+
+void noOpGenTextures(GLsizei n, GLuint* names) {
+    for (GLsizei i = 0; i < n; ++i) names[i] = nextNoOpTexture++;
+}
+
+void noOpGetIntegerv(GLenum, GLint* out) { *out = 0; }
+void noOpGetFloatv(GLenum, GLfloat* out) { *out = 0; }
+void noOpGetDoublev(GLenum, GLdouble* out) { *out = 0; }
+const GLubyte* noOpGetString(GLenum) { return reinterpret_cast<const GLubyte*>(""); }
+
+// constexpr so that `gl` is filled before any dynamic initialisation runs:
+// a static object of another file may draw during start-up.
+constexpr GlApi makeNoOpGl() {
+    GlApi table{};
+#define TESSIL_GL_NOOP(name, ret, params) table.name = &NoOp<decltype(table.name)>::call;
+    TESSIL_GL_FUNCTIONS(TESSIL_GL_NOOP)
+#undef TESSIL_GL_NOOP
+    table.GenTextures = noOpGenTextures;
+    table.GetIntegerv = noOpGetIntegerv;
+    table.GetFloatv = noOpGetFloatv;
+    table.GetDoublev = noOpGetDoublev;
+    table.GetString = noOpGetString;
+    return table;
+}
+
+}  // namespace
+
+GlApi gl = makeNoOpGl();
+
+GlApi noOpGl() { return makeNoOpGl(); }
+
+void loadNoOpGl() { gl = noOpGl(); }
+
+std::vector<std::string> loadGl(GlResolver resolve) {
+    std::vector<std::string> missing;
+    GlApi table = noOpGl();
+#define TESSIL_GL_RESOLVE(name, ret, params)                                   \
+    if (void* found = resolve("gl" #name))                                     \
+        table.name = reinterpret_cast<decltype(table.name)>(found);            \
+    else                                                                       \
+        missing.push_back("gl" #name);
+    TESSIL_GL_FUNCTIONS(TESSIL_GL_RESOLVE)
+#undef TESSIL_GL_RESOLVE
+    gl = table;
+    return missing;
+}
+
+}  // namespace tessil

@@ -1,0 +1,34 @@
+// Engine-internal: how the drawing files emit textured quads. With the
+// drawing shortcuts on, consecutive quads of the bound texture share one
+// glBegin(GL_QUADS) that stays open until some other OpenGL call needs it
+// closed (flushDrawing); with them off, each quad has its own glBegin/glEnd.
+// Also tells whether a quad lies wholly outside the window, from the engine's
+// copy of the model-view matrix.
+#pragma once
+
+namespace tessil {
+namespace quads {
+
+// Before the four vertices of a textured quad (the texture already bound).
+void begin();
+// After them.
+void end();
+
+// With the shortcuts on, a quad whose colour is opaque white is drawn with
+// the texture environment GL_REPLACE instead of GL_MODULATE: a texel times
+// one is the texel, and the software rasteriser shades such quads markedly
+// faster. on = the quad's colour is opaque white. Call before begin().
+void textureOnly(bool on);
+
+// True only when the shortcuts are on, the model-view matrix is known and the
+// rectangle (screen units before the model-view transform) cannot touch a
+// pixel of the window.
+bool outsideWindow(double minX, double minY, double maxX, double maxY);
+
+// True when the model-view matrix is known to move whole pixels only (no
+// scale, integer translation), so a quad at whole-pixel corners samples its
+// texels exactly once each.
+bool wholePixelMatrix();
+
+}  // namespace quads
+}  // namespace tessil

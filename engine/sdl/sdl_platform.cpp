@@ -1,0 +1,69 @@
+// The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
+// the main thread, the steady clock, and SDL's message box.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/gl_api.h"
+#include "engine/platform.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace tessil::sdl {
+
+namespace {
+
+class SdlPlatform : public Platform {
+public:
+    Clock& clock() override { return clock_; }
+
+    bool openWindow(const char* title, int width, int height, bool doubleBuffered,
+                    std::string& failure) override {
+        return startWindowThread(title, width, height, doubleBuffered, failure);
+    }
+
+    bool createContext(bool, std::string& failure) override {
+        SDL_GLContext context = SDL_GL_CreateContext(window());
+        if (context == nullptr) {
+            failure = std::string("SDL_GL_CreateContext failed: ") + SDL_GetError();
+            return false;
+        }
+        // Pacing is the frame timer's job; a swap must never wait for the display.
+        SDL_GL_SetSwapInterval(0);
+        std::vector<std::string> missing = loadGl(SDL_GL_GetProcAddress);
+        if (!missing.empty()) {
+            failure = "OpenGL function missing: " + missing.front();
+            return false;
+        }
+        return true;
+    }
+
+    void swapBuffers() override { SDL_GL_SwapWindow(window()); }
+
+    void showMessageBox(const char* caption, const char* text) override {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
+            std::fprintf(stderr, "%s: %s\n", caption, text);
+    }
+
+private:
+    SteadyClock clock_;
+};
+
+// Never destroyed: the message thread runs until the process ends, past the
+// static destructors.
+SdlPlatform& sdlPlatform() {
+    static SdlPlatform* instance = new SdlPlatform;
+    return *instance;
+}
+
+PlatformInstaller installer(&sdlPlatform());
+
+}  // namespace
+
+}  // namespace tessil::sdl
+
+// Pulled in by the linker option of tessil_sdl, so that this file, and with it
+// the installer above, is part of every program linking the library.
+extern "C" {
+int tessil_sdl_backend = 1;
+}

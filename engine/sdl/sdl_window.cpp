@@ -1,0 +1,204 @@
+// The window's message thread: SDL video set-up, the window, and the event
+// loop that turns SDL events into key events and window commands.
+//
+// The thread that creates an SDL window must be the one that pumps its
+// events, so everything about the window happens here; the main thread only
+// makes the OpenGL context of the window current on itself (sdl_platform.cpp).
+// The OpenGL attributes must be set before the window is created, because the
+// window's visual is chosen from them.
+//
+// The commands: the Pause key or P toggles pause (" [Pause]" in the title),
+// Ctrl+Q and the close box (and Escape while escapeCloses) are close
+// requests. Their keys are still posted to the keyboard like any other.
+#include "engine/sdl/sdl_window.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/errors.h"
+#include "engine/keyboard.h"
+#include "engine/sdl/sdl_keys.h"
+#include "engine/window.h"
+
+namespace tessil::sdl {
+
+namespace {
+
+constexpr std::uint32_t kCloseHintDelayMs = 500;
+constexpr const char* kCloseHint = " (click again to force closing...)";
+constexpr const char* kPauseMark = " [Pause]";
+constexpr int kAboveNormalNice = -5;
+constexpr auto kStartPoll = std::chrono::milliseconds(10);
+constexpr auto kStartTimeout = std::chrono::seconds(20);
+constexpr std::size_t kTitleUtf8Size = 256 * 3 + 1;
+
+enum class Start { Pending, Ready, Failed };
+
+// Written by the message thread before it publishes `start`, read by the main
+// thread after it has seen the change.
+std::atomic<Start> start{Start::Pending};
+std::string startFailure;
+SDL_Window* theWindow = nullptr;
+
+// The message thread's own state.
+struct TitleState {
+    std::string base;  // UTF-8
+    bool pauseMark = false;
+    bool hintShown = false;
+    bool hintPending = false;
+    std::uint32_t hintDue = 0;
+};
+
+void showTitle(const TitleState& title) {
+    std::string text = title.base;
+    if (title.pauseMark) text += kPauseMark;
+    if (title.hintShown) text += kCloseHint;
+    SDL_SetWindowTitle(theWindow, text.c_str());
+}
+
+void closeCommand(TitleState& title) {
+    if (requestClose() == CloseRequest::Repeated) std::_Exit(0);
+    title.hintPending = true;
+    title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
+}
+
+void pauseCommand(TitleState& title) {
+    title.pauseMark = togglePause();
+    showTitle(title);
+}
+
+void keyDown(const SDL_KeyboardEvent& key, TitleState& title) {
+    int vk = virtualKey(key.keysym.sym);
+    if (vk == 0) return;
+    // Keys pressed with Alt, Alt itself and F10 are the system's, not the game's.
+    if ((key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU || vk == VK_F10) return;
+    postKeyEvent(vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
+
+    if (vk == VK_ESCAPE && escapeCloses) closeCommand(title);
+    if (key.repeat) return;
+    if (vk == VK_PAUSE || vk == VK_P) pauseCommand(title);
+    if (vk == VK_Q && (key.keysym.mod & KMOD_CTRL) != 0) closeCommand(title);
+}
+
+void keyUp(const SDL_KeyboardEvent& key) {
+    // Always posted, even with Alt held, so that no key stays down for the game.
+    int vk = virtualKey(key.keysym.sym);
+    if (vk != 0) postKeyEvent(vk, KeyEvent::Up);
+}
+
+void handle(const SDL_Event& event, TitleState& title) {
+    switch (event.type) {
+    case SDL_KEYDOWN: keyDown(event.key, title); break;
+    case SDL_KEYUP: keyUp(event.key); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
+        break;
+    default: break;
+    }
+}
+
+[[noreturn]] void eventLoop(TitleState& title) {
+    for (;;) {
+        SDL_Event event;
+        bool got;
+        if (title.hintPending) {
+            auto left = static_cast<std::int32_t>(title.hintDue - SDL_GetTicks());
+            got = SDL_WaitEventTimeout(&event, left > 0 ? left : 0) != 0;
+        } else {
+            got = SDL_WaitEvent(&event) != 0;
+        }
+        if (got) {
+            handle(event, title);
+            while (SDL_PollEvent(&event)) handle(event, title);
+        }
+        if (title.hintPending && static_cast<std::int32_t>(SDL_GetTicks() - title.hintDue) >= 0) {
+            title.hintPending = false;
+            title.hintShown = true;
+            showTitle(title);
+        }
+    }
+}
+
+void fail(const char* what, const char* why) {
+    startFailure = std::string(what) + ": " + why;
+    start = Start::Failed;
+}
+
+void fail(const char* what) { fail(what, SDL_GetError()); }
+
+// With no display SDL falls back on drivers whose windows nobody sees; the
+// game would then run blind and never end. They are used only when asked for.
+bool invisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && SDL_strcasecmp(asked, driver) == 0) return false;
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice);
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A close must reach the game as a window event, never as a quit event.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
+    if (invisibleDriver())
+        return fail("No display is available", "SDL could start only a video driver without one");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, doubleBuffered ? 1 : 0);
+
+    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                 width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
+    SDL_StopTextInput();
+
+    TitleState title;
+    title.base = std::move(titleUtf8);
+    start = Start::Ready;
+    eventLoop(title);
+}
+
+}  // namespace
+
+bool startWindowThread(const char* title, int width, int height, bool doubleBuffered,
+                       std::string& failure) {
+    if (start != Start::Pending) {
+        failure = "The window is already open";
+        return false;
+    }
+    char titleUtf8[kTitleUtf8Size];
+    windows1252ToUtf8(title, titleUtf8, sizeof titleUtf8);
+
+    std::thread(messageThread, std::string(titleUtf8), width, height, doubleBuffered).detach();
+
+    const auto giveUp = std::chrono::steady_clock::now() + kStartTimeout;
+    while (start == Start::Pending) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            failure = "The window system did not answer";
+            return false;
+        }
+        std::this_thread::sleep_for(kStartPoll);
+    }
+    if (start == Start::Failed) {
+        failure = startFailure;
+        return false;
+    }
+    return true;
+}
+
+SDL_Window* window() { return theWindow; }
+
+}  // namespace tessil::sdl

@@ -1,0 +1,219 @@
+// Texture storage, loading, upload and binding.
+#include "engine/texture.h"
+
+#include "engine/exceptions.h"
+#include "engine/gl_api.h"
+#include "engine/render_state.h"
+#include "engine/texture_decode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace tessil {
+
+std::uint32_t boundTexture = NO_TEXTURE;
+
+namespace {
+
+// Longer paths are refused rather than cut: a cut path could name another
+// file.
+constexpr std::size_t MAX_PATH_CHARS = 1023;
+constexpr std::size_t MESSAGE_CHARS = 4096;
+
+[[noreturn]] void throwLoadError(const char* path) {
+    char text[MESSAGE_CHARS];
+    std::snprintf(text, sizeof text, "Image %s could not be loaded", path);
+    throw LoadError(text);
+}
+
+enum class FileKind { Png, Gif, Other };
+
+// By content, not by name: the first bytes of the file.
+FileKind sniff(const char* path) {
+    unsigned char head[8] = {};
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return FileKind::Other;
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got == 8 && std::memcmp(head, PNG_SIGNATURE, 8) == 0) return FileKind::Png;
+    if (got >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
+        return FileKind::Gif;
+    return FileKind::Other;
+}
+
+}  // namespace
+
+void PixelFormat::throwUnsupported() { throw ArgumentError("Unsupported format"); }
+
+std::uint32_t nextPowerOfTwo(std::uint32_t n) {
+    if (n == 0) return 0;
+    std::uint32_t p = 1;
+    while (p < n && p != 0x80000000u) p <<= 1;
+    return p < n ? 0 : p;  // no 32-bit power of two above 2^31
+}
+
+Texture::Texture() : format(defaultPixelFormat) {}
+
+Texture::~Texture() { release(); }
+
+void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
+    width = w;
+    height = h;
+    texWidth = nextPowerOfTwo(w);
+    texHeight = nextPowerOfTwo(h);
+    format = f;
+    textureName = NO_TEXTURE;
+    repeat = false;
+    smooth = false;
+    pixels.reset();
+    transparencyCache_.clear();
+    changedAfterUpload_ = false;
+    if (w == 0 || h == 0) return;
+    // Only 32-bit pixels are ever stored; a Color per texel.
+    const std::uint64_t count = static_cast<std::uint64_t>(texWidth) * texHeight;
+    if (texWidth == 0 || texHeight == 0 || count > (std::uint64_t{1} << 28))
+        throw MemoryError("Failed to allocate image data");
+    pixels.reset(new (std::nothrow) Color[count]());
+    if (!pixels) throw MemoryError("Failed to allocate image data");
+}
+
+void Texture::create(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
+    release();
+    borrowed = false;
+    textureName = NO_TEXTURE;
+    allocate(w, h, f);
+}
+
+void Texture::loadPixels(const char* path, Color colorKey) {
+    if (!path) throwLoadError("(null)");
+    if (std::strlen(path) > MAX_PATH_CHARS) throwLoadError(path);
+    DecodedPicture picture;
+    bool decoded = false;
+    switch (sniff(path)) {
+        case FileKind::Png: decoded = decodePng(path, picture); break;
+        case FileKind::Gif: decoded = decodeGif(path, picture); break;
+        case FileKind::Other: break;
+    }
+    if (!decoded) throwLoadError(path);
+
+    release();
+    width = height = 0;
+    borrowed = false;
+    textureName = NO_TEXTURE;
+    allocate(picture.width, picture.height, defaultPixelFormat);
+    const Color* source = picture.pixels.data();
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const Color c = *source++;
+            setPixel(static_cast<int>(x), static_cast<int>(y), c == colorKey ? Color(0u) : c);
+        }
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
+    if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
+    if (!transparencyCache_.empty()) transparencyCache_.clear();
+}
+
+Color Texture::getPixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)];
+}
+
+void Texture::upload() {
+    flushDrawing();
+    if (textureName == NO_TEXTURE) {
+        GLuint name = 0;
+        gl.GenTextures(1, &name);
+        textureName = name;
+    }
+    gl.BindTexture(GL_TEXTURE_2D, textureName);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP;
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(texWidth),
+                  static_cast<GLsizei>(texHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+}
+
+void Texture::bind() {
+    if (textureName == NO_TEXTURE) upload();
+    setTexturing(true);
+    if (textureName == boundTexture) return;
+    flushDrawing();
+    gl.BindTexture(GL_TEXTURE_2D, textureName);
+    gl.MatrixMode(GL_TEXTURE);
+    gl.LoadIdentity();
+    gl.Scaled(1.0 / texWidth, 1.0 / texHeight, 1);
+    gl.MatrixMode(GL_MODELVIEW);
+    boundTexture = textureName;
+}
+
+void Texture::release() {
+    if (borrowed) return;
+    if (textureName != NO_TEXTURE) {
+        flushDrawing();
+        const GLuint name = textureName;
+        gl.DeleteTextures(1, &name);
+        // OpenGL may hand the name out again; a new texture under it must
+        // still get its own bind and texture matrix.
+        if (boundTexture == textureName) boundTexture = NO_TEXTURE;
+    }
+    pixels.reset();
+    textureName = NO_TEXTURE;
+    transparencyCache_.clear();
+    changedAfterUpload_ = false;
+}
+
+void Texture::forgetTexture() {
+    if (boundTexture == textureName) boundTexture = NO_TEXTURE;
+    textureName = NO_TEXTURE;
+    changedAfterUpload_ = false;
+}
+
+bool Texture::transparentIn(double left, double top, double right, double bottom, bool exact) {
+    // What OpenGL shows after a change made since the upload is not what the
+    // buffer holds; and repeating textures sample anywhere.
+    if (!pixels || repeat || changedAfterUpload_) return false;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const double margin = exact ? 0 : 1;
+    double l = std::floor(left) - margin, t = std::floor(top) - margin;
+    double r = std::ceil(right) + margin, b = std::ceil(bottom) + margin;
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b))
+        return false;
+    // Clamped sampling reads the edge texels for coordinates outside.
+    const double w = texWidth, h = texHeight;
+    l = std::min(std::max(l, 0.0), w - 1);
+    t = std::min(std::max(t, 0.0), h - 1);
+    r = std::min(std::max(r, l + 1), w);
+    b = std::min(std::max(b, t + 1), h);
+    const auto x0 = static_cast<std::uint32_t>(l), y0 = static_cast<std::uint32_t>(t);
+    const auto x1 = static_cast<std::uint32_t>(r), y1 = static_cast<std::uint32_t>(b);
+
+    constexpr std::uint32_t KEY_LIMIT = 1u << 16;
+    const bool cacheable = texWidth < KEY_LIMIT && texHeight < KEY_LIMIT;
+    const std::uint64_t key = std::uint64_t{x0} | std::uint64_t{y0} << 16 |
+                              std::uint64_t{x1} << 32 | std::uint64_t{y1} << 48;
+    if (cacheable) {
+        auto found = transparencyCache_.find(key);
+        if (found != transparencyCache_.end()) return found->second;
+    }
+    bool clear = true;
+    for (std::uint32_t y = y0; y < y1 && clear; ++y)
+        for (std::uint32_t x = x0; x < x1; ++x)
+            if (pixels[static_cast<std::size_t>(y) * texWidth + x].alpha() != 0) {
+                clear = false;
+                break;
+            }
+    if (cacheable) transparencyCache_.emplace(key, clear);
+    return clear;
+}
+
+}  // namespace tessil

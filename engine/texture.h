@@ -1,0 +1,101 @@
+// A picture's pixels and its OpenGL texture. The buffer is rounded up to
+// powers of two in each direction with the picture in the top-left corner, so
+// any picture size works with OpenGL 1.1, and binding loads a texture matrix
+// that divides by the texture size, so that texture coordinates are texels.
+// Image (image.h) adds the drawing attributes; the font atlas is a bare
+// Texture.
+#pragma once
+
+#include "engine/color.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace tessil {
+
+class PixelFormat {
+public:
+    static constexpr int RGBA8888 = 8888;
+    static constexpr int RGBA5551 = 5551;
+
+    // Any code but the two above throws ArgumentError "Unsupported format".
+    constexpr explicit PixelFormat(int code) : code_(code) {
+        if (code != RGBA8888 && code != RGBA5551) throwUnsupported();
+    }
+    constexpr int code() const { return code_; }
+    constexpr int bytesPerPixel() const { return code_ == RGBA8888 ? 4 : 2; }
+
+private:
+    [[noreturn]] static void throwUnsupported();
+    int code_;
+};
+
+// Every picture is created in it: 32-bit Colors. Constant-initialised, so the
+// font built during static initialisation can use it.
+inline constexpr PixelFormat defaultPixelFormat{PixelFormat::RGBA8888};
+
+// 0 for 0, n for a power of two, else the next power of two above n.
+std::uint32_t nextPowerOfTwo(std::uint32_t n);
+
+constexpr std::uint32_t NO_TEXTURE = 0xFFFFFFFFu;
+
+// The texture name Texture::bind bound last (NO_TEXTURE at start).
+extern std::uint32_t boundTexture;
+
+class Texture {
+public:
+    Texture();
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A blank (transparent black) texture.
+    void create(std::uint32_t width, std::uint32_t height, const PixelFormat& format);
+    // Replaces the content with the PNG or GIF picture at path (relative to
+    // the working directory). Pixels equal to colorKey (all 32 bits) become 0.
+    // Throws LoadError "Image <path> could not be loaded" and keeps nothing
+    // when the file is missing, cut short or not a picture.
+    void loadPixels(const char* path, Color colorKey);
+
+    // No bounds are tested: 0 <= x < texWidth, 0 <= y < texHeight.
+    void setPixel(int x, int y, Color c);
+    Color getPixel(int x, int y) const;
+
+    // Uploads on first use, switches texturing on, binds and loads the texel
+    // texture matrix unless this texture is already the bound one.
+    void bind();
+    void release();
+    // Forgets the OpenGL texture without deleting it, for when its context
+    // is gone: the next bind uploads the buffer again into the new one.
+    void forgetTexture();
+
+    // True when every texel OpenGL may sample for the source rectangle
+    // [left, right) x [top, bottom) has alpha 0, so a quad showing it cannot
+    // change a pixel. `exact` says the rectangle is sampled texel for pixel at
+    // whole-pixel positions; otherwise one texel of margin is included.
+    bool transparentIn(double left, double top, double right, double bottom, bool exact);
+
+    std::uint32_t texWidth = 0;
+    std::uint32_t texHeight = 0;
+    PixelFormat format;
+    std::unique_ptr<Color[]> pixels;
+    std::uint32_t textureName = NO_TEXTURE;
+    bool smooth = false;
+    bool repeat = false;
+    bool borrowed = false;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+
+protected:
+    void allocate(std::uint32_t width, std::uint32_t height, const PixelFormat& format);
+    void upload();
+
+private:
+    // Per source rectangle, whether it is wholly transparent: the tile layer
+    // asks the same few hundred frames every frame.
+    std::unordered_map<std::uint64_t, bool> transparencyCache_;
+    bool changedAfterUpload_ = false;
+};
+
+}  // namespace tessil

@@ -1,0 +1,39 @@
+// PNG decoding through libpng's simplified API, which hands back straight
+// (not premultiplied) 8-bit RGBA whatever the file's colour type.
+#include "engine/texture_decode.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace tessil {
+
+bool decodePng(const char* path, DecodedPicture& out) {
+    out = DecodedPicture{};
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) return false;
+    if (image.width == 0 || image.height == 0 || image.width > MAX_PICTURE_SIDE ||
+        image.height > MAX_PICTURE_SIDE) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);  // finish_read frees on failure; harmless twice
+        return false;
+    }
+    out.width = image.width;
+    out.height = image.height;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    const png_byte* p = rgba.data();
+    for (Color& c : out.pixels) {
+        c = Color(p[0], p[1], p[2], p[3]);
+        p += 4;
+    }
+    return true;
+}
+
+}  // namespace tessil

@@ -1,0 +1,75 @@
+// The main loop, one pass per frame until the window asks to quit, inside the
+// one handler for the engine's failures; and the drawing of a frame of play,
+// back to front.
+#include "engine/errors.h"
+#include "engine/exceptions.h"
+#include "engine/frame_timer.h"
+#include "engine/gl_context.h"
+#include "engine/keyboard.h"
+#include "engine/window.h"
+#include "game/boule.h"
+#include "game/carte.h"
+#include "game/etapes.h"
+#include "game/etat_jeu.h"
+#include "game/jeu.h"
+
+namespace {
+constexpr int OPTIONS_LIMITEUR = 0;
+}  // namespace
+
+int WinMain()
+{
+    return LanceJeu(nullptr);
+}
+
+int LanceJeu(void (*apresDemarrage)())
+{
+    try {
+        InitialiseJeu();
+        if (apresDemarrage != nullptr)
+            apresDemarrage();
+        BoucleJeu();
+    } catch (const tessil::Exception& e) {
+        // The French error box, then the game ends.
+        tessil::showFatalError(e);
+        return CODE_ERREUR_FATALE;
+    }
+    return 0;
+}
+
+void BoucleJeu()
+{
+    while (!tessil::quitRequested)
+        PasseJeu();
+}
+
+void PasseJeu()
+{
+    GereEntrees();
+    if (tessil::keyboard.isPressed(TOUCHE_ESPACE)) {
+        jeu.boucle = Boucle::Credits;
+        AfficheCredits();
+        jeu.boucle = Boucle::Jeu;
+    }
+    AvanceHorloge();
+    GereClefsPortes();
+    GereEnnemis();
+    GereFondu();
+    if (!tessil::frameSkipped) {
+        tessil::beginFrame();
+        AfficheJeu();
+        tessil::finishFrame();
+    }
+    tessil::endFrame(IMAGES_PAR_SECONDE, RETARD_MAXIMAL, OPTIONS_LIMITEUR);
+}
+
+void AfficheJeu()
+{
+    AfficheFond();
+    AfficheClefsPortes();
+    AfficheCarte();
+    AfficheEnnemis();
+    AfficheInfos();
+    AffichePanneau();
+    AfficheFondu();
+}

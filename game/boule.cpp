@@ -1,0 +1,227 @@
+// The ball's motion of one frame: the move in sub-steps of at most 2 pixels
+// with the door and wall pushes after each, the ground's friction, the arrow
+// keys, the camera follow, then the size refresh and the rolling animation.
+// The move uses the previous frame's velocity and friction comes before the
+// keys: under a held key the speed settles exactly at the limit.
+#include "game/boule.h"
+
+#include <algorithm>
+
+#include "engine/keyboard.h"
+#include "game/etapes.h"
+#include "game/etat_jeu.h"
+#include "game/niveau.h"
+
+namespace {
+
+bool EstMur(double x, double y)
+{
+    return CodeCase(x, y) == CODE_MUR;
+}
+
+// A push out of a wall stops after this many pixels. In a level whose walls
+// leave the ball room it never comes near; in a layer that is wall to the
+// edge (outside the level reads as wall too) it keeps a frame from looping
+// for ever.
+constexpr int POUSSEE_MAXIMALE = LARGEUR_NIVEAU_PIXELS;
+
+// Moves one coordinate by `pas` while the sample point stays in a wall.
+template <typename Echantillon>
+void SortDuMur(double& coordonnee, double pas, Echantillon dansLeMur)
+{
+    for (int n = 0; n < POUSSEE_MAXIMALE && dansLeMur(); ++n)
+        coordonnee += pas;
+}
+
+// One arrow pushes a component towards its sign; a component already beyond
+// the limit that way (a knock-back) is left alone.
+void Accelere(double& composante, double sens)
+{
+    if (sens < 0) {
+        if (composante > -VITESSE_LIMITE)
+            composante = std::max(composante - ACCELERATION, -VITESSE_LIMITE);
+    } else if (composante < VITESSE_LIMITE) {
+        composante = std::min(composante + ACCELERATION, VITESSE_LIMITE);
+    }
+}
+
+// After a push the rest of the move may not exceed the velocity as the
+// collision left it.
+void BorneReste(double& reste, double vitesse)
+{
+    if ((vitesse < 0 && vitesse > reste) || (vitesse > 0 && vitesse < reste))
+        reste = vitesse;
+}
+
+void SuitCamera()
+{
+    Boule& b = jeu.boule;
+    Camera& cam = jeu.camera;
+    if (b.position.x - cam.x >= BANDE_DROITE)
+        DeplaceCamera(b.position.x - cam.x - BANDE_DROITE, 0);
+    if (b.position.y - cam.y >= BANDE_BAS)
+        DeplaceCamera(0, b.position.y - cam.y - BANDE_BAS);
+    if (b.position.x - cam.x < BANDE_GAUCHE)
+        DeplaceCamera(b.position.x - cam.x - BANDE_GAUCHE, 0);
+    if (b.position.y - cam.y < BANDE_HAUT)
+        DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
+}
+
+}  // namespace
+
+void DeplaceBoule()
+{
+    Boule& b = jeu.boule;
+    double rx = b.vitesse.x;
+    double ry = b.vitesse.y;
+    const Vecteur avant = b.position;
+    while (rx != 0.0 || ry != 0.0) {
+        const double sx = std::clamp(rx, -SOUS_PAS, SOUS_PAS);
+        const double sy = std::clamp(ry, -SOUS_PAS, SOUS_PAS);
+        b.position += Vecteur(sx, sy);
+        rx -= sx;
+        ry -= sy;
+        RepousseMurs();
+        BorneReste(rx, b.vitesse.x);
+        BorneReste(ry, b.vitesse.y);
+    }
+    b.deplacement = b.position - avant;
+    b.vitesse = b.vitesse * b.amorti;
+
+    if (jeu.compteMort == 0) {
+        if (tessil::keyboard.isHeld(TOUCHE_GAUCHE))
+            Accelere(b.vitesse.x, -1);
+        if (tessil::keyboard.isHeld(TOUCHE_DROITE))
+            Accelere(b.vitesse.x, +1);
+        if (tessil::keyboard.isHeld(TOUCHE_HAUT))
+            Accelere(b.vitesse.y, -1);
+        if (tessil::keyboard.isHeld(TOUCHE_BAS))
+            Accelere(b.vitesse.y, +1);
+    }
+    if (b.protection > 0)
+        --b.protection;
+
+    SuitCamera();
+
+    b.imageCourante = b.images[b.niveau];
+    b.ombreCourante = b.ombres[b.niveau];
+    b.taille = Vecteur(TAILLES_BOULE[b.niveau], TAILLES_BOULE[b.niveau]);
+
+    AnimeBoule();
+
+    if (b.retrecissement > 1)
+        --b.retrecissement;
+}
+
+void RepousseMurs()
+{
+    HeurtePortes();
+
+    Boule& b = jeu.boule;
+    Vecteur& p = b.position;
+    const double w = b.taille.x;
+    const double h = b.taille.y;
+    // Left and right sides row by row, then top and bottom column by column;
+    // every sample reads the position as the previous pushes left it.
+    for (int j = RETRAIT_BORD; j < h - RETRAIT_BORD; ++j) {
+        if (EstMur(p.x, p.y + j)) {
+            b.vitesse.x *= REPONSE_MUR;
+            SortDuMur(p.x, +1, [&] { return EstMur(p.x, p.y + j); });
+        }
+        if (EstMur(p.x + w - 1, p.y + j)) {
+            b.vitesse.x *= REPONSE_MUR;
+            SortDuMur(p.x, -1, [&] { return EstMur(p.x + w - 1, p.y + j); });
+        }
+    }
+    for (int i = RETRAIT_BORD; i < w - RETRAIT_BORD; ++i) {
+        if (EstMur(p.x + i, p.y)) {
+            b.vitesse.y *= REPONSE_MUR;
+            SortDuMur(p.y, +1, [&] { return EstMur(p.x + i, p.y); });
+        }
+        if (EstMur(p.x + i, p.y + h - 1)) {
+            b.vitesse.y *= REPONSE_MUR;
+            SortDuMur(p.y, -1, [&] { return EstMur(p.x + i, p.y + h - 1); });
+        }
+    }
+    if (p.x < 0)
+        p.x = 0;
+    if (p.y < 0)
+        p.y = 0;
+}
+
+void RepousseRectangle(int index, double rx, double ry, double rw, double rh)
+{
+    Boule& b = jeu.boule;
+    // The box and velocity are read afresh before each face: an earlier push
+    // moves the box.
+    if (!Chevauche(rx, ry, rw, rh, b.position.x, b.position.y, b.taille.x, b.taille.y))
+        return;
+    const auto touchee = [&] { jeu.porteTouchee = index + 1; };
+    {
+        const double x = b.position.x, w = b.taille.x, vx = b.vitesse.x;
+        if (x + w > rx && x + w - vx <= rx) {
+            b.position.x = rx - w;
+            b.vitesse.x *= REPONSE_MUR;
+            touchee();
+        }
+    }
+    {
+        const double x = b.position.x, vx = b.vitesse.x;
+        if (rx + rw > x && rx + rw <= x - vx) {
+            b.position.x = rx + rw;
+            b.vitesse.x *= REPONSE_MUR;
+            touchee();
+        }
+    }
+    {
+        const double y = b.position.y, h = b.taille.y, vy = b.vitesse.y;
+        if (y + h > ry && y + h - vy <= ry) {
+            b.position.y = ry - h;
+            b.vitesse.y *= REPONSE_MUR;
+            touchee();
+        }
+    }
+    {
+        const double y = b.position.y, vy = b.vitesse.y;
+        if (ry + rh > y && ry + rh <= y - vy) {
+            b.position.y = ry + rh;
+            b.vitesse.y *= REPONSE_MUR;
+            touchee();
+        }
+    }
+}
+
+bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh)
+{
+    return ax + aw >= bx && ax <= bx + bw && ay + ah >= by && ay <= by + bh;
+}
+
+void DeplaceCamera(double dx, double dy)
+{
+    jeu.camera.x += static_cast<int>(dx);
+    jeu.camera.y += static_cast<int>(dy);
+    if (jeu.camera.x < 0)
+        jeu.camera.x = 0;
+    if (jeu.camera.y < 0)
+        jeu.camera.y = 0;
+}
+
+void PlaceBoule(int x, int y)
+{
+    jeu.boule.position = Vecteur(x, y);
+}
+
+Vecteur PositionBoule()
+{
+    return jeu.boule.position;
+}
+
+Vecteur TailleBoule()
+{
+    return jeu.boule.taille;
+}
+
+void ArreteBoule()
+{
+    jeu.boule.vitesse = Vecteur(0, 0);
+}

@@ -1,0 +1,67 @@
+// Drawing of the scrolling grids: the visible cells of a VirtualMap, one
+// frame of one Image per cell, from the first cell the scroll offset shows.
+// The background picture need not divide the window, so the pass always
+// reaches one row and one column further than the window needs.
+#include "game/carte.h"
+
+#include "engine/image.h"
+#include "engine/window.h"
+#include "game/etat_jeu.h"
+#include "game/niveau.h"
+
+AfficheurMap::AfficheurMap(tessil::Image& image, const VirtualMap& map)
+    : map_(map), image_(image), decalageX_(0), decalageY_(0)
+{
+}
+
+void AfficheurMap::positionne(int x, int y)
+{
+    decalageX_ = x;
+    decalageY_ = y;
+}
+
+void AfficheurMap::affiche()
+{
+    const int fw = static_cast<int>(image_.frameWidth);
+    const int fh = static_cast<int>(image_.frameHeight);
+    if (fw <= 0 || fh <= 0)
+        return;
+    const int c0 = decalageX_ / fw;
+    const int r0 = decalageY_ / fh;
+    const int px = decalageX_ % fw;
+    const int py = decalageY_ % fh;
+    // Cells j = 0 .. W div fw and i = 0 .. H div fh cover the window when the
+    // frame divides it; one more of each covers it at every offset otherwise.
+    const int dernierI = tessil::screenHeight / fh + (tessil::screenHeight % fh != 0 ? 1 : 0);
+    const int dernierJ = tessil::screenWidth / fw + (tessil::screenWidth % fw != 0 ? 1 : 0);
+    for (int i = 0; i <= dernierI; ++i) {
+        for (int j = 0; j <= dernierJ; ++j) {
+            const std::int32_t v = map_.valeur(c0 + j, r0 + i);
+            if (v < 0)
+                continue;
+            image_.setFrame(v);
+            image_.x = fw * j - px;
+            image_.y = fh * i - py;
+            image_.draw();
+        }
+    }
+}
+
+void AfficheCarte()
+{
+    // The layer is signed 32-bit; the grid reads it as the unsigned 32-bit
+    // values it was drawn with and hands back the same signed number.
+    const IntVirtualMap<std::uint32_t> map(reinterpret_cast<const std::uint32_t*>(couches.decor), LARGEUR_NIVEAU,
+                                           HAUTEUR_NIVEAU);
+    AfficheurMap afficheur(*jeu.imgTileset, map);
+    afficheur.positionne(jeu.camera.x, jeu.camera.y);
+    afficheur.affiche();
+}
+
+void AfficheFond()
+{
+    const MapCirculaire map;
+    AfficheurMap afficheur(*jeu.imgFond, map);
+    afficheur.positionne(jeu.camera.x, jeu.camera.y);
+    afficheur.affiche();
+}

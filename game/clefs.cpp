@@ -1,0 +1,32 @@
+// Keys: the pick-up when the ball rolls over one.
+//
+// A key is taken for good; the count of keys held per colour is what doors
+// spend (portes.cpp) and what the panel shows.
+#include "game/clefs_portes.h"
+
+#include "game/boule.h"
+#include "game/etat_jeu.h"
+#include "sound/fsound.h"
+
+namespace {
+
+// The ball takes a key by touching the 20 x 20 square in the middle of its cell.
+constexpr int DECALAGE_PRISE = 10;
+constexpr int COTE_PRISE = 20;
+
+}  // namespace
+
+void RamasseClefs() {
+    const Boule& b = jeu.boule;
+    for (int i = 0; i < NombreClefs(); ++i) {
+        Clef& c = jeu.clefs[i];
+        if (c.presente <= 0) continue;
+        if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, c.x + DECALAGE_PRISE,
+                    c.y + DECALAGE_PRISE, COTE_PRISE, COTE_PRISE))
+            continue;
+        if (c.couleur >= 0 && c.couleur < NB_COULEURS) jeu.clefsTenues[c.couleur] += 1;
+        c.presente = 0;
+        FSOUND_PlaySound(FSOUND_FREE, jeu.sonClic);
+    }
+}
+

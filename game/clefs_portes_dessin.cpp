@@ -1,0 +1,41 @@
+// The keys-and-doors layer of a frame, drawn after the background and before
+// the level's graphics layer, so that the wall tiles hide a door sliding into
+// the wall above it. Keys first, then doors; nothing is tested against the
+// window.
+#include "game/clefs_portes.h"
+
+#include "engine/image.h"
+#include "game/etat_jeu.h"
+
+namespace {
+
+// Frame `couleur` of the picture, its top-left corner at the level point.
+void Dessine(tessil::Image& image, int couleur, int x, int y) {
+    image.setFrame(couleur);
+    image.x = x - jeu.camera.x;
+    image.y = y - jeu.camera.y;
+    image.draw();
+}
+
+}  // namespace
+
+void AfficheClefs() {
+    const int nombre = NombreClefs();
+    for (int i = 0; i < nombre; ++i) {
+        const Clef& c = jeu.clefs[i];
+        if (c.presente > 0) Dessine(*jeu.imgClef, c.couleur, c.x, c.y);
+    }
+}
+
+void AffichePortes() {
+    const int nombre = NombrePortes();
+    for (int i = 0; i < nombre; ++i) {
+        const Porte& p = jeu.portes[i];
+        if (p.etat > 0) Dessine(*jeu.imgPorte, p.couleur, p.x, p.y);
+    }
+}
+
+void AfficheClefsPortes() {
+    AfficheClefs();
+    AffichePortes();
+}

@@ -1,0 +1,132 @@
+// Start-up, in its fixed order: engine colour and clock, Escape switched off,
+// sound, the window, the fourteen pictures with their frames, the seven
+// samples and three streams, the name lists, the title screen, the level's
+// tables and the first restart. Every picture and sound made here lives to
+// the end of the run.
+#include "engine/frame_timer.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/window.h"
+#include "game/etapes.h"
+#include "game/etat_jeu.h"
+#include "game/jeu.h"
+#include "game/noms.h"
+#include "sound/fsound.h"
+
+namespace {
+
+constexpr int FREQUENCE_MIXAGE = 44100;
+constexpr int CANAUX_LOGICIELS = 32;
+constexpr int LARGEUR_FENETRE = 960;
+constexpr int HAUTEUR_FENETRE = 544;
+constexpr const char* TITRE_FENETRE = "Fenvoral";
+
+constexpr unsigned MODE_ECHANTILLON = 0;
+constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
+
+constexpr int CADRE_TUILE = 32;
+constexpr int CADRE_CLEF = 30;
+constexpr int CADRE_ENNEMI = 60;
+constexpr int CADRE_PORTE_LARGEUR = 30;
+constexpr int CADRE_PORTE_HAUTEUR = 96;
+constexpr int CADRE_VIE_LARGEUR = 64;
+constexpr int CADRE_VIE_HAUTEUR = 544;
+constexpr int CADRE_CHIFFRE = 18;
+constexpr double HUD_X = 896;
+constexpr double VIE_X = 896;
+constexpr double VIE_Y = 10;
+
+tessil::Image* Charge(const char* chemin)
+{
+    return new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+}
+
+void ChargeImages()
+{
+    jeu.imgTileset = Charge("data/gfx/tileset.png");
+    jeu.imgFond = Charge("data/gfx/fond.png");
+    jeu.imgClefHud = Charge("data/gfx/clef_hud.png");
+    jeu.imgHud = Charge("data/gfx/hud.png");
+    jeu.imgEnnemi[0] = Charge("data/gfx/ennemi1.png");
+    jeu.imgEnnemi[1] = Charge("data/gfx/ennemi2.png");
+    jeu.imgEnnemi[2] = Charge("data/gfx/ennemi3.png");
+    jeu.imgSang = Charge("data/gfx/sang.png");
+    jeu.imgClef = Charge("data/gfx/clef.png");
+    jeu.imgPorte = Charge("data/gfx/porte.png");
+    jeu.imgFin = Charge("data/gfx/fin.png");
+    jeu.imgVie = Charge("data/gfx/vie.png");
+    jeu.imgChiffres = Charge("data/gfx/chiffres.png");
+    jeu.imgDeuxPoints = Charge("data/gfx/2points.png");
+
+    const auto cadre = [](tessil::Image* image, int largeur, int hauteur) {
+        image->frameWidth = largeur;
+        image->frameHeight = hauteur;
+    };
+    cadre(jeu.imgTileset, CADRE_TUILE, CADRE_TUILE);
+    cadre(jeu.imgClefHud, CADRE_CLEF, CADRE_CLEF);
+    jeu.imgHud->x = HUD_X;
+    for (tessil::Image* ennemi : jeu.imgEnnemi)
+        cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
+    cadre(jeu.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
+    cadre(jeu.imgClef, CADRE_CLEF, CADRE_CLEF);
+    cadre(jeu.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
+    cadre(jeu.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
+    jeu.imgVie->setFrame(0);
+    jeu.imgVie->x = VIE_X;
+    jeu.imgVie->y = VIE_Y;
+    cadre(jeu.imgChiffres, CADRE_CHIFFRE, CADRE_CHIFFRE);
+    jeu.imgChiffres->setFrame(0);
+}
+
+FSOUND_SAMPLE* ChargeSon(const char* chemin)
+{
+    return FSOUND_Sample_Load(FSOUND_FREE, chemin, MODE_ECHANTILLON, 0, 0);
+}
+
+FSOUND_STREAM* OuvreFlux(const char* chemin)
+{
+    return FSOUND_Stream_Open(chemin, MODE_FLUX, 0, 0);
+}
+
+void ChargeSons()
+{
+    jeu.sonPan = ChargeSon("data/sfx/pan.mp3");
+    jeu.sonClic = ChargeSon("data/sfx/clic.mp3");
+    jeu.sonFrot = ChargeSon("data/sfx/frot.mp3");
+    jeu.sonMort = ChargeSon("data/sfx/mort.mp3");
+    jeu.sonPlop = ChargeSon("data/sfx/plop.mp3");
+    jeu.sonRessort = ChargeSon("data/sfx/ressort.mp3");
+    jeu.sonPorte = ChargeSon("data/sfx/porte.mp3");
+    jeu.fluxMusique = OuvreFlux("data/sfx/musique.mp3");
+    jeu.fluxIntro = OuvreFlux("data/sfx/intro.mp3");
+    jeu.fluxFin = OuvreFlux("data/sfx/fin.mp3");
+}
+
+// Lists index type - 1; the order of the copies is the game's own.
+void CopieNoms()
+{
+    CopieBornee(jeu.listeNoms[1], LISTES_NOMS[1], TAILLE_LISTE_NOMS);
+    CopieBornee(jeu.listeNoms[2], LISTES_NOMS[2], TAILLE_LISTE_NOMS);
+    CopieBornee(jeu.listeNoms[0], LISTES_NOMS[0], TAILLE_LISTE_NOMS);
+}
+
+}  // namespace
+
+void InitialiseJeu()
+{
+    tessil::setColor(tessil::Color(0, 0, 0, 255));
+    tessil::initEngine();
+    tessil::escapeCloses = false;
+    FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0);
+    tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
+    ChargeImages();
+    ChargeSons();
+    CopieNoms();
+
+    jeu.boucle = Boucle::Titre;
+    MenuTitre();
+    jeu.boucle = Boucle::Jeu;
+
+    PrepareNiveau();
+    Recommence();
+}

@@ -1,0 +1,175 @@
+// EtatJeu: the one global game state. Every game step reads and writes it:
+// the ball, the view, the play clock, the display switches, the death
+// countdown and fade, the enemy, key and door tables filled once from the
+// level, the enemies' name lists, and every picture and sound loaded at
+// start-up. Everything is zero at program start except `fondu` (255), so a
+// dump of this struct is the whole game at a pass.
+//
+// Pictures and sounds are held by pointer: they are created once at start-up
+// and never freed, and this header stays free of the engine's and the sound
+// library's headers.
+#pragma once
+
+#include <cstdint>
+
+#include "game/vecteur.h"
+
+namespace tessil {
+class Image;
+}
+
+#if __has_include("sound/fsound.h")
+#include "sound/fsound.h"
+#else
+struct FSOUND_SAMPLE;
+struct FSOUND_STREAM;
+#endif
+
+// Sizes of the ball: the side of its square collision box for each size
+// level 0 to 4 (its health).
+constexpr int NB_TAILLES_BOULE = 5;
+constexpr double TAILLES_BOULE[NB_TAILLES_BOULE] = {46, 52, 58, 64, 70};
+
+// Capacities of the level's tables and of the name buffers.
+constexpr int CAPACITE_ENNEMIS = 70;
+constexpr int CAPACITE_CLEFS = 50;
+constexpr int CAPACITE_PORTES = 50;
+constexpr int NB_TYPES_ENNEMIS = 3;      // types 1, 2, 3 at indices 0, 1, 2
+constexpr int NB_COULEURS = 4;           // key and door colours 0..3
+constexpr int TAILLE_NOM = 512;          // an enemy's name, terminator included
+constexpr int TAILLE_LISTE_NOMS = 1024;  // one type's '!'-separated list
+constexpr int VOILE_OPAQUE = 255;        // `fondu` of a black screen
+
+struct Boule {
+    Vecteur position;       // top-left corner of the collision box
+    Vecteur vitesse;        // pixels per frame
+    Vecteur taille;         // always TAILLES_BOULE[niveau] on both axes
+    Vecteur deplacement;    // position after the last frame's move minus before
+    std::int32_t niveau;    // size level 0..4
+    tessil::Image* images[NB_TAILLES_BOULE];  // sprite sheets, one per size
+    tessil::Image* ombres[NB_TAILLES_BOULE];  // shadows, one per size
+    tessil::Image* imageCourante;
+    tessil::Image* ombreCourante;
+    double amorti;                   // friction factor of the ground
+    std::int32_t compteurCroissance; // roll steps on growth ground since the last growth
+    std::int32_t retrecissement;     // shrink counter of a death, 0 while alive
+    std::int32_t protection;         // frames left in which no enemy may shoot
+    std::int32_t phase;              // rolling animation phase 0..5
+    double distance;                 // rolled since the last animation step
+};
+
+// The level pixel at the window's top-left corner; never negative.
+struct Camera {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// One enemy; slots are filled by the level scan and never freed.
+struct Ennemi {
+    std::int32_t type;       // 1, 2 or 3
+    std::int32_t y;          // top edge of the 60 x 60 sprite
+    std::int32_t x;          // left edge
+    std::int32_t dx;         // step per frame while patrolling: -1, 0, +1
+    std::int32_t dy;
+    std::int32_t rangee;     // first frame of the sprite row in use
+    std::int32_t image;      // frame within that row
+    std::int32_t tempo;      // tick counter of the walk and shot animations
+    std::int32_t etat;       // 1 patrolling, 2 shooting, 0 dead
+    std::int32_t imageSang;  // frame of the blood pool 0..3
+    std::int32_t tempoSang;  // tick counter of the blood animation
+    char nom[TAILLE_NOM];
+};
+
+// One key of the level.
+struct Clef {
+    std::int32_t couleur;   // 0..3
+    std::int32_t y;         // top edge
+    std::int32_t x;         // left edge
+    std::int32_t presente;  // 1 while it lies in the level, 0 once taken
+};
+
+// One door of the level.
+struct Porte {
+    std::int32_t couleur;   // 0..3
+    std::int32_t y;         // top edge; rises by 1 at each opening step
+    std::int32_t x;         // left edge
+    std::int32_t etat;      // 1 at rest, 2 opening
+    std::int32_t ouverte;   // 1 once fully open
+    std::int32_t pas;       // opening steps taken 0..101
+    std::int32_t tempo;     // frames between two opening steps 0..1
+};
+
+// Which frame loop is running; the simulator reports it with each pass.
+enum class Boucle : std::int32_t { Titre, Jeu, Credits, Fin };
+
+struct EtatJeu {
+    // 1. The ball.
+    Boule boule;
+
+    // 2. The view.
+    Camera camera;
+
+    // 3. The play clock.
+    std::int32_t trames;    // 0..59
+    std::int32_t secondes;  // 0..59
+    std::int32_t minutes;   // 0..59
+    std::int32_t heures;
+
+    // 4. Display switches.
+    bool afficheHorloge;
+    bool afficheCoordonnees;
+
+    // 5. Death and fade.
+    std::int32_t compteMort;  // frames left before the restart of a death
+    std::int32_t fondu = VOILE_OPAQUE;  // opacity of the black veil 0..255
+    std::int32_t pasFondu;    // added to fondu once per frame
+
+    // 6. The level's tables, filled once by PrepareNiveau.
+    Ennemi ennemis[CAPACITE_ENNEMIS];
+    std::int32_t nbEnnemis;
+    std::int32_t ennemisRestants[NB_TYPES_ENNEMIS];       // alive, per type
+    char listeNoms[NB_TYPES_ENNEMIS][TAILLE_LISTE_NOMS];  // names, each followed by '!'
+    std::int32_t curseurNoms[NB_TYPES_ENNEMIS];           // read positions in listeNoms
+
+    Clef clefs[CAPACITE_CLEFS];
+    std::int32_t nbClefs;
+    std::int32_t clefsTenues[NB_COULEURS];  // keys held, per colour
+
+    Porte portes[CAPACITE_PORTES];
+    std::int32_t nbPortes;
+    std::int32_t porteTouchee;  // 1 + the door last pushed against, 0 for none
+
+    // 7. Pictures, loaded once at start-up.
+    tessil::Image* imgTileset;
+    tessil::Image* imgFond;
+    tessil::Image* imgClefHud;
+    tessil::Image* imgHud;
+    tessil::Image* imgEnnemi[NB_TYPES_ENNEMIS];
+    tessil::Image* imgSang;
+    tessil::Image* imgClef;
+    tessil::Image* imgPorte;
+    tessil::Image* imgFin;
+    tessil::Image* imgVie;
+    tessil::Image* imgChiffres;
+    tessil::Image* imgDeuxPoints;
+
+    // 8. Sounds, loaded once at start-up; a sound that failed to load is null
+    // and plays as silence.
+    FSOUND_SAMPLE* sonPan;
+    FSOUND_SAMPLE* sonClic;
+    FSOUND_SAMPLE* sonFrot;
+    FSOUND_SAMPLE* sonMort;
+    FSOUND_SAMPLE* sonPlop;
+    FSOUND_SAMPLE* sonRessort;
+    FSOUND_SAMPLE* sonPorte;
+    FSOUND_STREAM* fluxMusique;
+    FSOUND_STREAM* fluxIntro;
+    FSOUND_STREAM* fluxFin;
+
+    // The frame loop now running. Start-up and the main loop set it around
+    // the title and the credits overlay; the ending sets Boucle::Fin itself,
+    // since it is entered from the enemy step and never returns.
+    Boucle boucle = Boucle::Titre;
+};
+
+extern EtatJeu jeu;

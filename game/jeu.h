@@ -1,0 +1,45 @@
+// The frame sequence of the game: start-up, the main loop, the play clock,
+// the input step, the fade with the death countdown, and the restart at a
+// checkpoint. Everything runs on the main thread over the global `jeu`.
+#pragma once
+
+#include "engine/errors.h"
+#include "game/etat_jeu.h"
+
+// Windows virtual-key codes the frame sequence reads.
+constexpr int TOUCHE_ESPACE = 32;
+constexpr int TOUCHE_C = 67;
+constexpr int TOUCHE_D = 68;
+constexpr int TOUCHE_R = 82;
+constexpr int TOUCHE_T = 84;
+
+constexpr int IMAGES_PAR_SECONDE = 60;  // the fixed rate of every loop
+constexpr int RETARD_MAXIMAL = 60;      // frames the limiter may skip in a row
+constexpr int DUREE_MORT = 128;         // frames from a death to its restart
+constexpr int MORT_ASSOMBRIT = 96;      // frames left when the veil starts to darken
+constexpr int PAS_ASSOMBRIT = 4;
+constexpr int PAS_ECLAIRCIT = -8;
+
+// The game's entry point: start-up and the main loop inside the one handler
+// for the engine's exceptions. Returns 0 after a normal end, and after the
+// error box of a failure the engine's exit code for it (1), which main
+// passes on as the process's exit code.
+int WinMain();
+constexpr int CODE_ERREUR_FATALE = tessil::kExitAfterError;
+
+// WinMain with a call between start-up and the first pass of play; the
+// simulator uses it to change the state before pass 0. apresDemarrage may be
+// null.
+int LanceJeu(void (*apresDemarrage)());
+
+void InitialiseJeu();
+void BoucleJeu();        // the main loop, until quitRequested
+void PasseJeu();         // one pass of the main loop
+void AvanceHorloge();
+void GereEntrees();
+void AfficheJeu();
+void GereFondu();
+void AfficheFondu();
+void ReglePasFondu(int pas);
+void TueBoule();
+void Recommence();

@@ -1,0 +1,21 @@
+// The restart at a checkpoint, after a death, on R and at the end of
+// start-up: the view, the ball and the shared animation frames go back to
+// their start; enemies, keys, doors and the clock stay as they are.
+#include "engine/image.h"
+#include "game/boule.h"
+#include "game/etat_jeu.h"
+#include "game/jeu.h"
+
+void Recommence()
+{
+    jeu.camera.x = 0;
+    jeu.camera.y = 0;
+    ReinitialiseBoule();
+    PlaceAuPointDeReprise();
+    tessil::Image* partagees[] = {jeu.imgSang,      jeu.imgClef,      jeu.imgClefHud,     jeu.imgPorte,
+                                  jeu.imgEnnemi[0], jeu.imgEnnemi[1], jeu.imgEnnemi[2]};
+    for (tessil::Image* image : partagees)
+        image->setFrame(0);
+    jeu.compteMort = 0;
+    ReglePasFondu(PAS_ECLAIRCIT);
+}

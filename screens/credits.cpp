@@ -1,0 +1,192 @@
+// The credits overlay's loop (see credits.h). It loads one picture per drawn
+// pass, so opening it costs one file load per frame instead of a pause, and
+// each picture fades in as it arrives. This loop allocates by design: the
+// pictures and the two arrays exist only while the overlay is open.
+#include "screens/credits.h"
+
+#include <cstring>
+
+#include "engine/tessil.h"
+#include "engine/frame_timer.h"
+#include "engine/gl_context.h"
+#include "engine/keyboard.h"
+#include "engine/window.h"
+#include "game/etapes.h"
+#include "game/etat_jeu.h"
+#include "game/jeu.h"
+#include "game/noms.h"
+
+EtatCredits credits;
+
+namespace {
+
+constexpr int TOUCHE_ESPACE_CREDITS = 32;
+constexpr int TOUCHE_HAUT = 38;
+constexpr int TOUCHE_BAS = 40;
+
+constexpr int VOILE_PLEIN = 128;
+constexpr int PAS_VOILE_OUVRE = 2;
+constexpr int PAS_VOILE_FERME = -8;
+constexpr double FREINAGE_DEFILEMENT = 6;
+constexpr int PAS_OPACITE_APPARAIT = 8;
+constexpr int PAS_OPACITE_DISPARAIT = 32;
+constexpr int OPACITE_PLEINE = 255;
+
+const char DOSSIER_PORTRAITS[] = "data/gfx/avy/";
+const char EXTENSION_PORTRAIT[] = ".gif";
+
+// Grey weights of red, green and blue; they add up to 255, so white comes out 254.
+constexpr unsigned POIDS_ROUGE = 76, POIDS_VERT = 150, POIDS_BLEU = 29;
+
+void OuvreCredits()
+{
+    const int n = jeu.nbEnnemis;
+    credits.portraits = new tessil::Image*[n]();
+    credits.opacites = new int[n]();
+    credits.nbCharges = 0;
+    credits.voile = 0;
+    credits.pasVoile = PAS_VOILE_OUVRE;
+    credits.defilement = 0;
+    credits.defilementCible = 0;
+    credits.colonnes = tessil::screenWidth / TAILLE_CELLULE_CREDITS;
+    credits.lignes = tessil::screenHeight / TAILLE_CELLULE_CREDITS;
+    credits.premierePasse = true;
+}
+
+void FermeCredits()
+{
+    for (int i = 0; i < credits.nbCharges; ++i)
+        delete credits.portraits[i];
+    delete[] credits.portraits;
+    delete[] credits.opacites;
+    credits.portraits = nullptr;
+    credits.opacites = nullptr;
+}
+
+// Keys and glides of one pass; false when the overlay has faded out.
+bool AvanceCredits()
+{
+    tessil::keyboard.update();
+    if (tessil::keyboard.isPressed(TOUCHE_ESPACE_CREDITS, false))
+        credits.pasVoile = PAS_VOILE_FERME;
+    if (tessil::keyboard.isPressed(TOUCHE_HAUT, false)) {
+        const double cible = credits.defilementCible - TAILLE_CELLULE_CREDITS;
+        credits.defilementCible = cible > 0 ? cible : 0;
+    }
+    if (tessil::keyboard.isPressed(TOUCHE_BAS, false)) {
+        const double borne = ((jeu.nbEnnemis / credits.colonnes) + 1 - credits.lignes) * TAILLE_CELLULE_CREDITS;
+        const double cible = credits.defilementCible + TAILLE_CELLULE_CREDITS;
+        credits.defilementCible = borne > cible ? cible : borne;
+    }
+    credits.defilement += (credits.defilementCible - credits.defilement) / FREINAGE_DEFILEMENT;
+    credits.voile += credits.pasVoile;
+    if (credits.voile >= VOILE_PLEIN)
+        credits.pasVoile = 0;
+    return !(credits.pasVoile < 0 && credits.voile <= 0);
+}
+
+void DessinePortraits()
+{
+    const int decalage = static_cast<int>(credits.defilement);
+    const int premiere = decalage / TAILLE_CELLULE_CREDITS;
+    for (int r = premiere; r <= premiere + credits.lignes + 1; ++r) {
+        for (int c = 0; c < credits.colonnes; ++c) {
+            const int i = r * credits.colonnes + c;
+            if (i >= jeu.nbEnnemis)
+                break;
+            tessil::Image* portrait = i < credits.nbCharges ? credits.portraits[i] : nullptr;
+            if (!portrait)
+                continue;
+            portrait->color = tessil::Color(255, 255, 255, static_cast<unsigned char>(credits.opacites[i] & 0xFF));
+            const int w = static_cast<int>(portrait->width);
+            const int h = static_cast<int>(portrait->height);
+            portrait->draw(c * TAILLE_CELLULE_CREDITS + (TAILLE_CELLULE_CREDITS - w) / 2,
+                           r * TAILLE_CELLULE_CREDITS + (TAILLE_CELLULE_CREDITS - h) / 2 - decalage);
+        }
+    }
+}
+
+void ChargePortraitSuivant()
+{
+    const int i = credits.nbCharges;
+    char chemin[TAILLE_CHEMIN_PORTRAIT];
+    if (CheminPortrait(chemin, jeu.ennemis[i].nom)) {
+        tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
+        credits.portraits[i] = portrait;
+        if (jeu.ennemis[i].etat != 0)
+            GriseImage(*portrait);
+    }
+    credits.nbCharges += 1;
+}
+
+void DessineCredits()
+{
+    tessil::beginFrame();
+    AfficheJeu();
+    tessil::fillRect(0, 0, tessil::screenWidth, tessil::screenHeight,
+                     tessil::Color(0, 64, 128, static_cast<unsigned char>(credits.voile)));
+    DessinePortraits();
+    tessil::finishFrame();
+    if (credits.nbCharges < jeu.nbEnnemis)
+        ChargePortraitSuivant();
+}
+
+void FondPortraits()
+{
+    for (int i = 0; i < credits.nbCharges; ++i) {
+        int& opacite = credits.opacites[i];
+        if (credits.pasVoile < 0)
+            opacite = opacite - PAS_OPACITE_DISPARAIT > 0 ? opacite - PAS_OPACITE_DISPARAIT : 0;
+        else
+            opacite = opacite + PAS_OPACITE_APPARAIT < OPACITE_PLEINE ? opacite + PAS_OPACITE_APPARAIT : OPACITE_PLEINE;
+    }
+}
+
+}  // namespace
+
+bool CheminPortrait(char* chemin, const char* nom)
+{
+    const std::size_t longueur = sizeof DOSSIER_PORTRAITS - 1 + std::strlen(nom) + sizeof EXTENSION_PORTRAIT - 1;
+    chemin[0] = '\0';
+    if (longueur >= TAILLE_CHEMIN_PORTRAIT)
+        return false;
+    CopieBornee(chemin, DOSSIER_PORTRAITS, TAILLE_CHEMIN_PORTRAIT);
+    AjouteBornee(chemin, nom, TAILLE_CHEMIN_PORTRAIT);
+    AjouteBornee(chemin, EXTENSION_PORTRAIT, TAILLE_CHEMIN_PORTRAIT);
+    return true;
+}
+
+void GriseImage(tessil::Image& image)
+{
+    for (unsigned y = 0; y < image.height; ++y) {
+        for (unsigned x = 0; x < image.width; ++x) {
+            const tessil::Color c = image.getPixel(x, y);
+            const auto v = static_cast<unsigned char>(
+                (POIDS_ROUGE * c.red() + POIDS_VERT * c.green() + POIDS_BLEU * c.blue()) >> 8);
+            image.setPixel(x, y, tessil::Color(v, v, v, static_cast<unsigned char>(c.alpha())));
+        }
+    }
+}
+
+void AfficheCredits()
+{
+    const Boucle avant = jeu.boucle;
+    jeu.boucle = Boucle::Credits;
+    OuvreCredits();
+    try {
+        while (!tessil::quitRequested) {
+            if (!AvanceCredits())
+                break;
+            if (!tessil::frameSkipped)
+                DessineCredits();
+            FondPortraits();
+            tessil::endFrame(IMAGES_PAR_SECONDE, credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
+            credits.premierePasse = false;
+        }
+    } catch (...) {
+        FermeCredits();
+        throw;
+    }
+    FermeCredits();
+    jeu.boucle = avant;
+}

@@ -1,0 +1,58 @@
+// The screens' fields in the dump: the title loop's own state while the title
+// runs, the credits overlay's while it is open, and the title's pass counter
+// (which the ending draws) always.
+#include <string>
+
+#include "screens/credits.h"
+#include "screens/titre.h"
+#include "sim/champs.h"
+
+namespace {
+
+using sim::Champ;
+using sim::Dans;
+using sim::Inscription;
+
+constexpr unsigned TITRE = Dans(Boucle::Titre);
+constexpr unsigned CREDITS = Dans(Boucle::Credits);
+
+static_assert(sizeof(int) == sizeof(std::int32_t), "the registry reads ints as 32-bit");
+
+// One alpha per enemy, as many as the table holds while the overlay is open.
+void EcrisOpacites(std::string& json)
+{
+    json += '[';
+    for (int i = 0; credits.opacites != nullptr && i < jeu.nbEnnemis; ++i) {
+        if (i > 0)
+            json += ',';
+        json += std::to_string(credits.opacites[i]);
+    }
+    json += ']';
+}
+
+Champ Opacites()
+{
+    Champ c{"opacites", 335, nullptr, nullptr, CREDITS};
+    c.ecris = EcrisOpacites;
+    return c;
+}
+
+const Inscription inscriptions[] = {
+    Inscription({"voile", 300, &sim::ENTIER, &titre.voile, TITRE}),
+    Inscription({"pasVoile", 301, &sim::ENTIER, &titre.pasVoile, TITRE}),
+    Inscription({"instant", 302, &sim::ENTIER, &titre.instant, TITRE}),
+    Inscription({"zoom", 303, &sim::REEL, &titre.zoom, TITRE}),
+    Inscription({"choix", 304, &sim::ENTIER, &titre.choix, TITRE}),
+    Inscription({"tutorielVisible", 305, &sim::BOOLEEN, &titre.tutorielVisible, TITRE}),
+    Inscription({"tutorielX", 306, &sim::REEL, &titre.tutorielX, TITRE}),
+    Inscription({"tutorielCible", 307, &sim::REEL, &titre.tutorielCible, TITRE}),
+    Inscription({"voile", 330, &sim::ENTIER, &credits.voile, CREDITS}),
+    Inscription({"pasVoile", 331, &sim::ENTIER, &credits.pasVoile, CREDITS}),
+    Inscription({"defilement", 332, &sim::REEL, &credits.defilement, CREDITS}),
+    Inscription({"defilementCible", 333, &sim::REEL, &credits.defilementCible, CREDITS}),
+    Inscription({"nbCharges", 334, &sim::ENTIER, &credits.nbCharges, CREDITS}),
+    Inscription(Opacites()),
+    Inscription({"compteurTitre", 390, &sim::ENTIER, &compteurTitre}),
+};
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Mixing one chunk: every voice adds its frames to the 32-bit sums, which are
+// then clamped, so that loud sounds together saturate instead of wrapping.
+#include "sound/mixer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "sound/sample.h"
+#include "sound/stream.h"
+
+namespace fsound {
+Mixer::Mixer(int channels)
+    : voices_(std::size_t(channels)), finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]) {
+  for (int c = 0; c < channels; ++c) finished_[std::size_t(c)].store(0, std::memory_order_relaxed);
+}
+
+void Mixer::silence(Voice& voice) {
+  if (voice.kind == Voice::Kind::Stream) dropStreamBlocks(*voice.stream, voice.play);
+  voice = Voice{};
+}
+
+void Mixer::finish(int channel) {
+  Voice& voice = voices_[std::size_t(channel)];
+  finished_[std::size_t(channel)].store(voice.serial, std::memory_order_release);
+  voice = Voice{};
+}
+
+void Mixer::apply(const Command& command) {
+  if (command.channel < 0 || command.channel >= channels()) return;
+  Voice& voice = voices_[std::size_t(command.channel)];
+  switch (command.kind) {
+    case Command::Kind::Stop:
+      if (voice.kind != Voice::Kind::Off && voice.serial == command.serial) silence(voice);
+      return;
+    case Command::Kind::StartSample:
+      silence(voice);
+      voice = Voice{Voice::Kind::Sample, command.serial, command.sample, 0, nullptr, 0};
+      startedInChunk_ = command.serial;
+      return;
+    case Command::Kind::StartStream:
+      silence(voice);
+      // Blocks an earlier play left in the ring are skipped as they are read.
+      voice = Voice{Voice::Kind::Stream, command.serial, nullptr, 0, command.stream, command.play};
+      return;
+  }
+}
+
+void Mixer::mixChunk(std::int16_t* out, int frames) {
+  std::fill(sums_, sums_ + 2 * frames, 0);
+  for (int c = 0; c < channels(); ++c) {
+    Voice& voice = voices_[std::size_t(c)];
+    if (voice.kind == Voice::Kind::Sample) {
+      const std::uint32_t left = voice.sample->frames - voice.position;
+      const int n = int(std::min<std::uint32_t>(left, std::uint32_t(frames)));
+      const std::int16_t* pcm = voice.sample->pcm.data() + 2 * voice.position;
+      addFrames(sums_, pcm, 2 * n);
+      voice.position += std::uint32_t(n);
+      if (voice.position == voice.sample->frames) finish(c);
+    } else if (voice.kind == Voice::Kind::Stream) {
+      if (!mixStream(*voice.stream, voice.play, sums_, frames)) finish(c);
+    }
+  }
+  constexpr std::int32_t lo = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int32_t hi = std::numeric_limits<std::int16_t>::max();
+  for (int i = 0; i < 2 * frames; ++i) out[i] = std::int16_t(std::clamp(sums_[i], lo, hi));
+}
+
+void Mixer::render(std::int16_t* out, int frames, ChunkFeeder* feeder) {
+  while (frames > 0) {
+    const int n = std::min(frames, kMixChunkFrames);
+    Command command;
+    startedInChunk_ = 0;
+    while (commands_.pop(command)) apply(command);
+    if (feeder) feeder->feed();
+    mixChunk(out, n);
+    if (startedInChunk_ != 0) {
+      lastStartMixedTicks_.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                                 std::memory_order_relaxed);
+      lastStarted_.store(startedInChunk_, std::memory_order_release);
+    }
+    out += 2 * n;
+    frames -= n;
+  }
+}
+
+}  // namespace fsound

@@ -1,0 +1,207 @@
+// The bitmap font: the face found, the atlas and its layout, measuring, and
+// the glyph quads that drawing a text makes (recording GL table).
+#include "engine/font.h"
+#include "engine/font_raster.h"
+#include "engine/glrecorder/gl_recorder.h"
+#include "engine/render_state.h"
+#include "engine/window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using tessil::Color;
+using tessil::Font;
+namespace rec = tessil::glrecorder;
+
+const Font& font() { return tessil::defaultFont; }
+
+TEST(FontFace, TheCellIsAscentPlusDescentAtElevenPixelsPerEm) {
+    for (const char* family : {"Tahoma", "DejaVu Sans Condensed"}) {
+        tessil::GlyphRasterizer raster(family, 13, true, false);
+        ASSERT_TRUE(raster.ready()) << family;
+        EXPECT_EQ(raster.pixelsPerEm(), 11) << family;
+        EXPECT_EQ(raster.ascent() + raster.descent(), 13) << family;
+    }
+    EXPECT_NE(tessil::GlyphRasterizer("Tahoma", 13, true, false).file().find("tahomabd"),
+              std::string::npos);
+}
+
+TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {
+    const std::pair<int, std::uint32_t> cases[] = {
+        {'A', 'A'}, {0x80, 0x20AC}, {0x9C, 0x0153}, {0x81, 0x81}, {0xE9, 0xE9}, {0xFF, 0xFF}};
+    for (const auto& c : cases) EXPECT_EQ(tessil::windows1252ToUnicode(c.first), c.second) << c.first;
+}
+
+TEST(FontLayout, RowsWrapOnlyWhenACellAndItsGapWouldEndPastTheEdge) {
+    struct Case {
+        int advance;
+        int perRow;  // cells on a row
+    };
+    // 4 x (126 + 2) ends exactly at 512 and stays; 129 leaves room for 3.
+    for (const Case c : {Case{126, 4}, Case{127, 3}, Case{0, 256}, Case{6, 64}}) {
+        int advance[Font::CODES], x[Font::CODES], y[Font::CODES];
+        for (int& a : advance) a = c.advance;
+        Font::layOutCells(advance, 13, x, y);
+        for (int code = 0; code < Font::CODES; ++code) {
+            EXPECT_EQ(x[code], (code % c.perRow) * (c.advance + 2)) << c.advance << " " << code;
+            EXPECT_EQ(y[code], (code / c.perRow) * 13) << c.advance << " " << code;
+        }
+    }
+}
+
+TEST(FontAtlas, HoldsEveryCellAndOnlyInkOrPaper) {
+    const Font& f = font();
+    EXPECT_EQ(f.lineHeight, 13);
+    ASSERT_NE(f.atlas, nullptr);
+    EXPECT_EQ(f.atlas->width, 512u);
+    EXPECT_EQ(f.atlas->height, static_cast<std::uint32_t>(f.cellY[255] + 13));
+    int inked = 0;
+    for (std::uint32_t y = 0; y < f.atlas->height; ++y)
+        for (std::uint32_t x = 0; x < 512; ++x) {
+            const Color c = f.atlas->getPixel(x, y);
+            ASSERT_TRUE(c == Color(0xFFFFFFFFu) || c == Color(0x00FFFFFFu)) << x << "," << y;
+            inked += c.alpha() != 0;
+        }
+    EXPECT_GT(inked, 1000);
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_GE(f.advance[code], 0);
+        EXPECT_LE(f.cellX[code] + f.advance[code] + 2, 512) << code;
+    }
+}
+
+// The ink of a code's cell, its advance box widened by one on each side.
+std::vector<bool> inkOf(int code) {
+    const Font& f = font();
+    std::vector<bool> ink;
+    for (int y = 0; y < f.lineHeight; ++y)
+        for (int x = -1; x <= f.advance[code]; ++x) {
+            const int tx = f.cellX[code] + x;
+            ink.push_back(tx >= 0 && f.atlas->getPixel(tx, f.cellY[code] + y).alpha() != 0);
+        }
+    return ink;
+}
+
+TEST(FontAtlas, CodeZeroHasACellAndNoInkWhileLettersAndAccentsHaveInk) {
+    const Font& f = font();
+    for (const bool ink : inkOf(0)) EXPECT_FALSE(ink);
+    EXPECT_GE(f.advance[0], 0);
+    for (const int code : {int{'A'}, int{'g'}, 0xE9, 0x80, 0xC7}) {
+        const auto ink = inkOf(code);
+        EXPECT_GT(std::count(ink.begin(), ink.end(), true), 4) << code;
+    }
+    EXPECT_NE(inkOf(0xE9), inkOf('e'));  // é is not e
+    for (const bool ink : inkOf(' ')) EXPECT_FALSE(ink);
+}
+
+TEST(FontMeasure, TextWidthIsTheSumOfTheAdvances) {
+    const Font& f = font();
+    EXPECT_EQ(f.textWidth(""), 0);
+    EXPECT_EQ(f.textWidth("A"), f.advance['A']);
+    const char text[] = "\xC9l\xE8ve \x80";
+    int sum = 0;
+    for (const unsigned char b : std::string(text)) sum += f.advance[b];
+    EXPECT_EQ(f.textWidth(text), sum);
+    EXPECT_GT(f.textWidth("WWW"), f.textWidth("iii"));
+}
+
+class FontDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rec::install();
+        tessil::resetRenderState();
+        tessil::boundTexture = tessil::NO_TEXTURE;
+        tessil::setDrawingShortcuts(false);  // every glyph its own quad
+        savedWidth = tessil::screenWidth;
+        tessil::screenWidth = 960;
+    }
+    void TearDown() override {
+        tessil::screenWidth = savedWidth;
+        tessil::resetRenderState();
+        font().atlas->forgetTexture();
+        tessil::loadNoOpGl();
+    }
+    // Left edges of the glyph quads drawn, each one pixel left of its pen.
+    static std::vector<int> pens() {
+        std::vector<int> out;
+        const auto& v = rec::model().vertices;
+        for (std::size_t i = 0; i + 3 < v.size(); i += 4) out.push_back(static_cast<int>(v[i].x) + 1);
+        return out;
+    }
+    std::uint16_t savedWidth = 0;
+};
+
+TEST_F(FontDrawing, AGlyphIsOneQuadAPixelWiderThanItsAdvanceOnEachSide) {
+    const Font& f = font();
+    font().drawGlyph(100, 50, 'M');
+    const auto& v = rec::model().vertices;
+    ASSERT_EQ(v.size(), 4u);
+    const int w = f.advance['M'], cx = f.cellX['M'], cy = f.cellY['M'];
+    const int expected[4][4] = {{cx - 1, cy, 99, 50},
+                                {cx + w + 1, cy, 101 + w, 50},
+                                {cx + w + 1, cy + 13, 101 + w, 63},
+                                {cx - 1, cy + 13, 99, 63}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(v[i].u, expected[i][0]);
+        EXPECT_EQ(v[i].v, expected[i][1]);
+        EXPECT_EQ(v[i].x, expected[i][2]);
+        EXPECT_EQ(v[i].y, expected[i][3]);
+        EXPECT_EQ(v[i].texture, f.atlas->textureName);
+    }
+}
+
+TEST_F(FontDrawing, TextTakesTheColourOpenGLHasAndSetsNone) {
+    tessil::setColor(Color(255, 0, 0, 128));
+    rec::clearLog();
+    font().drawText(10, 10, "Salut");
+    EXPECT_EQ(rec::count("Color4ub"), 0u);
+    for (const auto& v : rec::model().vertices) EXPECT_EQ(v.color, (std::array<int, 4>{255, 0, 0, 128}));
+}
+
+TEST_F(FontDrawing, TheAtlasIsUploadedOnceAndBoundOnceForAText) {
+    font().drawText(10, 10, "Bonjour");
+    font().drawText(10, 30, "Bonsoir");
+    EXPECT_EQ(rec::count("TexImage2D"), 1u);
+    EXPECT_EQ(rec::count("Scaled"), 1u);
+    EXPECT_EQ(rec::model().errors, 0);
+}
+
+TEST_F(FontDrawing, DrawingStopsOnceThePenIsPastTheRightEdge) {
+    const Font& f = font();
+    struct Case {
+        const char* what;
+        int x;
+        const char* text;
+    };
+    const int w = f.advance['W'];
+    const Case cases[] = {
+        {"empty", 10, ""},
+        {"pen already past the edge: first glyph only", 961, "WWW"},
+        {"ends on the edge: the next glyph still starts at it", 960 - 2 * w, "WWWW"},
+        {"runs past the edge", 940, "WWWWWWWWWW"},
+        {"high bytes measure as they draw", 10, "\xC0\xE9\x80\xFF\x9C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec::clearLog();
+        f.drawText(c.x, 5, c.text);
+        std::vector<int> expected;
+        int pen = c.x;
+        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(c.text); *p; ++p) {
+            expected.push_back(pen);
+            pen += f.advance[*p];
+            if (pen > 960) break;
+        }
+        EXPECT_EQ(pens(), expected);
+    }
+    rec::clearLog();
+    f.drawText(10, 5, "\xC0\xE9\x80\xFF\x9C");
+    const auto& v = rec::model().vertices;
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ((v[v.size() - 2].x - 1) - (v[0].x + 1), f.textWidth("\xC0\xE9\x80\xFF\x9C"));
+}
+
+}  // namespace

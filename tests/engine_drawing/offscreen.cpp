@@ -1,0 +1,114 @@
+// The OSMesa context behind the pixel tests.
+#include "offscreen.h"
+
+#include "engine/font.h"
+#include "engine/gl_api.h"
+#include "engine/gl_context.h"
+#include "engine/platform.h"
+#include "engine/render_state.h"
+#include "engine/texture.h"
+#include "engine/window.h"
+
+#include <GL/osmesa.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace fixtures {
+
+struct Offscreen::Context {
+    OSMesaContext mesa = nullptr;
+    std::vector<tessil::Color> buffer =
+        std::vector<tessil::Color>(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
+};
+
+namespace {
+
+void* resolve(const char* name) { return reinterpret_cast<void*>(OSMesaGetProcAddress(name)); }
+
+// Makes `target`'s context current when the engine asks for one.
+class OffscreenPlatform : public tessil::Platform {
+public:
+    explicit OffscreenPlatform(OSMesaContext mesa, void* buffer) : mesa_(mesa), buffer_(buffer) {}
+    tessil::Clock& clock() override { return clock_; }
+    bool openWindow(const char*, int, int, bool, std::string&) override { return true; }
+    bool createContext(bool, std::string& failure) override {
+        if (!OSMesaMakeCurrent(mesa_, buffer_, GL_UNSIGNED_BYTE, SCREEN_WIDTH, SCREEN_HEIGHT)) {
+            failure = "OSMesaMakeCurrent failed";
+            return false;
+        }
+        OSMesaPixelStore(OSMESA_Y_UP, 0);  // first row of the buffer = top of the picture
+        const auto missing = tessil::loadGl(resolve);
+        if (!missing.empty()) {
+            failure = "OSMesa lacks " + missing.front();
+            return false;
+        }
+        return true;
+    }
+    void swapBuffers() override {}
+    void showMessageBox(const char*, const char*) override {}
+
+private:
+    OSMesaContext mesa_;
+    void* buffer_;
+    tessil::SteadyClock clock_;
+};
+
+}  // namespace
+
+Offscreen::Offscreen() : context_(new Context) {
+    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 0,
+                              OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    context_->mesa = OSMesaCreateContextAttribs(attributes, nullptr);
+    if (!context_->mesa) {
+        delete context_;
+        throw std::runtime_error("OSMesa gave no compatibility context");
+    }
+    OffscreenPlatform platform(context_->mesa, context_->buffer.data());
+    tessil::installPlatform(&platform);
+    tessil::screenWidth = SCREEN_WIDTH;
+    tessil::screenHeight = SCREEN_HEIGHT;
+    std::string failure;
+    const bool ready = tessil::initDrawing(true, &failure);
+    tessil::installPlatform(nullptr);
+    if (!ready) {
+        OSMesaDestroyContext(context_->mesa);
+        delete context_;
+        throw std::runtime_error("no offscreen drawing: " + failure);
+    }
+    clear();
+}
+
+Offscreen::~Offscreen() {
+    tessil::flushDrawing();
+    tessil::gl.Finish();
+    // The font outlives the context; its texture goes with the context.
+    tessil::defaultFont.atlas->forgetTexture();
+    tessil::loadNoOpGl();
+    tessil::resetRenderState();
+    tessil::boundTexture = tessil::NO_TEXTURE;
+    OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
+    OSMesaDestroyContext(context_->mesa);
+    delete context_;
+}
+
+void Offscreen::clear() {
+    tessil::resetRenderState();
+    tessil::boundTexture = tessil::NO_TEXTURE;
+    tessil::gl.ClearColor(0, 0, 0, 1);
+    tessil::gl.Clear(GL_COLOR_BUFFER_BIT);
+    tessil::gl.Color4ub(255, 255, 255, 255);
+    tessil::beginFrame();
+}
+
+std::vector<tessil::Color> Offscreen::picture() {
+    tessil::finishFrame();
+    last_ = context_->buffer;
+    return last_;
+}
+
+tessil::Color Offscreen::at(int x, int y) {
+    return last_.at(static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x));
+}
+
+}  // namespace fixtures

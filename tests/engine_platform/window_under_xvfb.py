@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""The engine's real window under a private X server.
+
+Starts its own Xvfb (the server picks a free display number), runs
+window_probe (the engine's window and frame loop, printing what the game
+sees) and drives it from outside as a player and a window manager would:
+xdotool for keys, a WM_DELETE_WINDOW client message for the close box.
+
+    window_under_xvfb.py PATH/window_probe PATH/send_close
+"""
+import os
+import select
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+PROBE = SEND_CLOSE = None
+DISPLAY = None
+
+TITLE = "Fenvoral"
+PAUSE_MARK = " [Pause]"
+HINT = " (click again to force closing...)"
+VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 27, 39, 80, 19
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    deadline = time.time() + 30
+    while not number.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.time()))
+        if not ready:
+            server.kill()
+            raise RuntimeError("Xvfb did not start")
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb ended at start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def x(*args):
+    return subprocess.run(list(args), env=dict(os.environ, DISPLAY=DISPLAY), check=True,
+                          capture_output=True, text=True, timeout=20).stdout
+
+
+class Probe:
+    """One run of window_probe; its output lines are collected as they come."""
+
+    def __init__(self, *args, env=None):
+        self.lines = []
+        self.lock = threading.Lock()
+        self.proc = subprocess.Popen([PROBE, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     text=True, env=env if env is not None else
+                                     dict(os.environ, DISPLAY=DISPLAY))
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.window = None
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self.lock:
+                self.lines.append(line.rstrip("\n"))
+
+    def output(self):
+        with self.lock:
+            return list(self.lines)
+
+    def wait_for(self, line, timeout=10):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if line in self.output():
+                return True
+            if self.proc.poll() is not None:
+                time.sleep(0.1)
+                return line in self.output()
+            time.sleep(0.02)
+        return False
+
+    def open(self):
+        assert self.wait_for("ready 960 544"), self.output()
+        ids = x("xdotool", "search", "--all", "--pid", str(self.proc.pid), "--name", "^" + TITLE).split()
+        assert ids, "no window of the probe"
+        self.window = ids[0]
+        x("xdotool", "windowfocus", "--sync", self.window)
+        x("xdotool", "mousemove", "--window", self.window, "480", "272")
+        return self
+
+    def title(self):
+        return x("xdotool", "getwindowname", self.window).rstrip("\n")
+
+    def wait_title(self, expected, timeout=3):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.title() == expected:
+                return True
+            time.sleep(0.02)
+        return self.title() == expected
+
+    def close_box(self):
+        x(SEND_CLOSE, self.window)
+
+    def end(self, timeout=10):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.reader.join(5)
+        self.proc.stdout.close()
+        self.proc.stderr.close()
+
+
+def hold(key, seconds):
+    x("xdotool", "keydown", key)
+    time.sleep(seconds)
+    x("xdotool", "keyup", key)
+
+
+def key_lines(lines, vk):
+    return [l.split()[2] for l in lines if l.startswith("key %d " % vk)]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.probes = []
+
+    def tearDown(self):
+        for p in self.probes:
+            p.kill()
+
+    def probe(self, *args):
+        p = Probe(*args)
+        self.probes.append(p)
+        return p.open()
+
+    def test_client_area_is_fixed_at_960_by_544(self):
+        p = self.probe()
+        info = x("xwininfo", "-id", p.window)
+        self.assertIn("Width: 960", info)
+        self.assertIn("Height: 544", info)
+        hints = x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
+        self.assertIn("minimum size: 960 by 544", hints)
+        self.assertIn("maximum size: 960 by 544", hints)
+        self.assertEqual(p.title(), TITLE)
+
+    def test_drawing_reaches_the_window(self):
+        p = self.probe()
+        time.sleep(0.3)
+        from PIL import Image
+        import io
+        shot = subprocess.run(["import", "-window", p.window, "png:-"], capture_output=True,
+                              env=dict(os.environ, DISPLAY=DISPLAY), check=True, timeout=20).stdout
+        picture = Image.open(io.BytesIO(shot)).convert("RGB")
+        self.assertEqual(picture.size, (960, 544))
+        for xy, colour in [((100, 50), (255, 0, 0)), ((109, 59), (255, 0, 0)),
+                           ((110, 60), (0, 0, 0)), ((99, 50), (0, 0, 0)), ((0, 0), (0, 0, 0)),
+                           ((959, 543), (0, 0, 0))]:
+            self.assertEqual(picture.getpixel(xy), colour, xy)
+
+    def test_press_and_release(self):
+        p = self.probe()
+        hold("Right", 0.2)
+        time.sleep(0.2)
+        self.assertEqual(key_lines(p.output(), VK_RIGHT), ["pressed", "released"])
+
+    def test_auto_repeat_is_not_a_new_press(self):
+        p = self.probe()
+        hold("Right", 1.5)  # longer than the server's repeat delay
+        time.sleep(0.2)
+        states = key_lines(p.output(), VK_RIGHT)
+        self.assertEqual(states[0], "pressed")
+        self.assertEqual(states[-1], "released")
+        self.assertGreater(states.count("repeated"), 0, states)
+        self.assertEqual(states.count("pressed"), 1, states)
+
+    def test_escape_is_a_plain_key_when_it_does_not_close(self):
+        p = self.probe()
+        hold("Escape", 0.1)
+        time.sleep(0.3)
+        self.assertEqual(key_lines(p.output(), VK_ESCAPE), ["pressed", "released"])
+        self.assertNotIn("quit", p.output())
+        self.assertEqual(p.title(), TITLE)
+
+    def test_escape_closes_when_enabled(self):
+        p = self.probe("--escape-closes")
+        x("xdotool", "key", "Escape")
+        self.assertTrue(p.wait_for("quit"))
+        self.assertEqual(p.end(), 0)
+
+    def test_pause_by_p_and_by_the_pause_key(self):
+        for key, vk in (("p", VK_P), ("Pause", VK_PAUSE)):
+            with self.subTest(key=key):
+                p = self.probe()
+                hold(key, 0.05)
+                self.assertTrue(p.wait_title(TITLE + PAUSE_MARK), p.title())
+                time.sleep(0.6)
+                hold(key, 0.05)
+                self.assertTrue(p.wait_title(TITLE), p.title())
+                self.assertFalse(p.wait_for("quit", 0.5))
+                held = [int(l.split()[1]) for l in p.output() if l.startswith("held ")]
+                self.assertTrue(any(ms >= 500 for ms in held), p.output())
+                self.assertIn(vk, [int(l.split()[1]) for l in p.output() if l.startswith("key ")])
+                p.kill()
+
+    def test_ctrl_q_quits(self):
+        p = self.probe()
+        x("xdotool", "key", "ctrl+q")
+        self.assertTrue(p.wait_for("quit"))
+        self.assertEqual(p.end(), 0)
+
+    def test_close_box_hint_then_forced_end(self):
+        p = self.probe("--linger")
+        p.close_box()
+        self.assertTrue(p.wait_for("quit"))
+        self.assertEqual(p.title(), TITLE)  # not before 500 ms
+        self.assertTrue(p.wait_title(TITLE + HINT), p.title())
+        time.sleep(0.7)
+        self.assertEqual(p.title(), TITLE + HINT)  # appended once
+        p.close_box()
+        self.assertEqual(p.end(), 0)
+        self.assertNotIn("lingered", p.output())
+
+    def test_second_ctrl_q_forces_the_end(self):
+        p = self.probe("--linger")
+        x("xdotool", "key", "ctrl+q")
+        self.assertTrue(p.wait_for("quit"))
+        x("xdotool", "key", "ctrl+q")
+        self.assertEqual(p.end(), 0)
+        self.assertNotIn("lingered", p.output())
+
+    def test_closing_a_paused_game_wakes_it_and_keeps_the_mark(self):
+        p = self.probe("--linger")
+        hold("p", 0.05)
+        self.assertTrue(p.wait_title(TITLE + PAUSE_MARK))
+        time.sleep(0.3)
+        p.close_box()
+        self.assertTrue(p.wait_for("quit", 1.0), p.output())
+        self.assertTrue(p.wait_title(TITLE + PAUSE_MARK + HINT), p.title())
+        p.close_box()
+        self.assertEqual(p.end(), 0)
+
+    def test_without_a_display_it_says_why_and_ends(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        p = Probe(env=env)
+        self.probes.append(p)
+        self.assertEqual(p.end(20), 1)
+        err = p.proc.stderr.read()
+        self.assertIn("Erreur: Une erreur 'general error' est survenue.\n"
+                      "Description: The window could not be opened: ", err)
+        self.assertIn("Le jeu ne peut pas continuer, d\u00e9sol\u00e9.", err)
+        self.assertNotIn("ready 960 544", p.output())
+
+
+if __name__ == "__main__":
+    PROBE, SEND_CLOSE = sys.argv[1], sys.argv[2]
+    server, DISPLAY = start_xvfb()
+    try:
+        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    finally:
+        server.terminate()
+        server.wait()
+    sys.exit(0 if result.wasSuccessful() else 1)

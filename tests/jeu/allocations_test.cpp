@@ -1,0 +1,112 @@
+// A frame of play allocates nothing: every operator new of this program is
+// counted, and some hundreds of passes of play, with the ball steered in
+// circles, rolling over growth ground, restarting and dying, must make none.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "clavier_essai.h"
+#include "engine/render_state.h"
+#include "game/boule.h"
+#include "game/jeu.h"
+#include "partie_essai.h"
+
+namespace {
+std::atomic<bool> compte{false};
+std::atomic<long> allocations{0};
+
+void* Alloue(std::size_t taille)
+{
+    if (compte.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+        // To find the caller: run under a debugger with this set.
+        if (std::getenv("FENVORAL_ALLOCATION_FATALE") != nullptr)
+            std::abort();
+    }
+    if (void* p = std::malloc(taille == 0 ? 1 : taille))
+        return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t taille)
+{
+    return Alloue(taille);
+}
+void* operator new[](std::size_t taille)
+{
+    return Alloue(taille);
+}
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept
+{
+    try {
+        return Alloue(taille);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept
+{
+    try {
+        return Alloue(taille);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+constexpr int TOUCHES_CERCLE[] = {TOUCHE_DROITE, TOUCHE_BAS, TOUCHE_GAUCHE, TOUCHE_HAUT};
+
+TEST(Allocations, UneTrameDeJeuNAlloueRien)
+{
+    DemarrePartieEssai();
+    NiveauPartie().Remplit(52, 88, 56, 92, CODE_CROISSANCE);
+    NiveauPartie().Case(44, 96, CODE_TROU);
+    // The engine's drawing shortcuts keep a cache of transparent frames that
+    // grows on the first sight of each frame (an allocation of the engine's,
+    // not of the game's frame): they are off here, so that what is counted is
+    // the game's frame and the drawing it asks for.
+    tessil::setDrawingShortcuts(false);
+    for (int i = 0; i < 5; ++i)
+        PasseJeu();
+
+    compte = true;
+    for (int passe = 0; passe < 900; ++passe) {
+        // A quarter turn every 40 passes; R once, T and C/D now and then.
+        if (passe % 40 == 0) {
+            Relache({TOUCHES_CERCLE[(passe / 40 + 3) % 4]});
+            Enfonce({TOUCHES_CERCLE[(passe / 40) % 4]});
+        }
+        if (passe == 300)
+            Enfonce({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
+        if (passe == 310)
+            Relache({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
+        if (passe == 500)
+            FrappeBoule(1, 0);
+        PasseJeu();
+    }
+    compte = false;
+    EXPECT_EQ(allocations.load(), 0);
+    RelacheTouches();
+}
+
+}  // namespace

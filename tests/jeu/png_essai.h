@@ -1,0 +1,26 @@
+// Pictures for the drawing tests: a PNG of one colour written to a temporary
+// file, so that an engine Image can be loaded without the game's data.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+inline std::string EcrisPngEssai(const std::string& nom, int largeur, int hauteur)
+{
+    const std::string chemin = "/tmp/fenvoral_jeu_" + std::to_string(getpid()) + "_" + nom + ".png";
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(largeur) * hauteur * 4, 0xFF);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(largeur);
+    image.height = static_cast<png_uint_32>(hauteur);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, chemin.c_str(), 0, pixels.data(), largeur * 4, nullptr))
+        return std::string();
+    return chemin;
+}

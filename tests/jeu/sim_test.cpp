@@ -1,0 +1,325 @@
+// The simulator's command line, run as other tools run it: refused
+// arguments and layers with exit code 2 and a message, the dump's format and
+// field order, exact doubles, --set, --codes reaching the game, pictures,
+// the credits opened once by a held Space, and a replayed key script giving
+// the same dumps twice.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "donnees_essai.h"
+
+namespace {
+
+struct Resultat {
+    int code;
+    std::string sortie;
+    std::string erreurs;
+    std::vector<std::string> lignes;
+};
+
+std::string Fichier(const std::string& nom, const std::string& contenu)
+{
+    const std::string chemin = PrepareDossierDonnees() + "/" + nom;
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    return chemin;
+}
+
+std::string Lis(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the simulator in the data folder; arguments are passed to the shell
+// as written (the tests quote nothing that needs it).
+Resultat Lance(const std::string& arguments)
+{
+    const std::string dossier = PrepareDossierDonnees();
+    const std::string erreurs = dossier + "/erreurs.txt";
+    const std::string commande = "cd '" + dossier + "' && '" FENVORAL_SIM "' " + arguments + " 2>'" + erreurs + "'";
+    Resultat r{};
+    FILE* f = popen(commande.c_str(), "r");
+    if (f == nullptr)
+        return r;
+    char tampon[65536];
+    std::size_t n;
+    while ((n = fread(tampon, 1, sizeof tampon, f)) > 0)
+        r.sortie.append(tampon, n);
+    const int etat = pclose(f);
+    r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    r.erreurs = Lis(erreurs);
+    std::istringstream lignes(r.sortie);
+    for (std::string l; std::getline(lignes, l);)
+        r.lignes.push_back(l);
+    return r;
+}
+
+// The value that follows "\"nom\":" in a dump line, up to the next ',' or '}'.
+std::string Valeur(const std::string& ligne, const std::string& nom)
+{
+    const std::string cle = "\"" + nom + "\":";
+    const std::size_t debut = ligne.find(cle);
+    if (debut == std::string::npos)
+        return "<absent>";
+    const std::size_t v = debut + cle.size();
+    return ligne.substr(v, ligne.find_first_of(",}", v) - v);
+}
+
+struct CasRefus {
+    const char* arguments;
+    const char* message;  // part of what standard error must say
+};
+
+void PrintTo(const CasRefus& cas, std::ostream* os)
+{
+    *os << cas.arguments;
+}
+
+class RefusTest : public ::testing::TestWithParam<CasRefus> {};
+
+TEST_P(RefusTest, UnMauvaisArgumentEstRefuseAvecUnMessageEtLeCodeDeux)
+{
+    const CasRefus& cas = GetParam();
+    const Resultat r = Lance(cas.arguments);
+    EXPECT_EQ(r.code, 2) << r.erreurs;
+    EXPECT_NE(r.erreurs.find(cas.message), std::string::npos) << r.erreurs;
+    EXPECT_TRUE(r.sortie.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusTest,
+    ::testing::Values(CasRefus{"--frames abc", "--frames"}, CasRefus{"--frames", "--frames needs a value"},
+                      CasRefus{"--frames -3", "--frames"}, CasRefus{"--vite", "unknown argument '--vite'"},
+                      CasRefus{"--title=oui", "--title takes no value"}, CasRefus{"--dump every:0", "every:K"},
+                      CasRefus{"--dump 1,x,3", "'x' is not a pass number"}, CasRefus{"--dump", "needs a value"},
+                      CasRefus{"--shot 5", "PASS:FILE.png"}, CasRefus{"--shot x:a.png", "PASS:FILE.png"},
+                      CasRefus{"--shot 5:", "PASS:FILE.png"}, CasRefus{"--set heures", "PATH=VALUE"},
+                      CasRefus{"--set inconnu=1", "no field named 'inconnu'"},
+                      CasRefus{"--set boule.niveau=5", "out of 0..4"},
+                      CasRefus{"--set boule.position=1", "expected 2 comma-separated values"},
+                      CasRefus{"--set boule.vitesse=1,nan", "not a finite number"},
+                      CasRefus{"--set boule.rien=1", "no member 'rien'"},
+                      CasRefus{"--set heures=12x", "not a 32-bit integer"},
+                      CasRefus{"--set camera=-1,0", "out of 0.."},
+                      CasRefus{"--set boucle=jeu", "cannot be set"},
+                      CasRefus{"--keys /nonexistent/touches.txt", "/nonexistent/touches.txt: cannot open"},
+                      CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"}));
+
+TEST(ScriptTest, UneLigneFausseDuScriptEstNommee)
+{
+    const struct {
+        const char* contenu;
+        const char* message;
+    } cas[] = {
+        {"# comment\n0 down right\n3 press left\n", ":3: event 'press'"},
+        {"0 down gauche\n", ":1: key 'gauche'"},
+        {"0 down 256\n", ":1: key '256'"},
+        {"x down left\n", ":1: 'x' is not a pass number"},
+        {"0 down\n", ":1: expected 'PASS EVENT KEY'"},
+        {"0 down left extra\n", ":1: expected 'PASS EVENT KEY'"},
+    };
+    for (const auto& c : cas) {
+        const std::string script = Fichier("script_faux.txt", c.contenu);
+        const Resultat r = Lance("--keys " + script);
+        EXPECT_EQ(r.code, 2) << c.contenu;
+        EXPECT_NE(r.erreurs.find(script + c.message), std::string::npos) << r.erreurs;
+    }
+}
+
+TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom)
+{
+    const std::string courte = Fichier("courte.bin", std::string(100, '\0'));
+    const std::string longue = Fichier("longue.bin", std::string(86400 * 4 + 1, '\0'));
+    for (const std::string& option : {std::string("--codes"), std::string("--decor")}) {
+        for (const std::string& fichier : {courte, longue}) {
+            const Resultat r = Lance(option + " " + fichier);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_NE(r.erreurs.find(fichier), std::string::npos) << r.erreurs;
+            EXPECT_NE(r.erreurs.find("expected 345600"), std::string::npos) << r.erreurs;
+        }
+    }
+}
+
+// A logic layer of plain floor with a pit where the centre of a ball leaving
+// the first checkpoint at 3 pixels a frame is at its first roll step (12
+// pixels on): the ball dies there, so the layer is the one read. An enemy
+// stands idle in the far corner: a level without one ends at once.
+std::string CouchesAvecTrou()
+{
+    std::string octets(86400 * 4, '\0');
+    octets[4 * (150 * 540 + 530)] = 7;
+    const int cellule = (2882 + 23) / 32 * 540 + (1536 + 12 + 23) / 32;
+    octets[4 * cellule] = 24;
+    return Fichier("trou.bin", octets);
+}
+
+TEST(CouchesTest, LesCouchesDonneesRemplacentLeNiveau)
+{
+    const Resultat r = Lance("--codes " + CouchesAvecTrou() + " --set boule.vitesse=3,0 --frames 5 --dump 2,3");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 2u);
+    EXPECT_EQ(Valeur(r.lignes[0], "compteMort"), "0");
+    EXPECT_EQ(Valeur(r.lignes[1], "compteMort"), "127");  // the roll step of pass 3 found the pit
+    EXPECT_EQ(Valeur(r.lignes[1], "amorti"), "0.9");
+}
+
+TEST(DumpTest, UneLigneParPasseDansLOrdreDesChamps)
+{
+    const Resultat r = Lance("--frames 4 --dump all");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 4u);
+    const std::string& l = r.lignes[0];
+    EXPECT_EQ(l.rfind("{\"pass\":0,\"boucle\":\"jeu\",\"boule\":{\"position\":{\"x\":1536,\"y\":2882},"
+                      "\"vitesse\":{\"x\":0,\"y\":0},\"taille\":{\"x\":46,\"y\":46},\"deplacement\":{\"x\":0,\"y\":0},"
+                      "\"niveau\":0,\"amorti\":1,\"compteurCroissance\":0,\"retrecissement\":0,\"protection\":0,"
+                      "\"phase\":0,\"distance\":0},\"camera\":{\"x\":980,\"y\":2608},\"trames\":1,\"secondes\":0,"
+                      "\"minutes\":0,\"heures\":0,\"afficheHorloge\":false,\"afficheCoordonnees\":false,"
+                      "\"compteMort\":0,\"fondu\":247,\"pasFondu\":-8",
+                      0),
+              0u)
+        << l;
+    // The sounds come last; the title's music hand-over is heard before pass 0.
+    EXPECT_NE(l.find(",\"sons\":[\"fluxIntro\",\"fluxIntro\",\"fluxIntro\",\"fluxMusique\",\"fluxMusique\"]}"),
+              std::string::npos)
+        << l;
+    EXPECT_NE(r.lignes[3].find("\"pass\":3,"), std::string::npos);
+    EXPECT_NE(r.lignes[3].find(",\"sons\":[]}"), std::string::npos);
+}
+
+TEST(DumpTest, ChaquePasseChoisieEtPasDAutre)
+{
+    const struct {
+        const char* liste;
+        std::vector<std::string> passes;
+    } cas[] = {
+        {"every:3", {"0", "3", "6", "9"}},
+        {"9,2,2,5,40", {"2", "5", "9"}},
+    };
+    for (const auto& c : cas) {
+        const Resultat r = Lance(std::string("--frames 10 --dump ") + c.liste);
+        ASSERT_EQ(r.code, 0) << r.erreurs;
+        std::vector<std::string> passes;
+        for (const std::string& l : r.lignes)
+            passes.push_back(Valeur(l, "pass"));
+        EXPECT_EQ(passes, c.passes) << c.liste;
+    }
+    EXPECT_TRUE(Lance("--frames 10").sortie.empty());
+    EXPECT_TRUE(Lance("--frames 0 --dump all").sortie.empty());
+}
+
+TEST(DumpTest, LesReelsSontEcritsExactement)
+{
+    const Resultat r = Lance("--set boule.vitesse=0.1,0 --set boule.position=1536,2882 --frames 2 --dump 0,1");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 2u);
+    // Friction is 1 after a reset: two moves of 0.1, printed in the shortest
+    // form that reads back as the same double.
+    double x = 1536;
+    x += 0.1;
+    EXPECT_EQ(Valeur(r.lignes[0], "x"), "1536.1");
+    x += 0.1;
+    EXPECT_EQ(Valeur(r.lignes[1], "x"), "1536.1999999999998");
+    EXPECT_EQ(std::strtod(Valeur(r.lignes[1], "x").c_str(), nullptr), x);
+}
+
+TEST(DumpTest, LesLignesSontDuJsonValide)
+{
+    const Resultat r = Lance("--frames 3 --dump all");
+    ASSERT_EQ(r.code, 0);
+    const std::string dump = Fichier("dump.jsonl", r.sortie);
+    const std::string verification = "/usr/bin/python3 -c 'import json,sys\n"
+                                     "n=0\n"
+                                     "for l in open(sys.argv[1]):\n"
+                                     "  d=json.loads(l); n+=1\n"
+                                     "  assert list(d)[:3]==[\"pass\",\"boucle\",\"boule\"] and list(d)[-1]==\"sons\"\n"
+                                     "sys.exit(0 if n==3 else 1)' " +
+                                     dump;
+    EXPECT_EQ(std::system(verification.c_str()), 0);
+}
+
+TEST(ReglageTest, LesChampsSontReglesApresLeDemarrage)
+{
+    const Resultat r = Lance(
+        "--set heures=99 --set camera=0,0 --set boule.niveau=2 --set boule.position=600,300 --set fondu=0 "
+        "--frames 1 --dump 0");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 1u);
+    const std::string& l = r.lignes[0];
+    EXPECT_EQ(Valeur(l, "heures"), "99");
+    EXPECT_EQ(Valeur(l, "niveau"), "2");
+    EXPECT_NE(l.find("\"taille\":{\"x\":58,\"y\":58}"), std::string::npos) << l;
+    EXPECT_NE(l.find("\"position\":{\"x\":600,\"y\":300}"), std::string::npos) << l;
+    EXPECT_NE(l.find("\"camera\":{\"x\":44,\"y\":26}"), std::string::npos) << l;
+    EXPECT_EQ(Valeur(l, "fondu"), "0");
+}
+
+TEST(ScriptTest, UnScriptRejoueDonneLesMemesDumps)
+{
+    const std::string script = Fichier("cercles.txt",
+                                       "# a few turns, a restart and the switches\n"
+                                       "0 down right\n40 up right\n40 down down\n80 up down\n80 down left\n"
+                                       "120 up left\n120 down up\n150 down t\n151 repeat t\n160 up t\n"
+                                       "170 down r\n171 up r\n180 down c\n180 down 68\n");
+    const std::string arguments = "--keys " + script + " --frames 200 --dump every:7";
+    const Resultat a = Lance(arguments);
+    const Resultat b = Lance(arguments);
+    ASSERT_EQ(a.code, 0) << a.erreurs;
+    EXPECT_EQ(a.lignes.size(), 29u);
+    EXPECT_EQ(a.sortie, b.sortie);
+    EXPECT_EQ(Valeur(a.lignes[154 / 7], "afficheHorloge"), "true");
+    EXPECT_EQ(Valeur(a.lignes.back(), "afficheCoordonnees"), "true");
+}
+
+TEST(ScriptTest, EspaceTenueOuvreLesCreditsUneSeuleFois)
+{
+    const std::string script = Fichier("espace.txt", "0 down space\n5 up space\n10 down space\n");
+    const Resultat r = Lance("--keys " + script + " --frames 60 --dump all");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 60u);
+    EXPECT_EQ(Valeur(r.lignes[0], "boucle"), "\"credits\"");
+    // Space, pressed again at pass 10, closes it; still held, it opens nothing.
+    int ouvertures = 0;
+    std::string avant = "\"jeu\"";
+    for (const std::string& l : r.lignes) {
+        const std::string boucle = Valeur(l, "boucle");
+        if (boucle == "\"credits\"" && avant != "\"credits\"")
+            ++ouvertures;
+        avant = boucle;
+    }
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(Valeur(r.lignes.back(), "boucle"), "\"jeu\"");
+}
+
+TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre)
+{
+    const std::string png = PrepareDossierDonnees() + "/passe3.png";
+    std::remove(png.c_str());
+    const Resultat r = Lance("--frames 5 --shot 3:" + png);
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, png.c_str()), 0) << png;
+    EXPECT_EQ(image.width, 960u);
+    EXPECT_EQ(image.height, 544u);
+    png_image_free(&image);
+}
+
+TEST(ImageTest, UnePhotoQuiNePeutEtreEcriteEchoueSansArreterLeJeu)
+{
+    const Resultat r = Lance("--frames 3 --shot 1:/nonexistent/dossier/p.png --dump 2");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.erreurs.find("/nonexistent/dossier/p.png"), std::string::npos) << r.erreurs;
+    EXPECT_EQ(r.lignes.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Autotiling against the tile numbering the tileset is drawn to: the
+// numbering is read from data/level/tuiles.tsv, and these tests hold the
+// compiler to the layout that file documents (2 x 2 wall groups per zone,
+// masks reduced at the corners, objects on plain floor).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "fixture.h"
+#include "tuiles.h"
+
+using namespace niveau;
+
+namespace {
+
+const TableTuiles& table() {
+    static const TableTuiles t = litTuiles(std::string(NIVEAU_DONNEES) + "/tuiles.tsv");
+    return t;
+}
+
+// The documented layout, written out independently of the reader.
+int indexBlob(int masque) {
+    std::set<int> tous;
+    for (int m = 0; m < 256; ++m) tous.insert(masqueReduit(m));
+    return static_cast<int>(std::distance(tous.begin(), tous.find(masque)));
+}
+int tuileMur(int zone, int masque, int c, int r) {
+    const int k = indexBlob(masque);
+    return (4 + 6 * zone + 2 * (k / 16)) * 32 + 2 * (k % 16) + (c % 2) + 32 * (r % 2);
+}
+
+}  // namespace
+
+TEST(Tuiles, ReducedMasksAreTheFortySevenBlobs) {
+    std::set<int> tous;
+    for (int m = 0; m < 256; ++m) tous.insert(masqueReduit(m));
+    EXPECT_EQ(tous.size(), 47u);
+    EXPECT_EQ(masqueReduit(V_NE), 0);                  // a lone corner does not count
+    EXPECT_EQ(masqueReduit(V_N | V_E | V_NE), V_N | V_E | V_NE);
+    EXPECT_EQ(masqueReduit(V_N | V_NE | V_NW), V_N);
+}
+
+TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
+    // A 4-wide band of wall across the zone border at column 110: cells
+    // inside, on the edge, and at the level's edge (outside counts as wall).
+    Grille g(120, 6, CODE_SOL);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 106; c < 114; ++c) g.at(c, r) = CODE_MUR;
+    g.at(0, 5) = CODE_MUR;
+    const auto d = autotuile(g, table());
+    struct Cas {
+        int c, r, zone, masque;
+    } cas[] = {
+        {107, 1, 0, 255},                         // surrounded: zone 0
+        {110, 1, 1, 255},                         // the same past the border: zone 1's look
+        {109, 0, 0, 255},                         // top row: the outside above counts as wall
+        {108, 2, 0, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
+        {106, 2, 0, V_N | V_NE | V_E},            // its bottom-left corner
+        // Bottom-left corner of the level: outside below and left is wall;
+        // SE and NW are dropped because E and N are floor.
+        {0, 5, 0, V_S | V_SW | V_W},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone, k.masque, k.c, k.r)) << k.c << "," << k.r;
+}
+
+TEST(Tuiles, ZonesFollowTheCheckpointBorders) {
+    const std::pair<int, int> cas[] = {{0, 0}, {109, 0}, {110, 1}, {261, 1}, {262, 2}, {403, 2}, {404, 3}, {539, 3}};
+    for (auto [c, z] : cas) EXPECT_EQ(zoneDeColonne(c), z) << c;
+}
+
+TEST(Tuiles, GrowthAndPitsByTheirOwnMask) {
+    const auto g = niveau_test::grille(R"(
+.....
+.++o.
+.+.o.
+)");
+    const auto d = autotuile(g, table());
+    EXPECT_EQ(d.at(1, 1), table().croissance.at(V_E | V_S));
+    EXPECT_EQ(d.at(2, 1), table().croissance.at(V_W));
+    EXPECT_EQ(d.at(1, 2), table().croissance.at(V_N));
+    EXPECT_EQ(d.at(3, 1), table().trou.at(V_S));  // the level's edge is not pit
+    EXPECT_EQ(d.at(3, 2), table().trou.at(V_N));
+    EXPECT_EQ(table().croissance.at(0), 32);
+    EXPECT_EQ(table().trou.at(0), 80);
+}
+
+TEST(Tuiles, ObjectsAndPatrolsShowPlainFloor) {
+    const auto g = niveau_test::grille(R"(
+A.a1>-<
+B.b2v..
+C.c3|..
+D.d.^..
+)");
+    const auto d = autotuile(g, table());
+    for (int r = 0; r < g.hauteur; ++r)
+        for (int c = 0; c < g.largeur; ++c)
+            if (g.at(c, r) != CODE_SOL) {
+                EXPECT_EQ(d.at(c, r), 25) << c << "," << r;
+            }
+}
+
+TEST(Tuiles, DetailsOnlyOnPlainFloorAndTheSameEachTime) {
+    Grille sol(60, 60, CODE_SOL), chemin(60, 60, CODE_CHEMIN_HORIZONTAL);
+    const auto d1 = autotuile(sol, table()), d2 = autotuile(sol, table());
+    EXPECT_EQ(d1.cases, d2.cases);
+    int details = 0;
+    for (auto t : d1.cases) {
+        EXPECT_TRUE(t == 25 || (t >= 26 && t <= 29)) << t;
+        details += t != 25;
+    }
+    EXPECT_GT(details, 0);
+    EXPECT_LT(details, 3600 / 5);  // a sprinkle, not a carpet
+    for (auto t : autotuile(chemin, table()).cases) EXPECT_EQ(t, 25);
+}
+
+TEST(Tuiles, RefusesAnIncompleteNumbering) {
+    const std::string texte = litFichier(std::string(NIVEAU_DONNEES) + "/tuiles.tsv");
+    // Drop the last line: a wall quarter of zone 3.
+    std::string court = texte.substr(0, texte.find_last_of('\n', texte.size() - 2) + 1);
+    try {
+        analyseTuiles(court, "t.tsv");
+        FAIL() << "accepted";
+    } catch (const ErreurNiveau& e) {
+        EXPECT_EQ(std::string(e.what()), "t.tsv: zone 3 lacks wall tiles for mask 255");
+    }
+    try {
+        analyseTuiles(texte + "999\tlave\t-\t-\t-\n", "t.tsv");
+        FAIL() << "accepted";
+    } catch (const ErreurNiveau& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown terrain 'lave'"), std::string::npos) << e.what();
+    }
+}

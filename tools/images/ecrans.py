@@ -1,0 +1,347 @@
+"""The screens around play: titre.png (the title scene, 960 x 544),
+credits.png (two blinking frames side by side, drawn centred at (146, 436)),
+menu_jouer.png and menu_tuto.png (2 x 2 frames of 232 x 60: the top row
+selected, the bottom row not, two blinking frames in each; drawn at (364, 250)
+and just below), tutorial.png (the keys and rules, 960 x 544) and fin.png (the
+ending, 960 x 544, with a plate left clear at (400, 395)-(560, 425) where the
+game writes the play time).
+
+The title's three glints are drawn by the game at (28, 85), (424, 100) and
+(830, 110), on the letters of the title. Texts are French, in the bold
+rounded display face, outlined so that they read over anything."""
+import math
+import os
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+import commun as C
+import boule
+import ennemis
+import objets
+
+W, H = 960, 544
+MENU = (232, 60)
+CREDITS = (250, 96)
+ZONE_TEMPS = (400, 395, 560, 425)
+
+
+def charge(nom):
+    return Image.open(os.path.join(C.GFX, nom)).convert("RGBA")
+
+
+def cadre(img, fw, fh, n):
+    cols = (img.width + fw - 1) // fw
+    x, y = (n % cols) * fw, (n // cols) * fh
+    return img.crop((x, y, x + fw, y + fh))
+
+
+def sol_sable():
+    fond = charge("fond.png")
+    img = Image.new("RGBA", (W, H))
+    for y in range(0, H, fond.height):
+        for x in range(0, W, fond.width):
+            img.paste(fond, (x, y))
+    return img
+
+
+def vignette(img, force=0.55):
+    y, x = np.mgrid[0:H, 0:W]
+    d = np.hypot((x - W / 2) / (W / 2), (y - H / 2) / (H / 2))
+    a = np.clip((d - 0.55) / 0.7, 0, 1) ** 1.5 * force
+    v = Image.fromarray(np.dstack([np.zeros((H, W, 3)), a * 255]).astype(np.uint8), "RGBA")
+    return Image.alpha_composite(img, v)
+
+
+def mur_decor(img, x0, y0, nx, ny, zone):
+    """A block of wall tiles from the tileset, to set the scene."""
+    import apercu
+    table = apercu.table_tuiles()
+    carte = ["#" * nx for _ in range(ny)]
+    ts = charge("tileset.png")
+    tu = apercu.tuiles_carte(carte, zone, table)
+    for j in range(ny):
+        for i in range(nx):
+            img.alpha_composite(cadre(ts, 32, 32, int(tu[j, i])), (x0 + 32 * i, y0 + 32 * j))
+
+
+def titre_texte(taille=150):
+    """The word "Fenvoral" as a glossy candy-like title: outline, a warm
+    gradient fill and a light rim at the bottom-right."""
+    f = C.police(taille)
+    mot = "Fenvoral"
+    boite = f.getbbox(mot, stroke_width=10)
+    w, h = boite[2] - boite[0] + 40, boite[3] - boite[1] + 40
+    ox, oy = 20 - boite[0], 20 - boite[1]
+    masque = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(masque).text((ox, oy), mot, font=f, fill=255)
+    bord = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(bord).text((ox, oy), mot, font=f, fill=255, stroke_width=9, stroke_fill=255)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ombre = Image.new("RGBA", (w, h), (30, 12, 40, 0))
+    ombre.putalpha(bord.filter(ImageFilter.GaussianBlur(6)).point(lambda v: v * 0.6))
+    out.alpha_composite(ombre, (-8, -8))
+    contour = Image.new("RGBA", (w, h), (44, 22, 60, 255))
+    contour.putalpha(bord)
+    out.alpha_composite(contour)
+    y = np.linspace(0, 1, h)[:, None] * np.ones((1, w))
+    haut = np.array([255, 222, 92])
+    bas = np.array([244, 120, 40])
+    grad = haut[None, None] * (1 - y[..., None]) + bas[None, None] * y[..., None]
+    m = np.asarray(masque, float) / 255
+    # the light rim on the lower-right side of every letter
+    dec = np.roll(np.roll(m, -3, axis=0), -3, axis=1)
+    rim = np.clip(m - dec, 0, 1)
+    sombre = np.roll(np.roll(m, 3, axis=0), 3, axis=1)
+    ombre_int = np.clip(m - sombre, 0, 1)
+    col = grad * (1 - 0.35 * ombre_int[..., None]) + (np.array([255, 252, 230]) - grad) * 0.85 * rim[..., None]
+    remp = Image.fromarray(np.dstack([np.clip(col, 0, 255), m * 255]).astype(np.uint8), "RGBA")
+    out.alpha_composite(remp)
+    # a glossy band across the upper half of the letters
+    brillance = np.clip((0.42 - y) * 6, 0, 1) * m * 0.35
+    b = Image.fromarray(np.dstack([np.full((h, w, 3), 255), brillance * 255]).astype(np.uint8), "RGBA")
+    out.alpha_composite(b)
+    return out
+
+
+def titre():
+    img = sol_sable()
+    # walls framing the scene: bricks at the top corners, stone at the bottom
+    mur_decor(img, -16, 384, 5, 6, 0)
+    mur_decor(img, 800, 352, 6, 7, 2)
+    mur_decor(img, -16, -16, 3, 2, 1)
+    mur_decor(img, 880, -16, 3, 2, 3)
+    # growth ground and a few soldiers around the menu
+    e1, e2, e3 = (charge("ennemi%d.png" % k) for k in (1, 2, 3))
+    b = charge("boule05.png")
+    o = charge("boule05s.png")
+    for (im, n, x, y) in ((e1, 8 + 1, 200, 250), (e2, 48 + 3, 650, 232), (e1, 24 + 2, 700, 330),
+                          (e3, 64 + 0, 820, 250), (e2, 56 + 4, 240, 340)):
+        img.alpha_composite(cadre(im, 60, 60, n), (x, y))
+    # the hero, big, rolling towards the soldiers
+    bx, by = 560, 430
+    img.alpha_composite(o, (bx - 6, by - 6))
+    img.alpha_composite(cadre(b, 70, 70, 42 + 1), (bx, by))
+    img = vignette(img, 0.5)
+    t = titre_texte(150)
+    x = (W - t.width) // 2
+    img.alpha_composite(t, (x, 48))
+    sous = C.police(22)
+    C.texte(img, (W // 2, 214), "roule, grossis, écrase-les tous !", sous, remplissage=(255, 246, 226),
+            bord=(60, 30, 40), epaisseur=3, ancre="mm")
+    return img.convert("RGB").convert("RGBA")
+
+
+def bouton(texte, choisi, phase):
+    """One menu frame: a rounded pill with the item's name. Selected, it is
+    bright with arrows that bob; not selected, a quiet dark pill."""
+    w, h = MENU
+    t = C.Toile(w, h)
+    t.repere(0, 0)
+    if choisi:
+        haut, bas = (255, 196, 70), (236, 110, 40)
+        bord = (70, 30, 30)
+    else:
+        haut, bas = (92, 104, 136), (62, 70, 98)
+        bord = (26, 28, 44)
+    forme = lambda g: t.rect(22 - g, 8 - g, w - 22 + g, h - 8 + g, 20 + g)
+    t.peint(forme(2.5), bord)
+    grad = np.linspace(0, 1, h * t.ss)[:, None, None] * np.ones((1, w * t.ss, 1))
+    col = np.array(haut)[None, None] * (1 - grad) + np.array(bas)[None, None] * grad
+    t.peint(forme(0), col)
+    t.peint(forme(0) & ~t.rect(22, 8, w - 22, h - 8 - 2.5, 20), C.clair(bas, 0.35), 0.9)
+    t.peint(t.rect(34, 12, w - 34, 24, 6), (255, 255, 255), 0.25)
+    if choisi:
+        dec = 3 if phase else 0
+        for s in (-1, 1):
+            cx = w / 2 + s * (w / 2 - 12 + dec)
+            pts = [(cx - s * 9, h / 2 - 9), (cx + s * 3, h / 2), (cx - s * 9, h / 2 + 9)]
+            t.peint(t.polygone([(x + s * 1.2, y) for x, y in pts]) | t.polygone(pts), bord)
+            t.peint(t.polygone(pts), (255, 240, 200))
+    img = t.image()
+    f = C.police(30)
+    if choisi:
+        C.texte(img, (w / 2, h / 2 + 1), texte, f, remplissage=(255, 255, 255) if phase == 0 else (255, 250, 210),
+                bord=bord, epaisseur=3, ancre="mm", ombre=None)
+    else:
+        C.texte(img, (w / 2, h / 2 + 1), texte, f, remplissage=(190, 198, 222), bord=bord,
+                epaisseur=2, ancre="mm", ombre=None)
+    return img
+
+
+def menu(texte):
+    frames = [bouton(texte, True, 0), bouton(texte, True, 1), bouton(texte, False, 0), bouton(texte, False, 1)]
+    return C.planche_frames(frames, 2, *MENU)
+
+
+def credits():
+    """Two frames of the credits badge: who made the game, and the hint that
+    Space shows the soldiers' portraits during play; the frames swap the
+    badge's colours so that it blinks."""
+    w, h = CREDITS
+    frames = []
+    for k in range(2):
+        t = C.Toile(w, h)
+        t.repere(0, 0)
+        fond = (44, 52, 86) if k == 0 else (58, 68, 110)
+        t.peint(t.rect(4, 4, w - 4, h - 4, 16), C.CONTOUR)
+        t.peint(t.rect(6, 6, w - 6, h - 6, 14), fond)
+        t.peint(t.rect(6, 6, w - 6, h - 6, 14) & ~t.rect(6, 6, w - 8, h - 8, 14), C.clair(fond, 0.4))
+        img = t.image()
+        C.texte(img, (w / 2, 30), "Crédits", C.police(24), remplissage=(255, 214, 90) if k == 0 else (255, 240, 170),
+                bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
+        C.texte(img, (w / 2, 60), "pendant le jeu : Espace", C.police(15), remplissage=CREME_OU(k),
+                bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
+        C.texte(img, (w / 2, 78), "les portraits des soldats", C.police(12), remplissage=(200, 210, 236),
+                bord=C.CONTOUR, epaisseur=1, ancre="mm", ombre=None)
+        frames.append(img)
+    return C.planche_frames(frames, 2, w, h)
+
+
+def CREME_OU(k):
+    return C.CREME if k == 0 else (255, 255, 255)
+
+
+def panneau(img, x0, y0, x1, y1, couleur=(36, 40, 64), alpha=0.86):
+    t = C.Toile(img.width, img.height, ss=2)
+    t.repere(0, 0)
+    t.peint(t.rect(x0 - 3, y0 - 3, x1 + 3, y1 + 3, 18), C.CONTOUR, alpha)
+    t.peint(t.rect(x0, y0, x1, y1, 16), couleur, alpha)
+    t.peint(t.rect(x0, y0, x1, y1, 16) & ~t.rect(x0, y0, x1 - 2, y1 - 2, 16), C.clair(couleur, 0.4), alpha)
+    img.alpha_composite(t.image())
+
+
+def touche(img, x, y, texte, w=44, h=40):
+    """A keyboard key cap with its label."""
+    t = C.Toile(w + 8, h + 8)
+    t.repere(0, 0)
+    t.peint(t.rect(2, 2, w + 6, h + 6, 8), C.CONTOUR)
+    t.peint(t.rect(3, 3, w + 5, h + 5, 7), (150, 156, 176))
+    t.peint(t.rect(4, 4, w + 2, h + 1, 6), (236, 238, 246))
+    cap = t.image()
+    C.texte(cap, ((w + 6) / 2, (h + 4) / 2), texte, C.police(22 if len(texte) < 3 else 15), remplissage=C.ENCRE,
+            bord=(236, 238, 246), epaisseur=0, ancre="mm", ombre=None)
+    img.alpha_composite(cap, (int(x), int(y)))
+
+
+def tutoriel():
+    img = sol_sable()
+    img = vignette(img, 0.6)
+    voile = Image.new("RGBA", (W, H), (20, 16, 30, 120))
+    img.alpha_composite(voile)
+    C.texte(img, (W // 2, 44), "Comment jouer", C.police(44), remplissage=(255, 214, 90),
+            bord=(60, 26, 40), epaisseur=4, ancre="mm")
+    # the keys, on the left
+    panneau(img, 28, 84, 452, 476)
+    C.texte(img, (240, 110), "Les touches", C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
+            epaisseur=2, ancre="mm", ombre=None)
+    f = C.police(17)
+    touche(img, 96, 140, "↑")
+    touche(img, 46, 186, "←")
+    touche(img, 96, 186, "↓")
+    touche(img, 146, 186, "→")
+    lignes = [
+        (188, "Faire rouler la boule", None),
+        (256, "Voir les crédits", "Espace"),
+        (306, "Recommencer au point", "R"),
+        (330, "de reprise de la zone", None),
+        (374, "Temps de jeu (maintenue)", "T"),
+        (424, "Coordonnées / les cacher", "C+D"),
+    ]
+    for y, texte, cle in lignes:
+        if cle:
+            largeur = 96 if len(cle) > 3 else (64 if len(cle) > 1 else 44)
+            touche(img, 150 - largeur, y - 24, cle, w=largeur)
+        C.texte(img, (206, y), texte, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm", ombre=None)
+    # the rules, on the right, each beside its own picture
+    panneau(img, 476, 84, 932, 476)
+    C.texte(img, (704, 110), "Les règles", C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
+            epaisseur=2, ancre="mm", ombre=None)
+    ts = charge("tileset.png")
+    e1 = charge("ennemi1.png")
+    regles = [
+        ("soldat", "Écrase les soldats en roulant", "sur eux, avant qu'ils ne tirent."),
+        ("herbe", "Roule sur l'herbe pour grossir :", "ta taille, c'est ta vie."),
+        ("tir", "Un tir te fait perdre une taille ;", "à la plus petite, c'est perdu."),
+        ("trou", "Ne tombe pas dans les trous !", ""),
+        ("clef", "Une clef ouvre une porte", "de sa couleur."),
+        ("fin", "Élimine tous les soldats", "pour délivrer la forteresse."),
+    ]
+    for i, (image, l1, l2) in enumerate(regles):
+        y = 146 + i * 54
+        x = 500
+        if image == "soldat":
+            img.alpha_composite(cadre(e1, 60, 60, 24 + 1), (x - 6, y - 30))
+        elif image == "herbe":
+            for k in range(2):
+                img.alpha_composite(cadre(ts, 32, 32, 32 + 10 + k), (x + k * 0 - 4 + 16 * k, y - 16))
+            img.alpha_composite(cadre(ts, 32, 32, 32 + 0), (x + 8, y - 16))
+        elif image == "tir":
+            img.alpha_composite(cadre(e1, 60, 60, 96 + 1), (x - 10, y - 30))
+        elif image == "trou":
+            img.alpha_composite(cadre(ts, 32, 32, 80), (x + 8, y - 16))
+        elif image == "clef":
+            img.alpha_composite(cadre(charge("clef.png"), 30, 30, 0), (x - 4, y - 15))
+            img.alpha_composite(cadre(charge("porte.png"), 30, 96, 0).crop((0, 30, 30, 66)), (x + 26, y - 18))
+        elif image == "fin":
+            b = cadre(charge("boule02.png"), 70, 70, 0)
+            img.alpha_composite(b, (x - 8, y - 35))
+        C.texte(img, (566, y - (10 if l2 else 0)), l1, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2,
+                ancre="lm", ombre=None)
+        if l2:
+            C.texte(img, (566, y + 12), l2, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm",
+                    ombre=None)
+    C.texte(img, (W // 2, 510), "Entrée : revenir au menu", C.police(20), remplissage=(255, 214, 90),
+            bord=C.CONTOUR, epaisseur=3, ancre="mm")
+    return img.convert("RGB").convert("RGBA")
+
+
+def fin():
+    img = sol_sable()
+    # a fortress freed: soldiers lie flat, the ball stands in the middle
+    e = [charge("ennemi%d.png" % k) for k in (1, 2, 3)]
+    sang = charge("sang.png")
+    rng = np.random.default_rng(12)
+    places = [(80, 300), (170, 420), (60, 440), (820, 300), (860, 430), (740, 450), (250, 470), (660, 470)]
+    for i, (x, y) in enumerate(places):
+        img.alpha_composite(cadre(sang, 60, 60, 3), (x, y))
+        img.alpha_composite(cadre(e[i % 3], 60, 60, 128 + int(rng.integers(0, 8))), (x, y))
+    img = vignette(img, 0.55)
+    voile = Image.new("RGBA", (W, H), (30, 14, 40, 70))
+    img.alpha_composite(voile)
+    # "Bravo !" in the title's colours
+    f = C.police(120)
+    bravo = Image.new("RGBA", (W, 200), (0, 0, 0, 0))
+    C.texte(bravo, (W // 2, 100), "Bravo !", f, remplissage=(255, 214, 80), bord=(70, 26, 50), epaisseur=8,
+            ancre="mm", ombre=(-8, -8), couleur_ombre=(20, 8, 30, 140))
+    img.alpha_composite(bravo, (0, 30))
+    C.texte(img, (W // 2, 250), "Tous les soldats sont vaincus,", C.police(30), remplissage=C.CREME,
+            bord=C.CONTOUR, epaisseur=3, ancre="mm")
+    C.texte(img, (W // 2, 292), "la forteresse est libérée !", C.police(30), remplissage=C.CREME,
+            bord=C.CONTOUR, epaisseur=3, ancre="mm")
+    # the plate where the game writes the play time
+    x0, y0, x1, y1 = ZONE_TEMPS
+    panneau(img, x0 - 40, y0 - 50, x1 + 40, y1 + 14, couleur=(40, 46, 78), alpha=0.95)
+    C.texte(img, (W // 2, y0 - 26), "Temps de jeu", C.police(22), remplissage=(255, 214, 90),
+            bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
+    t = C.Toile(W, H, ss=2)
+    t.repere(0, 0)
+    t.peint(t.rect(x0, y0, x1, y1, 6), (16, 18, 30))
+    img.alpha_composite(t.image())
+    b = charge("boule05.png")
+    img.alpha_composite(charge("boule05s.png"), (445 - 6, 455 - 6))
+    img.alpha_composite(cadre(b, 70, 70, 0), (445, 455))
+    return img.convert("RGB").convert("RGBA")
+
+
+def genere():
+    C.sauve(titre(), "titre.png")
+    C.sauve(credits(), "credits.png")
+    C.sauve(menu("Jouer"), "menu_jouer.png")
+    C.sauve(menu("Tutoriel"), "menu_tuto.png")
+    C.sauve(tutoriel(), "tutorial.png")
+    C.sauve(fin(), "fin.png")
+
+
+if __name__ == "__main__":
+    genere()

@@ -1,0 +1,63 @@
+// The level checker: every rule the game relies on in the logic layer, and
+// whether the level can be finished. Each check names the cell and the
+// reason of every fault it finds; a level is sound when there are none.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "grille.h"
+#include "parcours.h"
+#include "rondes.h"
+
+namespace niveau {
+
+struct PointDeReprise {
+    int x, y;
+};
+
+// What a level must hold. The defaults are the shipped level's.
+struct Attendus {
+    int largeur = LARGEUR_NIVEAU, hauteur = HAUTEUR_NIVEAU;
+    std::array<int, NB_TYPES_ENNEMIS> ennemis = {42, 17, 4};
+    std::array<int, NB_COULEURS> portes = {5, 4, 4, 4};
+    std::array<int, NB_COULEURS> clefs = {5, 4, 4, 4};
+    int maxEnnemis = 70, maxClefs = 50, maxPortes = 50;
+    std::vector<PointDeReprise> reprises = {{1536, 2882}, {3456, 825}, {8300, 760}, {12864, 2870}};
+    bool verifieParcours = true;  // the reach analysis, the slow part
+};
+
+struct Faute {
+    int c = -1, r = -1;  // -1: the level as a whole
+    std::string raison;
+    std::string texte() const;
+};
+
+struct Verification {
+    std::vector<Faute> fautes;
+    std::vector<Ronde> rondes;
+    std::vector<Objet> clefs, portes;
+    ResultatParcours parcours;
+    std::array<int, NB_TYPES_ENNEMIS> comptesTypes{};  // type-code cells, as the game counts them
+};
+
+// Name counts per section "type1".."type3" of a names file.
+std::array<int, NB_TYPES_ENNEMIS> compteNoms(const std::string& texte, const std::string& fichier);
+
+Verification verifie(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms);
+
+// The short report: counts per zone, the order of doors, the share reached.
+std::string rapport(const Grille& g, const Verification& v);
+
+// The checks one by one, each appending its faults (for the tests).
+void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
+void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms,
+                    Verification& v);
+void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
+void verifieEnceinte(const Grille& g, const Attendus& a, std::vector<Faute>& f);
+void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+void verifieParcours(const Grille& g, const Attendus& a, Verification& v);
+
+}  // namespace niveau
