@@ -202,11 +202,16 @@ void fillRect(double x1, double y1, double x2, double y2, Color c) {
     applyColor(state.currentColor);
 }
 
+// A point at whole pixel coordinates is sent at that pixel's centre: a point
+// on a pixel corner is rounded differently by different rasterisers (Mesa
+// puts it one row up), and the ending's marks must land on their pixels.
+constexpr double kPixelCentre = 0.5;
+
 void drawPoint(double x, double y) {
     setTexturing(false);
     flushDrawing();
     gl.Begin(GL_POINTS);
-    gl.Vertex3d(x, y, 0);
+    gl.Vertex3d(x + kPixelCentre, y + kPixelCentre, 0);
     gl.End();
 }
 

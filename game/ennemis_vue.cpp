@@ -8,6 +8,8 @@
 // tests use a fixed ball extent of 70 pixels, whatever the ball's size.
 #include "game/ennemis.h"
 
+#include <algorithm>
+
 #include "game/boule.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
@@ -109,6 +111,16 @@ void GuetteDiagonale(Ennemi& e, const Vue& v, int marche) {
     Tire(e, rangee, versLaGauche ? -1 : 1, versLeHaut ? -1 : 1);
 }
 
+// Where the line of sight ends: the ball's coordinate truncated. A ball
+// placed far outside the level (only a test or the simulator can put it
+// there) is taken two cells beyond the edge, where the level answers wall
+// as it does further out, so that the sampling stays short and the
+// truncation defined.
+int FinDeVisee(double coordonnee, int etendue) {
+    const double marge = 2 * TAILLE_CASE;
+    return static_cast<int>(std::clamp(coordonnee, -marge, etendue + marge));
+}
+
 // Samples every 16 pixels from the enemy's coordinate to the ball's,
 // both ends included, and counts the wall cells.
 int CompteMurs(int depart, int arrivee, int pas, bool horizontal, int travers) {
@@ -142,20 +154,20 @@ void GuetteBoule(int i) {
 
 int CompteMursDroite(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, static_cast<int>(jeu.boule.position.x), PAS_VISEE, true, e.y + MILIEU_SPRITE);
+    return CompteMurs(e.x, FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), PAS_VISEE, true, e.y + MILIEU_SPRITE);
 }
 
 int CompteMursGauche(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, static_cast<int>(jeu.boule.position.x), -PAS_VISEE, true, e.y + MILIEU_SPRITE);
+    return CompteMurs(e.x, FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -PAS_VISEE, true, e.y + MILIEU_SPRITE);
 }
 
 int CompteMursBas(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, static_cast<int>(jeu.boule.position.y), PAS_VISEE, false, e.x + MILIEU_SPRITE);
+    return CompteMurs(e.y, FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), PAS_VISEE, false, e.x + MILIEU_SPRITE);
 }
 
 int CompteMursHaut(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, static_cast<int>(jeu.boule.position.y), -PAS_VISEE, false, e.x + MILIEU_SPRITE);
+    return CompteMurs(e.y, FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -PAS_VISEE, false, e.x + MILIEU_SPRITE);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "game/ennemis.h"
+#include "game/niveau.h"
 #include "sim/champs.h"
 
 namespace {
@@ -15,6 +16,9 @@ using sim::Inscription;
 using sim::Membre;
 
 constexpr sim::Type TYPE = sim::EntierBorne(1, NB_TYPES_ENNEMIS);
+// Enemies stand in the level: their sight lines are sampled from there.
+constexpr sim::Type ENNEMI_X = sim::EntierBorne(0, LARGEUR_NIVEAU_PIXELS);
+constexpr sim::Type ENNEMI_Y = sim::EntierBorne(0, HAUTEUR_NIVEAU_PIXELS);
 constexpr sim::Type RANGEE = sim::EntierBorne(0, RANGEE_MORT);
 constexpr sim::Type IMAGE = sim::EntierBorne(0, 7);           // within a row of 8 frames
 constexpr sim::Type IMAGE_SANG = sim::EntierBorne(0, 3);      // the pool's four frames
@@ -24,8 +28,8 @@ constexpr sim::Type NOM = sim::Texte(TAILLE_NOM);
 
 const Membre MEMBRES_ENNEMI[] = {
     {"type", &TYPE, offsetof(Ennemi, type)},
-    {"y", &sim::ENTIER, offsetof(Ennemi, y)},
-    {"x", &sim::ENTIER, offsetof(Ennemi, x)},
+    {"y", &ENNEMI_Y, offsetof(Ennemi, y)},
+    {"x", &ENNEMI_X, offsetof(Ennemi, x)},
     {"dx", &sim::ENTIER, offsetof(Ennemi, dx)},
     {"dy", &sim::ENTIER, offsetof(Ennemi, dy)},
     {"rangee", &RANGEE, offsetof(Ennemi, rangee)},

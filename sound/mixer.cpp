@@ -65,12 +65,16 @@ void Mixer::mixChunk(std::int16_t* out, int frames) {
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::int16_t(std::clamp(sums_[i], lo, hi));
 }
 
+void Mixer::applyCommands() {
+  Command command;
+  while (commands_.pop(command)) apply(command);
+}
+
 void Mixer::render(std::int16_t* out, int frames, ChunkFeeder* feeder) {
   while (frames > 0) {
     const int n = std::min(frames, kMixChunkFrames);
-    Command command;
     startedInChunk_ = 0;
-    while (commands_.pop(command)) apply(command);
+    applyCommands();
     if (feeder) feeder->feed();
     mixChunk(out, n);
     if (startedInChunk_ != 0) {

@@ -46,6 +46,9 @@ class Mixer {
 
   // Mixing side: the next `frames` stereo frames into `out`.
   void render(std::int16_t* out, int frames, ChunkFeeder* feeder);
+  // Mixing side: takes every waiting command now. Offline, where the caller is
+  // the mixing side, this empties a queue that no mixing empties.
+  void applyCommands();
 
   // For measuring latency: the serial of the last sample started, and when the
   // chunk holding its first frame was mixed.

@@ -90,6 +90,13 @@ Command SoundSystem::claim(Command::Kind kind, int channel) {
 
 bool SoundSystem::send(const Command& command) {
   if (mixer_.post(command)) return true;
+  // Offline, a caller that never mixes (the simulator records the calls only)
+  // would fill the queue: this thread is the mixing side, so take the
+  // commands here.
+  if (!output_) {
+    mixer_.applyCommands();
+    if (mixer_.post(command)) return true;
+  }
   slots_[std::size_t(command.channel)] = Slot{};
   return false;
 }

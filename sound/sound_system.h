@@ -51,7 +51,7 @@ class SoundSystem {
   // Gives `channel` a new serial, stopping a stream that played there; returns
   // the start command to fill in.
   Command claim(Command::Kind kind, int channel);
-  // Posts to the mixer; when its queue is full the channel is given up.
+  // Posts to the mixer; when its queue stays full the channel is given up.
   bool send(const Command& command);
   void endStreamPlay(FSOUND_STREAM& stream);
 

@@ -80,8 +80,9 @@ TEST_F(RenderState, PrimitivesWithoutColourUseTheColourOpenGLHas) {
     EXPECT_EQ(rec::count("Color4ub"), 0u);
     ASSERT_EQ(rec::count("Begin"), 2u);
     EXPECT_EQ(rec::callsNamed("Begin")[1].args[0], GL_POINTS);
-    EXPECT_EQ(rec::model().vertices.back().x, 7);
-    EXPECT_EQ(rec::model().vertices.back().y, 8);
+    // At the centre of pixel (7, 8).
+    EXPECT_EQ(rec::model().vertices.back().x, 7.5);
+    EXPECT_EQ(rec::model().vertices.back().y, 8.5);
 }
 
 TEST_F(RenderState, TexturingIsSwitchedOnlyOnChange) {

@@ -208,4 +208,14 @@ TEST_F(Vue, LesComptesDeMursComptentLesEchantillonsTousLes16Pixels) {
     EXPECT_EQ(CompteMursBas(i), 0);
 }
 
+TEST_F(Vue, UneBouleLoinHorsDuNiveauEstDerriereUnMur) {
+    const int i = AjouteEnnemi(EX, EY, RANGEE_MARCHE_DROITE);
+    PoseBoule(1e12, 1e12);
+    EXPECT_GT(CompteMursDroite(i), 0);
+    EXPECT_GT(CompteMursBas(i), 0);
+    PoseBoule(-1e12, -1e12);
+    EXPECT_GT(CompteMursGauche(i), 0);
+    EXPECT_GT(CompteMursHaut(i), 0);
+}
+
 }  // namespace

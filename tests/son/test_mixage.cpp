@@ -91,6 +91,28 @@ TEST_F(Mixing, TheThirtyThirdVoiceTakesOverTheOldest) {
   EXPECT_EQ(firstDifference(out, expected), -1);
 }
 
+TEST_F(Mixing, PlaysWithoutMixingAreNeverLost) {
+  // The simulator plays for hours and never mixes.
+  FSOUND_SAMPLE* doux = loadSample("doux.mp3");
+  FSOUND_STREAM* music = openStream("boucle.mp3");
+  ASSERT_TRUE(doux && music);
+  for (int i = 0; i < 5000; ++i) {
+    ASSERT_GE(FSOUND_PlaySound(FSOUND_FREE, doux), 0) << i;
+    if (i % 100 == 0) {
+      FSOUND_Stream_Stop(music);
+      ASSERT_GE(FSOUND_Stream_Play(FSOUND_FREE, music), 0) << i;
+    }
+  }
+  FSOUND_Stream_Stop(music);
+  // What sounds is what the last calls asked for: the last 31 samples from
+  // their start (the music held the 32nd channel until it stopped).
+  const Pcm pcm = pcmOf(doux);
+  const Pcm out = mix(1000);
+  Pcm expected(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) expected[i] = std::int16_t((kChannels - 1) * pcm[i]);
+  EXPECT_EQ(firstDifference(out, expected), -1);
+}
+
 TEST_F(Mixing, MusicIsNeverTakenOver) {
   FSOUND_SAMPLE* bip = loadSample("bip.mp3");
   FSOUND_STREAM* music = openStream("boucle.mp3");

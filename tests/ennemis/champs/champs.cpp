@@ -27,7 +27,7 @@ TEST(ChampsEnnemis, RegleChaqueMembreParSonNom) {
     const CasRegle cas[] = {
         {"ennemis[3].etat", "2", &jeu.ennemis[3].etat, 2},
         {"ennemis[69].type", "3", &jeu.ennemis[69].type, 3},
-        {"ennemis[0].y", "-7", &jeu.ennemis[0].y, -7},
+        {"ennemis[0].y", "5120", &jeu.ennemis[0].y, 5120},
         {"ennemis[0].x", "17000", &jeu.ennemis[0].x, 17000},
         {"ennemis[1].dx", "-1", &jeu.ennemis[1].dx, -1},
         {"ennemis[1].dy", "1", &jeu.ennemis[1].dy, 1},
@@ -68,7 +68,8 @@ TEST(ChampsEnnemis, RefuseCeQuiSortiraitDesTables) {
         {"ennemis[0].rangee", "129"}, {"ennemis[0].image", "8"}, {"ennemis[0].imageSang", "4"},
         {"clefs[50].x", "1"},        {"clefs[0].couleur", "4"},  {"portes[0].couleur", "-1"},
         {"portes[50].y", "1"},       {"clefsTenues[4]", "1"},    {"ennemisRestants[3]", "1"},
-        {"porteTouchee", "51"},      {"ennemis[0].vitesse", "1"},
+        {"porteTouchee", "51"},      {"ennemis[0].vitesse", "1"}, {"ennemis[0].x", "-1"},
+        {"ennemis[0].y", "5121"},
     };
     for (const auto& r : refuses) EXPECT_NE(Regle(r[0], r[1]), "") << r[0] << "=" << r[1];
     EXPECT_NE(Regle("ennemis[0].nom", std::string(TAILLE_NOM, 'a').c_str()), "");
