@@ -64,8 +64,18 @@ enum : std::int32_t {
 // coordinate truncated toward zero, then divided by 32 with truncation, so
 // points up to 32 pixels left of or above the level read column or row 0.
 // A point outside the level (x <= -32, y <= -32, x >= 17,280, y >= 5,120)
-// answers CODE_MUR.
-int CodeCase(double x, double y);
+// answers CODE_MUR. Inline: the ball's pushes and the enemies' sight call it
+// thousands of times a frame.
+inline int CodeCase(double x, double y)
+{
+    // Compared as doubles first: a point far outside would not fit an int.
+    // The negated test also sends NaN to the wall.
+    if (!(x > -TAILLE_CASE && x < LARGEUR_NIVEAU_PIXELS && y > -TAILLE_CASE && y < HAUTEUR_NIVEAU_PIXELS))
+        return CODE_MUR;
+    const int colonne = static_cast<int>(x) / TAILLE_CASE;
+    const int rangee = static_cast<int>(y) / TAILLE_CASE;
+    return couches.codes[rangee * LARGEUR_NIVEAU + colonne];
+}
 
 // Direct access by column and row, for the scans and the patrols; the caller
 // keeps 0 <= colonne < 540 and 0 <= rangee < 160.

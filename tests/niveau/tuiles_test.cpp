@@ -132,3 +132,25 @@ TEST(Tuiles, RefusesAnIncompleteNumbering) {
         EXPECT_NE(std::string(e.what()).find("unknown terrain 'lave'"), std::string::npos) << e.what();
     }
 }
+
+TEST(Tuiles, DeepWallIsTheDarkOutside) {
+    // One open cell in a mass of wall: walls show within three cells of it
+    // (corners included), the dark outside tile beyond.
+    Grille g(21, 21, CODE_MUR);
+    g.at(10, 10) = CODE_SOL;
+    const auto d = autotuile(g, table());
+    const struct {
+        int c, r;
+        bool mur;
+    } cas[] = {{10, 13, true}, {13, 13, true}, {7, 7, true}, {10, 14, false}, {14, 10, false}, {0, 0, false}};
+    for (const auto& k : cas) {
+        if (k.mur) {
+            EXPECT_EQ(d.at(k.c, k.r), tuileMur(0, 255, k.c, k.r)) << k.c << "," << k.r;
+        } else {
+            EXPECT_EQ(d.at(k.c, k.r), table().dehors) << k.c << "," << k.r;
+        }
+    }
+    EXPECT_EQ(table().dehors, 0);
+    // The wall next to the open cell sees it in its mask.
+    EXPECT_EQ(d.at(10, 9), tuileMur(0, masqueReduit(255 & ~V_S), 10, 9));
+}

@@ -1,6 +1,7 @@
 // Reading the tile numbering and autotiling; see tuiles.h.
 #include "tuiles.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -145,14 +146,41 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
 
 TableTuiles litTuiles(const std::string& chemin) { return analyseTuiles(litFichier(chemin), chemin); }
 
+// Wall cells farther than this from every open cell are the dark outside of
+// the fortress rather than its walls.
+constexpr int EPAISSEUR_MURS = 3;
+
+// Per cell, whether a non-wall cell lies within EPAISSEUR_MURS (8-neighbour
+// distance): two passes of a running window over the rows, then the columns.
+static std::vector<char> presDuSol(const Grille& g) {
+    const int l = g.largeur, h = g.hauteur;
+    std::vector<char> ligne(static_cast<std::size_t>(l) * h, 0), out(ligne.size(), 0);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < l; ++c) {
+            if (g.at(c, r) == CODE_MUR) continue;
+            for (int k = std::max(0, c - EPAISSEUR_MURS); k <= std::min(l - 1, c + EPAISSEUR_MURS); ++k)
+                ligne[static_cast<std::size_t>(r) * l + k] = 1;
+        }
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < l; ++c) {
+            if (!ligne[static_cast<std::size_t>(r) * l + c]) continue;
+            for (int k = std::max(0, r - EPAISSEUR_MURS); k <= std::min(h - 1, r + EPAISSEUR_MURS); ++k)
+                out[static_cast<std::size_t>(k) * l + c] = 1;
+        }
+    return out;
+}
+
 Grille autotuile(const Grille& codes, const TableTuiles& table) {
     Grille decor(codes.largeur, codes.hauteur, table.sol);
+    const auto pres = presDuSol(codes);
     for (int r = 0; r < codes.hauteur; ++r) {
         for (int c = 0; c < codes.largeur; ++c) {
             const std::int32_t v = codes.at(c, r);
             const Terrain t = terrain(v);
             int tuile = table.sol;
-            if (t == T_MUR) {
+            if (t == T_MUR && table.dehors >= 0 && !pres[static_cast<std::size_t>(r) * codes.largeur + c]) {
+                tuile = table.dehors;
+            } else if (t == T_MUR) {
                 tuile = table.mur[zoneDeColonne(c)].at(masque(codes, c, r, t))[(c % 2) + 2 * (r % 2)];
             } else if (t == T_CROISSANCE) {
                 tuile = table.croissance.at(masque(codes, c, r, t));

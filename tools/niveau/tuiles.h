@@ -2,7 +2,8 @@
 // tuiles.py) and the autotiling that turns the logic layer into the graphics
 // layer: walls as 2 x 2 groups per zone chosen by the reduced 8-neighbour
 // mask, growth ground and pits by the same mask, plain floor with a few
-// details sprinkled in a fixed pattern, objects on plain floor.
+// details sprinkled in a fixed pattern, objects on plain floor, and the
+// depths of the wall masses, far from any open cell, as the dark outside.
 #pragma once
 
 #include <array>
