@@ -56,6 +56,13 @@ int main(int argc, char** argv) {
             std::printf("median_ms=%.3f\n", bench::sdlFrameMillis());
             return 0;
         }
+        // The figures move with what else the machine runs; say how busy it was.
+        if (FILE* load = std::fopen("/proc/loadavg", "r")) {
+            double busy = 0;
+            if (std::fscanf(load, "%lf", &busy) == 1)
+                std::printf("load average when started: %.2f\n", busy);
+            std::fclose(load);
+        }
         const double two = child("env LP_NUM_THREADS=2", "--engine");
         std::printf("engine on llvmpipe, LP_NUM_THREADS=2:  %.3f ms per frame (median)\n", two);
         const double standard = child("env -u LP_NUM_THREADS", "--engine");

@@ -132,7 +132,9 @@ TEST_F(Sprites, TheColourGoesBackToTheCurrentColourAfterEverySprite) {
         tessil::flushDrawing();
         EXPECT_EQ(rec::model().color, channels(Color(1, 2, 3, 4)));
         ASSERT_EQ(rec::model().vertices.size(), c.drawsQuad ? 4u : 0u);
-        if (c.drawsQuad) EXPECT_EQ(rec::model().vertices[0].color, channels(Color(255, 255, 255, 128)));
+        if (c.drawsQuad) {
+            EXPECT_EQ(rec::model().vertices[0].color, channels(Color(255, 255, 255, 128)));
+        }
         EXPECT_EQ(rec::model().errors, 0);
     }
 }

@@ -143,7 +143,9 @@ TEST_F(Pictures, GifTransparentColourComesFromTheControlBlock) {
             const Color got = picture.getPixel(i % 3, i / 3);
             const Color entry = gif.palette[gif.indices[i]];
             EXPECT_EQ(got.alpha(), gif.indices[i] == c.transparent ? 0 : 255) << i;
-            if (gif.indices[i] != c.transparent) EXPECT_EQ(got, entry) << i;
+            if (gif.indices[i] != c.transparent) {
+                EXPECT_EQ(got, entry) << i;
+            }
         }
     }
 }
@@ -305,7 +307,7 @@ TEST_F(Pictures, FramesAreNumberedRowByRow) {
 TEST_F(Pictures, AFrameSizeOfZeroLeavesTheViewAlone) {
     auto picture = image(96, 64);
     picture->setScale(2, 2);
-    for (const auto size : {std::pair<std::uint32_t, std::uint32_t>{0, 32}, {32, 0}}) {
+    for (const auto& size : {std::pair<std::uint32_t, std::uint32_t>{0, 32}, {32, 0}}) {
         picture->frameWidth = size.first;
         picture->frameHeight = size.second;
         picture->setFrame(3);
