@@ -23,6 +23,9 @@ FrameTimer frameTimer;
 bool frameSkipped = false;
 
 void FrameTimer::start(Clock& clock) {
+    // A fresh schedule too, so that a program starting the engine again (a
+    // test, a simulator running several games) gets the first run's timing.
+    *this = FrameTimer();
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();

@@ -30,7 +30,8 @@ public:
 
     using PresentFn = void (*)();
 
-    // Reads the clock's frequency and the start of engine time.
+    // Reads the clock's frequency and the start of engine time, and starts
+    // the schedule afresh.
     void start(Clock& clock);
 
     // Microseconds since `start`, rounded towards zero, for any length of run.

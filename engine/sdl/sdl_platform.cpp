@@ -56,7 +56,16 @@ SdlPlatform& sdlPlatform() {
     return *instance;
 }
 
-PlatformInstaller installer(&sdlPlatform());
+// Before any part of the program starts SDL (the sound library does so before
+// the window exists): SDL would otherwise turn SIGINT and SIGTERM into quit
+// events, and a game that cannot be stopped from outside is worse than one
+// that ends the usual way.
+SdlPlatform& installedPlatform() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdlPlatform();
+}
+
+PlatformInstaller installer(&installedPlatform());
 
 }  // namespace
 

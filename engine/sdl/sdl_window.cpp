@@ -99,6 +99,11 @@ void handle(const SDL_Event& event, TitleState& title) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
         break;
+    case SDL_QUIT:
+        // Closing the window never makes one (see the hint below); only a
+        // signal does, if SDL was started with its handlers by someone else.
+        closeCommand(title);
+        break;
     default: break;
     }
 }
@@ -145,8 +150,8 @@ bool invisibleDriver() {
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice);
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A close must reach the game as a window event, never as a quit event.
+    // A close must reach the game as a window event, never also as a quit
+    // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver())

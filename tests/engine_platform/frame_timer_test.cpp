@@ -56,6 +56,20 @@ TEST_F(FrameTimerTest, FirstCallWaitsForTheNextSlot) {
     EXPECT_EQ(presents, 1);
 }
 
+TEST_F(FrameTimerTest, StartingAgainBehavesLikeTheFirstStart) {
+    settle();
+    clock.now += 3 * P;
+    end();  // skipped: the schedule is now in the middle of a catch-up
+    ASSERT_TRUE(timer.frameSkipped);
+    timer.start(clock);
+    const std::int64_t restart = clock.now;
+    presents = 0;
+    EXPECT_FALSE(end());
+    EXPECT_EQ(presents, 1);
+    EXPECT_EQ(clock.now - restart, P);
+    EXPECT_EQ(timer.nextFrame, 1);
+}
+
 TEST_F(FrameTimerTest, GameThatKeepsUpStartsEveryFrameAtItsSlot) {
     const std::int64_t workTimes[] = {0, 1, 5000, P - 1};
     for (std::int64_t work : workTimes) {

@@ -3,13 +3,17 @@
 // each, what the game would see: key states as they change, a frame held by
 // the pause, the quit request, and how it ends.
 //
-//   window_probe [--escape-closes] [--linger]
+//   window_probe [--escape-closes] [--linger] [--audio-first]
 //     --escape-closes  keep Escape as a close request (the game turns it off)
 //     --linger         after the quit request, keep running for 10 s instead
 //                      of ending, so that the title hint and the forced end
 //                      can be seen
+//     --audio-first    start SDL's audio before the window, as the game's
+//                      sound library does
 // Each frame fills the window black and draws a red 10 x 10 square at
 // (100, 50), so a screenshot shows that the context draws and presents.
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--escape-closes") == 0) escapeCloses = true;
         if (std::strcmp(argv[i], "--linger") == 0) linger = true;
+        if (std::strcmp(argv[i], "--audio-first") == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
     try {
         return run(escapeCloses, linger);

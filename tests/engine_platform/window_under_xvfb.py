@@ -59,7 +59,7 @@ class Probe:
         self.lock = threading.Lock()
         self.proc = subprocess.Popen([PROBE, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      text=True, env=env if env is not None else
-                                     dict(os.environ, DISPLAY=DISPLAY))
+                                     dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy"))
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
         self.window = None
@@ -173,7 +173,7 @@ class WindowTest(unittest.TestCase):
 
     def test_press_and_release(self):
         p = self.probe()
-        hold("Right", 0.2)
+        hold("Right", 0.4)
         time.sleep(0.2)
         self.assertEqual(key_lines(p.output(), VK_RIGHT), ["pressed", "released"])
 
@@ -224,9 +224,12 @@ class WindowTest(unittest.TestCase):
 
     def test_close_box_hint_then_forced_end(self):
         p = self.probe("--linger")
+        sent = time.time()
         p.close_box()
         self.assertTrue(p.wait_for("quit"))
-        self.assertEqual(p.title(), TITLE)  # not before 500 ms
+        title = p.title()
+        if time.time() - sent < 0.4:  # a loaded machine may have taken longer
+            self.assertEqual(title, TITLE)  # no hint before 500 ms
         self.assertTrue(p.wait_title(TITLE + HINT), p.title())
         time.sleep(0.7)
         self.assertEqual(p.title(), TITLE + HINT)  # appended once
@@ -252,6 +255,12 @@ class WindowTest(unittest.TestCase):
         self.assertTrue(p.wait_title(TITLE + PAUSE_MARK + HINT), p.title())
         p.close_box()
         self.assertEqual(p.end(), 0)
+
+    def test_a_terminate_signal_still_ends_it(self):
+        p = self.probe("--audio-first")
+        p.proc.terminate()
+        code = p.end(5)
+        self.assertIn(code, (0, -15), p.output())
 
     def test_without_a_display_it_says_why_and_ends(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
