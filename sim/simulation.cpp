@@ -30,7 +30,8 @@ struct Execution {
     std::FILE* sortie = nullptr;
     std::size_t prochaineTouche = 0;  // first key event not posted yet
     std::string ligne;
-    bool echec = false;
+    bool echec = false;   // a picture could not be written
+    bool refus = false;   // a --set refused once the game had started
 };
 Execution execution;
 
@@ -108,9 +109,11 @@ void ApresDemarrage()
     std::string erreur;
     if (!AppliqueReglages(erreur)) {
         // Checked before the run, so only a field whose range depends on the
-        // running game could get here.
+        // running game gets here: refused all the same, and nothing is run.
         std::fprintf(stderr, "fenvoral-sim: %s\n", erreur.c_str());
-        execution.echec = true;
+        execution.refus = true;
+        Arrete();
+        return;
     }
     if (!execution.options->titre) {
         // Return went in to end the title at once; let it go.
@@ -190,6 +193,8 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie)
     FSOUND_SetObserver(nullptr, nullptr);
     if (code != 0)
         return code;
+    if (execution.refus)
+        return CODE_MAUVAIS_ARGUMENTS;
     return execution.echec ? 1 : 0;
 }
 

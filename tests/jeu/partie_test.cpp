@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "clavier_essai.h"
+#include "engine/headless/headless.h"
+#include "engine/window.h"
 #include "game/boule.h"
 #include "game/jeu.h"
 #include "partie_essai.h"
@@ -214,6 +216,18 @@ TEST_F(PartieTest, LHorlogePasseLHeureEtNeSArretePasALaReprise)
     EXPECT_EQ(jeu.minutes, 0);
     EXPECT_EQ(jeu.secondes, 0);
     EXPECT_EQ(jeu.trames, 0);
+}
+
+TEST_F(PartieTest, EchapNeFaitRienEtLaFermetureArreteAuDebutDeLaPasseSuivante)
+{
+    Enfonce({tessil::VK_ESCAPE});
+    Passes(3);
+    EXPECT_FALSE(tessil::quitRequested);
+    const int trames = jeu.trames;
+    tessil::headless::requestQuit();
+    BoucleJeu();  // returns at its first test of the flag: no pass runs
+    EXPECT_EQ(jeu.trames, trames);
+    tessil::quitRequested = false;
 }
 
 }  // namespace

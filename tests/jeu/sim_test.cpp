@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"--set heures=12x", "not a 32-bit integer"},
                       CasRefus{"--set camera=-1,0", "out of 0.."},
                       CasRefus{"--set boucle=jeu", "cannot be set"},
+                      CasRefus{"--set 'ennemis[70].etat=0'", "index 70 out of 0..69"},
+                      CasRefus{"--set 'ennemis[3]x=0'", "bad path"},
                       CasRefus{"--keys /nonexistent/touches.txt", "/nonexistent/touches.txt: cannot open"},
                       CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"}));
 
@@ -261,6 +263,24 @@ TEST(ReglageTest, LesChampsSontReglesApresLeDemarrage)
     EXPECT_NE(l.find("\"position\":{\"x\":600,\"y\":300}"), std::string::npos) << l;
     EXPECT_NE(l.find("\"camera\":{\"x\":44,\"y\":26}"), std::string::npos) << l;
     EXPECT_EQ(Valeur(l, "fondu"), "0");
+}
+
+TEST(ReglageTest, LesChampsDesTablesSeReglentParIndice)
+{
+    const Resultat r = Lance("--set 'clefsTenues[2]=1' --set 'ennemis[3].etat=0' --set 'portes[0].y=100' "
+                             "--frames 1 --dump 0");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 1u);
+    const std::string& l = r.lignes[0];
+    EXPECT_NE(l.find("\"clefsTenues\":[0,0,1,0]"), std::string::npos) << l;
+    EXPECT_NE(l.find("\"portes\":[{\"couleur\":"), std::string::npos) << l;
+    EXPECT_EQ(Valeur(l.substr(l.find("\"portes\":")), "y"), "100");
+    // The fourth enemy's record is the fourth '{' after "ennemis".
+    std::size_t p = l.find("\"ennemis\":[");
+    for (int i = 0; i < 4 && p != std::string::npos; ++i)
+        p = l.find('{', p + 1);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(Valeur(l.substr(p), "etat"), "0");
 }
 
 TEST(ScriptTest, UnScriptRejoueDonneLesMemesDumps)
