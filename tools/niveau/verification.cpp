@@ -277,14 +277,43 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
                 if (g.lit(c, r) == CODE_MUR) return true;
         return false;
     };
-    // Is there a pit in the way of a throw, within the distance a throw can carry?
+    // Cells from each cell to the nearest pit, looking right, left, down and
+    // up (the cell itself counts), so that a throw with no pit in reach is
+    // passed over at once.
+    constexpr int LOIN = 1 << 20;
+    const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<int> versTrou[4];
+    for (int d = 0; d < 4; ++d) {
+        auto& t = versTrou[d];
+        t.assign(g.cases.size(), LOIN);
+        const int dc = dirs[d][0], dr = dirs[d][1];
+        // Walk each line against the direction, carrying the distance.
+        const bool horizontal = dr == 0;
+        const int lignes = horizontal ? g.hauteur : g.largeur, longueur = horizontal ? g.largeur : g.hauteur;
+        for (int l = 0; l < lignes; ++l) {
+            int dist = LOIN;
+            for (int k = 0; k < longueur; ++k) {
+                const int p = (dc + dr) > 0 ? longueur - 1 - k : k;
+                const int c = horizontal ? p : l, r = horizontal ? l : p;
+                dist = g.at(c, r) == CODE_TROU ? 0 : (dist == LOIN ? LOIN : dist + 1);
+                t[static_cast<std::size_t>(r) * g.largeur + c] = dist;
+            }
+        }
+    }
     auto trouDevant = [&](int x, int y, int cote, int hx, int hy) {
         const int c0 = x / TAILLE_CASE, c1 = (x + cote - 1) / TAILLE_CASE;
         const int r0 = y / TAILLE_CASE, r1 = (y + cote - 1) / TAILLE_CASE;
-        for (int k = 0; k <= PORTEE_RECUL; ++k)
-            for (int r = r0 + hy * k; r <= r1 + hy * k; ++r)
-                for (int c = c0 + hx * k; c <= c1 + hx * k; ++c)
-                    if (g.dedans(c, r) && g.at(c, r) == CODE_TROU) return true;
+        const int d = hx > 0 ? 0 : hx < 0 ? 1 : hy > 0 ? 2 : 3;
+        // From the box's trailing edge, so that pits under the box count too.
+        const int cDepart = hx > 0 ? c0 : c1, rDepart = hy > 0 ? r0 : r1;
+        const int portee = PORTEE_RECUL + (hx != 0 ? c1 - c0 : r1 - r0);
+        if (hx != 0) {
+            for (int r = r0; r <= r1; ++r)
+                if (g.dedans(cDepart, r) && versTrou[d][static_cast<std::size_t>(r) * g.largeur + cDepart] <= portee) return true;
+        } else {
+            for (int c = c0; c <= c1; ++c)
+                if (g.dedans(c, rDepart) && versTrou[d][static_cast<std::size_t>(rDepart) * g.largeur + c] <= portee) return true;
+        }
         return false;
     };
     for (const Ronde& e : rondes) {
