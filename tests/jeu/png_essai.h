@@ -11,6 +11,20 @@
 
 #include <unistd.h>
 
+// Every file written here is removed when the test program ends.
+inline void OublieALaFin(const std::string& chemin)
+{
+    static struct Fichiers {
+        std::vector<std::string> chemins;
+        ~Fichiers()
+        {
+            for (const std::string& c : chemins)
+                std::remove(c.c_str());
+        }
+    } fichiers;
+    fichiers.chemins.push_back(chemin);
+}
+
 inline std::string EcrisPngEssai(const std::string& nom, int largeur, int hauteur)
 {
     const std::string chemin = "/tmp/fenvoral_jeu_" + std::to_string(getpid()) + "_" + nom + ".png";
@@ -22,5 +36,6 @@ inline std::string EcrisPngEssai(const std::string& nom, int largeur, int hauteu
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&image, chemin.c_str(), 0, pixels.data(), largeur * 4, nullptr))
         return std::string();
+    OublieALaFin(chemin);
     return chemin;
 }

@@ -175,6 +175,25 @@ TEST(CouchesTest, LesCouchesDonneesRemplacentLeNiveau)
     EXPECT_EQ(Valeur(r.lignes[1], "amorti"), "0.9");
 }
 
+TEST(DumpTest, LesSonsSontCeuxDeLaPasse)
+{
+    // Growth ground all around the first checkpoint: a ball rolling at 3
+    // pixels a frame rubs at its roll steps, every fourth pass from pass 3.
+    std::string octets(86400 * 4, '\0');
+    octets[4 * (150 * 540 + 530)] = 7;
+    for (int r = 85; r <= 95; ++r)
+        for (int c = 44; c <= 60; ++c)
+            octets[4 * (r * 540 + c)] = 2;
+    const std::string codes = Fichier("croissance.bin", octets);
+    const Resultat r = Lance("--codes " + codes + " --set boule.vitesse=3,0 --frames 8 --dump 1,2,3,7");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    ASSERT_EQ(r.lignes.size(), 4u);
+    EXPECT_EQ(Valeur(r.lignes[0], "sons"), "[]");
+    EXPECT_EQ(Valeur(r.lignes[1], "sons"), "[]");
+    EXPECT_EQ(Valeur(r.lignes[2], "sons"), "[\"sonFrot\"]");
+    EXPECT_EQ(Valeur(r.lignes[3], "sons"), "[\"sonFrot\"]");
+}
+
 TEST(DumpTest, UneLigneParPasseDansLOrdreDesChamps)
 {
     const Resultat r = Lance("--frames 4 --dump all");
