@@ -18,7 +18,8 @@ constexpr int COTE_PRISE = 20;
 
 void RamasseClefs() {
     const Boule& b = jeu.boule;
-    for (int i = 0; i < NombreClefs(); ++i) {
+    const int nombre = NombreClefs();
+    for (int i = 0; i < nombre; ++i) {
         Clef& c = jeu.clefs[i];
         if (c.presente <= 0) continue;
         if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, c.x + DECALAGE_PRISE,
