@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -337,6 +338,21 @@ TEST(ScriptTest, EspaceTenueOuvreLesCreditsUneSeuleFois)
     }
     EXPECT_EQ(ouvertures, 1);
     EXPECT_EQ(Valeur(r.lignes.back(), "boucle"), "\"jeu\"");
+}
+
+TEST(ErreurTest, UneImageManquanteFinitParLeMessageDErreurEtLeCodeUn)
+{
+    const std::string vide = PrepareDossierDonnees() + "/vide";
+    std::filesystem::create_directories(vide);
+    const std::string commande = "cd '" + vide + "' && '" FENVORAL_SIM "' --frames 3 --dump all 2>erreurs.txt";
+    const int etat = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 1);
+    const std::string erreurs = Lis(vide + "/erreurs.txt");
+    EXPECT_NE(erreurs.find("Une erreur 'load error' est survenue.\nDescription: Image data/gfx/tileset.png could not be "
+                           "loaded.\nLe jeu ne peut pas continuer"),
+              std::string::npos)
+        << erreurs;
 }
 
 TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre)
