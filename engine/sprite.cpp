@@ -5,6 +5,7 @@
 // left out when the drawing shortcuts are on.
 #include "engine/image.h"
 
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
@@ -16,10 +17,7 @@ namespace tessil {
 
 namespace {
 
-struct Corner {
-    double u, v;  // texels
-    double x, y;  // pixels
-};
+using Corner = framequeue::Corner;
 
 Color tinted(Color c) {
     const Color tint = renderState().tint;
@@ -64,6 +62,7 @@ void Image::draw(double px, double py) {
         }
     }
 
+    bool exact = false;
     if (drawingShortcuts()) {
         double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
         for (const Corner& k : corners) {
@@ -72,12 +71,18 @@ void Image::draw(double px, double py) {
             minY = std::min(minY, k.y);
             maxY = std::max(maxY, k.y);
         }
-        const bool exact = angle == 0 && drawWidth == sourceWidth() &&
+        exact = angle == 0 && drawWidth == sourceWidth() &&
                            drawHeight == sourceHeight() && isWhole(minX) && isWhole(minY) &&
                            isWhole(srcLeft) && isWhole(srcTop) && isWhole(srcRight) &&
                            isWhole(srcBottom) && quads::wholePixelMatrix();
         if (tinted(color).alpha() == 0 || quads::outsideWindow(minX, minY, maxX, maxY) ||
             transparentIn(srcLeft, srcTop, srcRight, srcBottom, exact)) {
+            applyColor(renderState().currentColor);
+            return;
+        }
+        const Color sent = tinted(color);
+        if (framequeue::holdSprite(*this, corners, sent, tinted(renderState().currentColor),
+                                   sent == Color(Color::NONE), exact)) {
             applyColor(renderState().currentColor);
             return;
         }

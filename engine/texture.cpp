@@ -74,6 +74,7 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     pixels.reset();
     transparencyCache_.clear();
     changedAfterUpload_ = false;
+    opaqueRunsStale_ = true;
     if (w == 0 || h == 0) return;
     // Only 32-bit pixels are ever stored; a Color per texel.
     const std::uint64_t count = static_cast<std::uint64_t>(texWidth) * texHeight;
@@ -113,11 +114,13 @@ void Texture::loadPixels(const char* path, Color colorKey) {
             const Color c = *source++;
             setPixel(static_cast<int>(x), static_cast<int>(y), c == colorKey ? Color(0u) : c);
         }
+    buildOpaqueRuns();  // now, while loading, rather than in a frame
 }
 
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
+    opaqueRunsStale_ = true;
     if (!transparencyCache_.empty()) transparencyCache_.clear();
 }
 
