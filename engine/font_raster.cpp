@@ -1,6 +1,7 @@
 // Face lookup with fontconfig and monochrome glyph rendering with FreeType.
-// The TrueType interpreter version is pinned so that the hinted glyph bits do
-// not depend on how FreeType was configured where the game runs.
+// The TrueType interpreter version is pinned and FreeType's auto-hinter is
+// never used, so that the glyph bits do not depend on how FreeType was
+// configured where the game runs (the auto-hinter changes between versions).
 #include "engine/font_raster.h"
 
 #include <fontconfig/fontconfig.h>
@@ -132,7 +133,7 @@ bool GlyphRasterizer::ready() const { return ft_->face != nullptr; }
 bool GlyphRasterizer::load(int code) {
     if (!ready()) return false;
     const FT_UInt glyph = FT_Get_Char_Index(ft_->face, windows1252ToUnicode(code));
-    return FT_Load_Glyph(ft_->face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0;
+    return FT_Load_Glyph(ft_->face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME | FT_LOAD_NO_AUTOHINT) == 0;
 }
 
 int GlyphRasterizer::advance(int code) {

@@ -45,9 +45,19 @@ constexpr GlApi makeNoOpGl() {
 
 GlApi gl = makeNoOpGl();
 
+namespace {
+unsigned generation = 0;
+}
+
+void glContextChanged() { ++generation; }
+unsigned glContextGeneration() { return generation; }
+
 GlApi noOpGl() { return makeNoOpGl(); }
 
-void loadNoOpGl() { gl = noOpGl(); }
+void loadNoOpGl() {
+    gl = noOpGl();
+    glContextChanged();
+}
 
 std::vector<std::string> loadGl(GlResolver resolve) {
     std::vector<std::string> missing;
@@ -60,6 +70,7 @@ std::vector<std::string> loadGl(GlResolver resolve) {
     TESSIL_GL_FUNCTIONS(TESSIL_GL_RESOLVE)
 #undef TESSIL_GL_RESOLVE
     gl = table;
+    glContextChanged();
     return missing;
 }
 

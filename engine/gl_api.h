@@ -93,4 +93,11 @@ GlApi noOpGl();
 // Puts the no-op table in place (the fast headless simulator draws nothing).
 void loadNoOpGl();
 
+// Counts the tables put in place. Whoever replaces `gl` by other means (a
+// test's recording table) calls glContextChanged; the engine then forgets
+// what it believed about the old context (bound texture, texturing switch,
+// texture names) instead of trusting names that belong to another context.
+void glContextChanged();
+unsigned glContextGeneration();
+
 }  // namespace tessil

@@ -6,6 +6,7 @@
 #include "engine/exceptions.h"
 #include "engine/gl_api.h"
 #include "engine/render_state_quads.h"
+#include "engine/texture.h"
 
 #include <cmath>
 #include <cstring>
@@ -113,6 +114,8 @@ T take(std::size_t& at) {
     return value;
 }
 
+unsigned followedGeneration = 0;
+
 void readViewport() {
     GLint viewport[4] = {0, 0, 0, 0};
     gl.GetIntegerv(GL_VIEWPORT, viewport);
@@ -124,6 +127,17 @@ void readViewport() {
 }  // namespace
 
 const RenderState& renderState() { return state; }
+
+void followGlContext() {
+    if (followedGeneration == glContextGeneration()) return;
+    followedGeneration = glContextGeneration();
+    // A new context starts as OpenGL starts: nothing bound, texturing off,
+    // GL_MODULATE, the identity matrix.
+    boundTexture = NO_TEXTURE;
+    state.texturing = false;
+    replaceTexels = false;
+    modelView = ModelView{};
+}
 
 void initStateStack() { state.top = STATE_STACK_SIZE; }
 
@@ -147,6 +161,7 @@ void setColor(Color c) {
 }
 
 void setTexturing(bool on) {
+    followGlContext();
     if (on == state.texturing) return;
     flushDrawing();
     if (on)
@@ -302,6 +317,7 @@ void end() {
 }
 
 bool outsideWindow(double minX, double minY, double maxX, double maxY) {
+    followGlContext();
     if (!shortcuts || !modelView.known) return false;
     if (!modelView.viewportKnown) {
         if (runOpen()) return false;  // no queries inside glBegin
@@ -321,6 +337,7 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
 }
 
 void textureOnly(bool on) {
+    followGlContext();
     on = on && shortcuts;
     if (on == replaceTexels) return;
     flushDrawing();

@@ -7,6 +7,12 @@
 #pragma once
 
 namespace tessil {
+
+// After the GL table has been replaced (a new context), forgets the engine's
+// record of the old context's state: the bound texture, the texturing switch,
+// the texture environment, the window size. Cheap when nothing changed.
+void followGlContext();
+
 namespace quads {
 
 // Before the four vertices of a textured quad (the texture already bound).

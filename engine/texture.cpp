@@ -4,6 +4,7 @@
 #include "engine/exceptions.h"
 #include "engine/gl_api.h"
 #include "engine/render_state.h"
+#include "engine/render_state_quads.h"
 #include "engine/texture_decode.h"
 
 #include <algorithm>
@@ -124,12 +125,17 @@ Color Texture::getPixel(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)];
 }
 
+bool Texture::nameIsCurrent() const {
+    return textureName != NO_TEXTURE && uploadGeneration_ == glContextGeneration();
+}
+
 void Texture::upload() {
     flushDrawing();
     if (textureName == NO_TEXTURE) {
         GLuint name = 0;
         gl.GenTextures(1, &name);
         textureName = name;
+        uploadGeneration_ = glContextGeneration();
     }
     gl.BindTexture(GL_TEXTURE_2D, textureName);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -143,7 +149,12 @@ void Texture::upload() {
 }
 
 void Texture::bind() {
-    if (textureName == NO_TEXTURE) upload();
+    followGlContext();
+    if (!nameIsCurrent()) {
+        textureName = NO_TEXTURE;  // made in a context that is gone
+        changedAfterUpload_ = false;
+        upload();
+    }
     setTexturing(true);
     if (textureName == boundTexture) return;
     flushDrawing();
@@ -157,7 +168,7 @@ void Texture::bind() {
 
 void Texture::release() {
     if (borrowed) return;
-    if (textureName != NO_TEXTURE) {
+    if (nameIsCurrent()) {
         flushDrawing();
         const GLuint name = textureName;
         gl.DeleteTextures(1, &name);
@@ -168,12 +179,6 @@ void Texture::release() {
     pixels.reset();
     textureName = NO_TEXTURE;
     transparencyCache_.clear();
-    changedAfterUpload_ = false;
-}
-
-void Texture::forgetTexture() {
-    if (boundTexture == textureName) boundTexture = NO_TEXTURE;
-    textureName = NO_TEXTURE;
     changedAfterUpload_ = false;
 }
 

@@ -66,9 +66,6 @@ public:
     // texture matrix unless this texture is already the bound one.
     void bind();
     void release();
-    // Forgets the OpenGL texture without deleting it, for when its context
-    // is gone: the next bind uploads the buffer again into the new one.
-    void forgetTexture();
 
     // True when every texel OpenGL may sample for the source rectangle
     // [left, right) x [top, bottom) has alpha 0, so a quad showing it cannot
@@ -96,6 +93,10 @@ private:
     // asks the same few hundred frames every frame.
     std::unordered_map<std::uint64_t, bool> transparencyCache_;
     bool changedAfterUpload_ = false;
+    // The GL table generation the texture name belongs to: a name from
+    // another context is never bound or deleted, the buffer is uploaded anew.
+    unsigned uploadGeneration_ = 0;
+    bool nameIsCurrent() const;
 };
 
 }  // namespace tessil

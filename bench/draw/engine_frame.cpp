@@ -44,7 +44,7 @@ std::string writePng(const std::string& dir, const char* name, const Picture& p)
 
 }  // namespace
 
-double engineFrameMillis() {
+double engineFrameMillis(bool shortcuts) {
     char dirTemplate[] = "/tmp/bench-draw-XXXXXX";
     if (!mkdtemp(dirTemplate)) throw std::runtime_error("no scratch folder");
     const std::string dir = dirTemplate;
@@ -52,6 +52,7 @@ double engineFrameMillis() {
     tessil::initEngine();
     tessil::escapeCloses = false;
     tessil::createWindow("draw", WIDTH, HEIGHT, true);
+    tessil::setDrawingShortcuts(shortcuts);
 
     const Pictures pictures = makePictures();
     const Frame frame = makeFrame();

@@ -2,5 +2,6 @@
 #pragma once
 
 namespace bench {
-double engineFrameMillis();
+// shortcuts: the engine's drawing shortcuts on (as in the game) or off.
+double engineFrameMillis(bool shortcuts = true);
 }

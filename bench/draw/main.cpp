@@ -8,6 +8,7 @@
 //                   ms_2threads=... ms_default=... ratio_sdl=...
 //                   (ratio_sdl: the two-thread time over SDL's time)
 //   draw --engine   one engine measurement, prints median_ms=...
+//   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
 #include "engine_frame.h"
 #include "sdl_frame.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
             std::printf("median_ms=%.3f\n", bench::engineFrameMillis());
             return 0;
         }
+        if (argc > 1 && std::strcmp(argv[1], "--plain") == 0) {
+            std::printf("median_ms=%.3f\n", bench::engineFrameMillis(false));
+            return 0;
+        }
         if (argc > 1 && std::strcmp(argv[1], "--sdl") == 0) {
             std::printf("median_ms=%.3f\n", bench::sdlFrameMillis());
             return 0;
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
         std::printf("engine on llvmpipe, LP_NUM_THREADS=2:  %.3f ms per frame (median)\n", two);
         const double standard = child("env -u LP_NUM_THREADS", "--engine");
         std::printf("engine on llvmpipe, Mesa's default:    %.3f ms per frame (median)\n", standard);
+        const double plain = child("env LP_NUM_THREADS=2", "--plain");
+        std::printf("the same, 2 threads, drawing shortcuts off: %.3f ms per frame (median)\n", plain);
         const double sdl = child("env", "--sdl");
         std::printf("SDL2 software renderer, same frame:    %.3f ms per frame (median)\n", sdl);
         std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f\n", two, standard, two / sdl);

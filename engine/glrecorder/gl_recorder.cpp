@@ -158,13 +158,21 @@ void glBindTextureR(GLenum target, GLuint name) {
 }
 void glGenTexturesR(GLsizei n, GLuint* names) {
     record(I_GenTextures, {double(n)});
-    for (GLsizei i = 0; i < n; ++i) names[i] = state.nextTexture++;
+    for (GLsizei i = 0; i < n; ++i) {
+        unsigned name = 1;
+        while (std::find(state.textures.begin(), state.textures.end(), name) != state.textures.end())
+            ++name;
+        state.textures.push_back(name);
+        names[i] = name;
+    }
 }
 void glDeleteTexturesR(GLsizei n, const GLuint* names) {
     std::vector<double> args{double(n)};
     for (GLsizei i = 0; i < n; ++i) {
         args.push_back(names[i]);
         if (state.boundTexture == names[i]) state.boundTexture = 0;
+        state.textures.erase(std::remove(state.textures.begin(), state.textures.end(), names[i]),
+                             state.textures.end());
     }
     record(I_DeleteTextures, std::move(args));
 }
@@ -286,6 +294,7 @@ void install() {
     table.GetFloatv = glGetFloatvR;
     table.GetString = glGetStringR;
     gl = table;
+    glContextChanged();
 }
 
 void clearLog() {

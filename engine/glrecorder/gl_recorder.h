@@ -43,7 +43,7 @@ struct Model {
     std::vector<Vertex> vertices;  // every vertex since the last clear
     int errors = 0;                // calls OpenGL would refuse
     GLint viewport[4] = {0, 0, 0, 0};
-    unsigned nextTexture = 1;
+    std::vector<unsigned> textures;  // names in use; freed names are handed out again, as OpenGL does
     bool isEnabled(GLenum cap) const;
 };
 

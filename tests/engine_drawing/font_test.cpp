@@ -121,7 +121,6 @@ protected:
     void TearDown() override {
         tessil::screenWidth = savedWidth;
         tessil::resetRenderState();
-        font().atlas->forgetTexture();
         tessil::loadNoOpGl();
     }
     // Left edges of the glyph quads drawn, each one pixel left of its pen.

@@ -82,8 +82,6 @@ Offscreen::Offscreen() : context_(new Context) {
 Offscreen::~Offscreen() {
     tessil::flushDrawing();
     tessil::gl.Finish();
-    // The font outlives the context; its texture goes with the context.
-    tessil::defaultFont.atlas->forgetTexture();
     tessil::loadNoOpGl();
     tessil::resetRenderState();
     tessil::boundTexture = tessil::NO_TEXTURE;

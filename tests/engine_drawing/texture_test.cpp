@@ -388,12 +388,33 @@ TEST_F(Pictures, ReleaseDeletesOnceAndAReusedNameIsBoundAfresh) {
     EXPECT_EQ(rec::count("DeleteTextures"), 1u);
     EXPECT_EQ(a->pixels, nullptr);
     EXPECT_EQ(a->textureName, tessil::NO_TEXTURE);
-    // OpenGL may give the freed name to the next texture; that one must still
-    // get its own texture matrix.
+    // OpenGL hands the freed name to the next texture; that one must still
+    // get its own bind and texture matrix.
     auto b = image(64, 16);
-    b->textureName = name;
     b->bind();
+    ASSERT_EQ(b->textureName, name);
+    EXPECT_EQ(rec::model().boundTexture, name);
     EXPECT_DOUBLE_EQ(rec::model().texture.back()[0], 1.0 / 64);
+}
+
+TEST_F(Pictures, ANewContextGetsItsOwnTexturesAndState) {
+    auto a = image(32, 32);
+    a->bind();
+    // The picture outlives its context (the font does, for one); the next
+    // context knows none of its names.
+    rec::install();
+    a->bind();
+    EXPECT_EQ(rec::count("GenTextures"), 1u);
+    EXPECT_EQ(rec::count("TexImage2D"), 1u);
+    EXPECT_TRUE(rec::model().isEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(rec::model().boundTexture, a->textureName);
+    EXPECT_DOUBLE_EQ(rec::model().texture.back()[0], 1.0 / 32);
+    // And a name of a context that is gone is never deleted in the new one.
+    auto b = image(8, 8);
+    b->bind();
+    rec::install();
+    b->release();
+    EXPECT_EQ(rec::count("DeleteTextures"), 0u);
 }
 
 TEST_F(Pictures, BorrowedTexturesAreNotReleased) {

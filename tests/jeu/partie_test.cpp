@@ -45,20 +45,25 @@ TEST_F(PartieTest, LeJeuCommenceAuPremierPointDeRepriseDansLeNoir)
     EXPECT_EQ(jeu.fondu, 0);  // out of black in 32 frames
 }
 
-TEST_F(PartieTest, LeDemarrageChargeLesSonsEtPasseDeLaMusiqueDuTitreACelleDuJeu)
+TEST_F(PartieTest, OnzePasSurLaCroissanceOnzeFrottementsEtLePlopAuDernier)
 {
-    EXPECT_NE(jeu.sonFrot, nullptr);
-    EXPECT_NE(jeu.fluxFin, nullptr);
-    // Sounds played by start-up were heard before the first test started;
-    // growth ground shows that the ball's own sounds reach the library.
-    NiveauPartie().Remplit(40, 85, 60, 95, CODE_CROISSANCE);
+    // Growth ground all around the first checkpoint; at 3 pixels a frame
+    // with no friction there, a roll step every 4th frame.
+    NiveauPartie().Remplit(40, 85, 70, 95, CODE_CROISSANCE);
     jeu.boule.vitesse = Vecteur(3, 0);
-    Passes(4);
+    Passes(43);
     int n = 0;
     const char* const* sons = SonsEntendus(n);
-    ASSERT_EQ(n, 1);
-    EXPECT_STREQ(sons[0], "sonFrot");
-    NiveauPartie().Remplit(40, 85, 60, 95, CODE_SOL);
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(jeu.boule.niveau, 0);
+    PasseJeu();
+    sons = SonsEntendus(n);
+    ASSERT_EQ(n, 12);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_STREQ(sons[i], "sonFrot") << i;
+    EXPECT_STREQ(sons[11], "sonPlop");
+    EXPECT_EQ(jeu.boule.niveau, 1);
+    NiveauPartie().Remplit(40, 85, 70, 95, CODE_SOL);
 }
 
 // The veil and the countdown of a death, counting the frame in which the ball

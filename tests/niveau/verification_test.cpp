@@ -94,6 +94,7 @@ TEST(Verification, RefusesEachFaultAtItsCell) {
         {"stray marker", {{5, 11, '<'}}, 5, 11, "belongs to no enemy's patrol", {}},
         {"two type codes side by side", {{14, 10, '1'}}, 15, 10, "two enemy type codes side by side", {}},
         {"type code in the last column", {{25, 3, '1'}}, 25, 3, "in the last column pairs with the next row", {}},
+        {"type code in the level's last cell", {{25, 13, '1'}}, 25, 13, "in the level's last cell starts no enemy", {}},
         {"unknown code", {{20, 2, '\\'}}, 20, 2, "belongs to diagonal patrols", {}},
         {"one enemy too many", {{14, 3, '1'}, {15, 3, '>'}, {16, 3, '-'}, {17, 3, '<'}}, -1, -1,
          "2 enemies of type 1, the level must hold 1", {}},
@@ -144,6 +145,16 @@ TEST(Verification, NamesMustMatchTheEnemiesOfEachType) {
     EXPECT_EQ(compteNoms("# c\n[type1]\nA\nB c\n[type3]\nD\n", "n"), (std::array<int, 3>{2, 0, 1}));
     EXPECT_THROW(compteNoms("A\n", "n"), ErreurNiveau);
     EXPECT_THROW(compteNoms("[type4]\nA\n", "n"), ErreurNiveau);
+}
+
+TEST(Verification, CodesWithNoMeaningAreRefused) {
+    for (std::int32_t code : {10, 27, 28, -1, 1000}) {
+        Grille g = niveau_test::grille(SAINE);
+        g.at(20, 2) = code;
+        const auto v = verifie(g, attendusSaine(), nullptr);
+        EXPECT_TRUE(contient(v.fautes, 20, 2, "code " + std::to_string(code) + " has no meaning in the game"))
+            << liste(v.fautes);
+    }
 }
 
 TEST(Verification, SizeIsTheGamesOwn) {

@@ -135,6 +135,8 @@ def zone2(p):
     p.ronde_v(2, 220, 70, 24)
     p.porte(225, 64, 0)
     p.remplit(227, 44, 256, 100)          # R10
+    p.remplit(228, 72, 236, 73, "#")      # low walls to hide behind
+    p.remplit(246, 86, 256, 87, "#")
     p.ronde_h(1, 231, 80, 18)
     p.ronde_v(1, 240, 48, 20)
     p.ronde_h(2, 231, 94, 20)
@@ -247,6 +249,9 @@ def zone4(p):
     p.clef(426, 90, 3)
     p.porte(439, 86, 3)
     p.remplit(441, 72, 466, 108)          # R19
+    for c in (446, 460):
+        for r in (80, 98):
+            p.remplit(c, r, c + 1, r + 1, "#")
     p.ronde_v(2, 453, 74, 30)
     p.clef(464, 74, 0)
     p.porte(467, 94, 0)
@@ -257,15 +262,21 @@ def zone4(p):
     p.clef(471, 106, 1)
     p.porte(495, 80, 1)
     p.remplit(497, 64, 534, 114)          # R21
+    p.remplit(505, 90, 506, 91, "#")
+    p.remplit(526, 90, 527, 91, "#")
     p.remplit(500, 100, 506, 110, "+")
     p.ronde_v(2, 516, 80, 28)
     p.clef(532, 112, 2)
     p.remplit(514, 52, 520, 63)
     p.remplit(497, 14, 534, 51)           # R22
+    for c in (505, 515, 525):
+        p.remplit(c, 30, c + 1, 31, "#")
     p.ronde_h(2, 500, 20, 30)
     p.clef(532, 16, 3)
     p.porte(495, 30, 2)
     p.remplit(472, 14, 494, 51)           # R23
+    p.remplit(477, 30, 478, 31, "#")
+    p.remplit(489, 38, 490, 39, "#")
     p.ronde_v(2, 483, 16, 30)
     p.clef(474, 48, 0)
     p.porte(470, 24, 3)

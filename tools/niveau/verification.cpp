@@ -103,6 +103,10 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
     v.comptesTypes.fill(0);
     for (std::int32_t x : g.cases)
         if (estTypeEnnemi(x)) ++v.comptesTypes[x - CODE_ENNEMI_1];
+    // The game counts a type code in the last cell but creates no enemy for
+    // it: that enemy would be left on the counter for ever.
+    if (!g.cases.empty() && estTypeEnnemi(g.cases.back()))
+        ajoute(f, g.largeur - 1, g.hauteur - 1, "an enemy type code in the level's last cell starts no enemy");
     const int total = static_cast<int>(v.rondes.size());
     if (total > a.maxEnnemis)
         ajoute(f, -1, -1, std::to_string(total) + " enemies, the game has room for " + std::to_string(a.maxEnnemis));
