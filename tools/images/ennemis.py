@@ -21,6 +21,7 @@ import commun as C
 
 CADRE = 60
 CENTRE = (30.0, 31.0)
+X_FUSIL = 4.5       # the rifle's line when aiming, right of the middle
 RECUL_TIR = 5.0     # a shooter stands back in its frame, so its gun and flash fit
 MARCHE = [(-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (1, -1), (-1, 1), (1, 1)]
 TIR = [(-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1)]
@@ -146,25 +147,29 @@ class Soldat:
         self.botte(4.0, -3.0)
         self.corps()
         bout = (11.0 if self.g["cornes"] else 13.5) + recul
-        self.fusil(3.0, 2.0 + recul, 3.0, bout)
-        self.bras(-9.0, 0.5, 1.5, 9.0 + recul)
-        self.bras(9.0, 0.5, 4.0, 4.0 + recul)
+        # the rifle at the right shoulder, where the helmet does not hide it
+        self.bras(-9.0, 0.5, X_FUSIL - 1.0, 10.0 + recul)
+        self.bras(9.0, 0.5, X_FUSIL + 1.0, 4.0 + recul)
+        self.fusil(X_FUSIL, -1.0 + recul, X_FUSIL, bout)
         self.tete()
         return bout
 
     def flash(self, bout):
         t = self.t
-        v = bout + 3.0
-        etoile = t.polygone([(3.0 + 4.6 * math.sin(a) * (1 if i % 2 == 0 else 0.45),
-                              v + 4.6 * math.cos(a) * (1 if i % 2 == 0 else 0.45))
+        v = bout + 3.2
+        r = 5.2 / self.t._rep[4] * 1.3
+        etoile = t.polygone([(X_FUSIL + r * math.sin(a) * (1 if i % 2 == 0 else 0.5),
+                              v + r * math.cos(a) * (1 if i % 2 == 0 else 0.5))
                              for i, a in enumerate(np.linspace(0, 2 * math.pi, 16, endpoint=False))])
-        t.peint(etoile, (255, 180, 40))
-        t.peint(t.disque(3.0, v, 2.4), (255, 250, 210))
+        t.peint(t.disque(X_FUSIL, v, r * 0.95), (255, 220, 120), 0.35)
+        t.peint(etoile, (255, 190, 50))
+        t.peint(t.disque(X_FUSIL, v, r * 0.55), (255, 246, 190))
+        t.peint(t.disque(X_FUSIL, v, r * 0.3), (255, 255, 255))
 
     def fumee(self, bout):
         t = self.t
         for (du, dv, r) in ((0.5, 3.5, 2.6), (-1.5, 6.0, 2.0), (2.0, 7.0, 1.6)):
-            t.peint(t.disque(3.0 + du, bout + dv, r), (230, 230, 226), 0.65)
+            t.peint(t.disque(X_FUSIL + du, bout + dv, r), (230, 230, 226), 0.65)
 
     def mort(self):
         """Lying flat on its back, head towards v+: arms and legs splayed,

@@ -1,0 +1,444 @@
+#!/usr/bin/python3
+"""Checks the committed pictures of data/gfx/ against what the game relies on:
+sizes and frame layouts, the transparency the draw order needs (plain floor
+transparent, walls opaque, shadows soft), where the HUD puts things, the
+ball's rolling, the key colours, one portrait per name, and that the fast
+parts of the generator still give exactly the committed pictures.
+
+Usage: verifie_images.py REPOSITORY_ROOT"""
+import csv
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import numpy as np
+from PIL import Image
+
+RACINE = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else
+                         os.path.join(os.path.dirname(__file__), "..", ".."))
+GFX = os.path.join(RACINE, "data", "gfx")
+W, H = 960, 544
+
+
+def charge(nom, dossier=GFX):
+    return np.asarray(Image.open(os.path.join(dossier, nom)).convert("RGBA")).astype(int)
+
+
+def cadre(img, fw, fh, n):
+    cols = (img.shape[1] + fw - 1) // fw
+    x, y = (n % cols) * fw, (n // cols) * fh
+    return img[y:y + fh, x:x + fw]
+
+
+def lum(rgb):
+    return (76 * rgb[..., 0] + 150 * rgb[..., 1] + 29 * rgb[..., 2]) >> 8
+
+
+def lit_tsv():
+    lignes = [l for l in open(os.path.join(RACINE, "data", "level", "tuiles.tsv")) if not l.startswith("#")]
+    return list(csv.DictReader(lignes, delimiter="\t"))
+
+
+def lit_noms():
+    noms = []
+    for l in open(os.path.join(RACINE, "data", "noms.txt"), encoding="ascii"):
+        l = l.rstrip("\n")
+        if l and not l.startswith("#") and not l.startswith("["):
+            noms.append(l)
+    return noms
+
+
+class Tailles(unittest.TestCase):
+    """Every picture the game loads, at the size its frame layout needs."""
+
+    ATTENDU = {
+        "fond.png": None,  # checked below: divides the window
+        "clef.png": (120, 30), "porte.png": (120, 96), "clef_hud.png": (150, 30),
+        "hud.png": (64, 544), "vie.png": (320, 544), "chiffres.png": (180, 18),
+        "ennemi1.png": (480, 1020), "ennemi2.png": (480, 1020), "ennemi3.png": (480, 1020),
+        "sang.png": (240, 60), "titre.png": (960, 544), "tutorial.png": (960, 544),
+        "fin.png": (960, 544), "reflet.png": (384, 32),
+        "boule01.png": (420, 560), "boule02.png": (420, 560), "boule03.png": (420, 560),
+        "boule04.png": (420, 560), "boule05.png": (420, 560),
+    }
+
+    def test_tailles(self):
+        for nom, taille in self.ATTENDU.items():
+            with self.subTest(nom):
+                im = Image.open(os.path.join(GFX, nom))
+                self.assertEqual(im.format, "PNG")
+                if taille:
+                    self.assertEqual(im.size, taille)
+
+    def test_fond_divise_la_fenetre(self):
+        w, h = Image.open(os.path.join(GFX, "fond.png")).size
+        self.assertEqual((W % w, H % h), (0, 0), "fond.png is %dx%d" % (w, h))
+
+    def test_ecrans_opaques(self):
+        for nom in ("titre.png", "tutorial.png", "fin.png", "hud.png"):
+            with self.subTest(nom):
+                self.assertEqual(charge(nom)[..., 3].min(), 255)
+
+    def test_menus_et_credits(self):
+        for nom in ("menu_jouer.png", "menu_tuto.png"):
+            with self.subTest(nom):
+                im = charge(nom)
+                h, w = im.shape[:2]
+                fw, fh = w // 2, h // 2
+                self.assertEqual((w % 2, h % 2), (0, 0))
+                self.assertEqual(fw, 232, "a 232-pixel frame is centred when drawn at x 364")
+                self.assertLessEqual(250 + 2 * fh, H)
+                frames = [cadre(im, fw, fh, n) for n in range(4)]
+                for n in range(4):
+                    self.assertGreater((frames[n][..., 3] > 0).sum(), 0, "frame %d is empty" % n)
+                self.assertFalse(np.array_equal(frames[0], frames[1]), "selected row does not blink")
+                self.assertFalse(np.array_equal(frames[0], frames[2]), "selected and not selected look alike")
+        im = charge("credits.png")
+        h, w = im.shape[:2]
+        self.assertEqual(w % 2, 0)
+        fw = w // 2
+        self.assertGreaterEqual(146 - fw / 2, 0)
+        self.assertLessEqual(436 + h / 2, H)
+        self.assertFalse(np.array_equal(im[:, :fw], im[:, fw:]), "credits frames do not blink")
+
+    def test_reflet(self):
+        im = charge("reflet.png")
+        vus = [(cadre(im, 32, 32, n)[..., 3] > 0).sum() for n in range(12)]
+        self.assertGreater(max(vus), 0)
+        self.assertGreater(len(set(vus)), 3, "the glint does not change over its frames")
+
+    def test_poids(self):
+        total = 0
+        for d, _, fichiers in os.walk(GFX):
+            total += sum(os.path.getsize(os.path.join(d, f)) for f in fichiers)
+        self.assertLess(total, 10 * 1024 * 1024)
+
+
+class Tuiles(unittest.TestCase):
+    """The tileset against the numbering of data/level/tuiles.tsv."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.ts = charge("tileset.png")
+        cls.tsv = lit_tsv()
+
+    def tuile(self, n):
+        return cadre(self.ts, 32, 32, n)
+
+    def test_largeur_et_hauteur(self):
+        self.assertEqual(self.ts.shape[1], 1024)
+        plus_grande = max(int(r["tuile"]) for r in self.tsv)
+        self.assertGreaterEqual(self.ts.shape[0], (plus_grande // 32 + 1) * 32)
+        self.assertEqual(self.ts.shape[0] % 32, 0)
+
+    def test_transparence_par_terrain(self):
+        for r in self.tsv:
+            n, terrain = int(r["tuile"]), r["terrain"]
+            a = self.tuile(n)[..., 3]
+            with self.subTest(tuile=n, terrain=terrain):
+                if terrain == "sol":
+                    self.assertEqual(a.max(), 0, "the plain floor must let fond.png show")
+                elif terrain in ("mur", "dehors"):
+                    self.assertEqual(a.min(), 255, "walls hide the doors that open into them")
+                elif terrain == "sol_detail":
+                    self.assertGreater((a == 0).mean(), 0.5)
+                    self.assertGreater(a.max(), 0)
+                else:
+                    self.assertGreater((a == 255).mean(), 0.4)
+
+    def test_interieur_plein(self):
+        """A cell with its whole neighbourhood of the same ground is filled."""
+        for r in self.tsv:
+            if r["terrain"] in ("croissance", "trou") and r["masque"] == "255":
+                with self.subTest(tuile=r["tuile"]):
+                    self.assertEqual(self.tuile(int(r["tuile"]))[..., 3].min(), 255)
+
+    def test_masques_distincts(self):
+        """Each neighbour mask gives its own picture: edges follow the mask."""
+        groupes = {}
+        for r in self.tsv:
+            if r["terrain"] in ("croissance", "trou", "mur"):
+                cle = (r["terrain"], r["zone"], r["quart"])
+                groupes.setdefault(cle, []).append(int(r["tuile"]))
+        for cle, tuiles in groupes.items():
+            with self.subTest(groupe=cle):
+                empreintes = {hashlib.md5(self.tuile(n).tobytes()).hexdigest() for n in tuiles}
+                self.assertEqual(len(empreintes), len(tuiles))
+
+    def test_zones_differentes(self):
+        murs = {}
+        for r in self.tsv:
+            if r["terrain"] == "mur" and r["masque"] == "255" and r["quart"] == "00":
+                murs[r["zone"]] = self.tuile(int(r["tuile"]))[..., :3].reshape(-1, 3).mean(axis=0)
+        self.assertEqual(len(murs), 4)
+        zones = sorted(murs)
+        for i in range(4):
+            for j in range(i + 1, 4):
+                self.assertGreater(np.abs(murs[zones[i]] - murs[zones[j]]).sum(), 20,
+                                   "zones %s and %s look alike" % (zones[i], zones[j]))
+
+    def test_motif_de_mur_sans_couture(self):
+        """Inside a wall the four tiles of a 2 x 2 group join without a seam,
+        and the group joins its neighbour groups."""
+        for zone in "0123":
+            q = {r["quart"]: int(r["tuile"]) for r in self.tsv
+                 if r["terrain"] == "mur" and r["zone"] == zone and r["masque"] == "255"}
+            bloc = np.vstack([np.hstack([self.tuile(q["00"]), self.tuile(q["10"])]),
+                              np.hstack([self.tuile(q["01"]), self.tuile(q["11"])])])[..., :3].astype(float)
+            grand = np.tile(bloc, (2, 2, 1))
+            for axe in (0, 1):
+                pas = np.abs(np.diff(grand, axis=1 - axe)).mean(axis=(axe, 2))
+                with self.subTest(zone=zone, axe=axe):
+                    # the step across a group boundary (63|64) is no harsher
+                    # than the pattern's own lines
+                    autres = np.delete(pas, 63)
+                    self.assertLessEqual(pas[63], autres.max() * 1.1 + 2)
+
+
+class Boule(unittest.TestCase):
+    """The ball's sheets: 8 rows x 6 phases of 70 x 70, each size centred."""
+
+    TAILLES = [46, 52, 58, 64, 70]
+    # the direction rows in sheet order and their screen direction
+    RANGEES = [(0, (1, 0)), (6, (-1, 0)), (12, (0, -1)), (18, (0, 1)),
+               (24, (1, 1)), (30, (-1, -1)), (36, (-1, 1)), (42, (1, -1))]
+
+    def test_taille_et_centrage(self):
+        for i, d in enumerate(self.TAILLES, start=1):
+            im = charge("boule%02d.png" % i)
+            for n in range(48):
+                a = cadre(im, 70, 70, n)[..., 3] > 127
+                ys, xs = np.nonzero(a)
+                with self.subTest(taille=i, frame=n):
+                    self.assertLessEqual(abs((xs.max() - xs.min() + 1) - d), 1)
+                    self.assertLessEqual(abs((ys.max() - ys.min() + 1) - d), 1)
+                    self.assertLessEqual(abs((xs.max() + xs.min()) / 2 - 34.5), 0.6)
+                    self.assertLessEqual(abs((ys.max() + ys.min()) / 2 - 34.5), 0.6)
+
+    @staticmethod
+    def motifs(im, base):
+        """The surface pattern of a row's six phases: each frame's lightness
+        less the per-pixel median of the row, which removes the shading and
+        the highlight (they stay put) and keeps what turns."""
+        fr = np.array([lum(cadre(im, 70, 70, base + p)[..., :3]).astype(float) for p in range(6)])
+        return fr - np.median(fr, axis=0)
+
+    @staticmethod
+    def decalage(a, b, r):
+        """The whole-pixel shift that best carries pattern a onto pattern b
+        over the middle of the ball."""
+        y, x = np.mgrid[0:70, 0:70]
+        milieu = np.hypot(x - 34.5, y - 34.5) < r * 0.7
+        portee = int(round(r * 0.6))
+        meilleur, best = None, None
+        for dy in range(-portee, portee + 1):
+            for dx in range(-portee, portee + 1):
+                dep = np.roll(np.roll(a, dy, axis=0), dx, axis=1)
+                e = np.abs(dep - b)[milieu].mean()
+                if best is None or e < best:
+                    best, meilleur = e, (dx, dy)
+        return meilleur
+
+    def test_roule_dans_le_bon_sens(self):
+        for i in (1, 5):
+            im = charge("boule%02d.png" % i)
+            r = self.TAILLES[i - 1] / 2
+            for base, (dx, dy) in self.RANGEES:
+                m = self.motifs(im, base)
+                votes = []
+                for ph in range(5):
+                    sx, sy = self.decalage(m[ph], m[ph + 1], r)
+                    votes.append(sx * dx + sy * dy)
+                with self.subTest(taille=i, rangee=base):
+                    self.assertGreater(np.median(votes), 2, "the surface does not roll along the direction")
+
+    def test_reflet_fixe_vers_la_lumiere(self):
+        """The specular highlight stays put, towards the light (bottom-right):
+        the darkest each pixel gets over all 48 frames still holds a white
+        spot there."""
+        for i in range(1, 6):
+            im = charge("boule%02d.png" % i)
+            plus_sombre = np.min([lum(cadre(im, 70, 70, n)[..., :3]) for n in range(48)], axis=0)
+            y, x = np.unravel_index(np.argmax(plus_sombre), plus_sombre.shape)
+            with self.subTest(taille=i):
+                self.assertGreater(plus_sombre.max(), 235)
+                self.assertGreater(x, 36)
+                self.assertGreater(y, 36)
+
+    def test_ombres(self):
+        for i in range(1, 6):
+            o = charge("boule%02ds.png" % i)
+            a = o[..., 3].astype(float)
+            with self.subTest(taille=i):
+                self.assertLess(a.max(), 255, "a shadow is never fully opaque")
+                self.assertGreater(a.max(), 40)
+                self.assertEqual(a[0, 0], 0)
+                # drawn 6 pixels up-left of the ball's frame: the ball's centre
+                # falls on (41, 41) of the shadow picture
+                ys, xs = np.mgrid[0:a.shape[0], 0:a.shape[1]]
+                cx, cy = (xs * a).sum() / a.sum(), (ys * a).sum() / a.sum()
+                self.assertLess(cx, 41)
+                self.assertLess(cy, 41)
+                self.assertGreater(cx, 30)
+
+
+class Ennemis(unittest.TestCase):
+    """The 17 rows of 8 frames of the three soldier sheets and the blood."""
+
+    def feuilles(self):
+        return {k: charge("ennemi%d.png" % k) for k in (1, 2, 3)}
+
+    def test_frames_utilisees_non_vides(self):
+        for k, im in self.feuilles().items():
+            for rangee in range(17):
+                n = 6 if rangee < 8 else (5 if rangee < 16 else 8)
+                for i in range(n):
+                    with self.subTest(type=k, frame=rangee * 8 + i):
+                        self.assertGreater((cadre(im, 60, 60, rangee * 8 + i)[..., 3] > 127).sum(), 150)
+
+    def test_la_marche_bouge(self):
+        for k, im in self.feuilles().items():
+            for rangee in range(8):
+                frames = [cadre(im, 60, 60, rangee * 8 + i) for i in range(6)]
+                with self.subTest(type=k, rangee=rangee * 8):
+                    self.assertGreater(len({f.tobytes() for f in frames}), 3)
+
+    def test_eclair_du_tir_sur_la_deuxieme_frame(self):
+        """The shot's second frame carries a bright flash the others lack."""
+        def eclat(f):
+            return ((lum(f[..., :3]) > 200) & (f[..., 3] > 200)).sum()
+        for k, im in self.feuilles().items():
+            for rangee in range(8, 16):
+                e = [eclat(cadre(im, 60, 60, rangee * 8 + i)) for i in range(5)]
+                autres = max(e[0], e[2], e[3], e[4])
+                with self.subTest(type=k, rangee=rangee * 8, eclats=e):
+                    self.assertGreaterEqual(e[1] - autres, 25)
+
+    def test_le_type_3_est_grand(self):
+        surf = {k: (cadre(im, 60, 60, 24)[..., 3] > 127).sum() for k, im in self.feuilles().items()}
+        self.assertGreater(surf[3], 1.4 * surf[1])
+
+    def test_types_distincts(self):
+        """Kinds differ in colour: their colour histograms barely overlap."""
+        def histo(f):
+            px = f[..., :3][f[..., 3] > 200] // 64
+            h = np.bincount(px[:, 0] * 16 + px[:, 1] * 4 + px[:, 2], minlength=64).astype(float)
+            return h / h.sum()
+        f = {k: histo(cadre(im, 60, 60, 24)) for k, im in self.feuilles().items()}
+        for a, b in ((1, 2), (1, 3), (2, 3)):
+            with self.subTest(types=(a, b)):
+                self.assertGreater(np.abs(f[a] - f[b]).sum(), 0.6)
+
+    def test_sang_grandit(self):
+        im = charge("sang.png")
+        surf = [(cadre(im, 60, 60, n)[..., 3] > 127).sum() for n in range(4)]
+        self.assertTrue(all(a < b for a, b in zip(surf, surf[1:])), surf)
+        self.assertGreater(surf[0], 0)
+
+
+class ClefsPortesHud(unittest.TestCase):
+    def test_memes_couleurs_partout(self):
+        clef, porte, icones = charge("clef.png"), charge("porte.png"), charge("clef_hud.png")
+        for c in range(4):
+            f = cadre(clef, 30, 30, c)
+            opaques = f[..., :3][f[..., 3] == 255]
+            valeurs, nombres = np.unique(opaques.reshape(-1, 3), axis=0, return_counts=True)
+            principale = valeurs[np.argmax(nombres)]
+            with self.subTest(couleur=c):
+                for nom, img in (("porte", cadre(porte, 30, 96, c)), ("clef_hud", cadre(icones, 30, 30, c + 1))):
+                    present = (np.abs(img[..., :3] - principale).sum(axis=2) == 0) & (img[..., 3] == 255)
+                    self.assertGreater(present.sum(), 15, "%s %d lacks the key's colour %s" % (nom, c, principale))
+
+    def test_icones_dans_leurs_20_lignes(self):
+        """The HUD draws the icons 20 pixels apart: each keeps to 20 rows."""
+        icones = charge("clef_hud.png")
+        for n in range(5):
+            a = cadre(icones, 30, 30, n)[..., 3]
+            lignes = np.nonzero(a.max(axis=1) > 0)[0]
+            with self.subTest(frame=n):
+                self.assertGreater(len(lignes), 0)
+                self.assertLessEqual(lignes.max() - lignes.min() + 1, 20)
+
+    def test_jauge_grandit_sans_couvrir_le_panneau(self):
+        vie = charge("vie.png")
+        surf = []
+        for n in range(5):
+            f = cadre(vie, 64, 544, n)
+            surf.append((f[..., 3] > 0).sum())
+            with self.subTest(frame=n):
+                # drawn 10 pixels down: the counters (78..210) and the keys
+                # (215..305) must stay visible
+                self.assertEqual(f[78 - 10:305 - 10, :, 3].max(), 0)
+        self.assertTrue(all(a < b for a, b in zip(surf, surf[1:])), surf)
+
+    def test_chiffres(self):
+        ch = charge("chiffres.png")
+        frames = [cadre(ch, 18, 18, d) for d in range(10)]
+        self.assertEqual(len({f.tobytes() for f in frames}), 10)
+        for d, f in enumerate(frames):
+            with self.subTest(chiffre=d):
+                self.assertGreater((f[..., 3] > 127).sum(), 20)
+        dp = charge("2points.png")
+        self.assertLessEqual(dp.shape[1], 18, "the colon sits in the 18 pixels between two counters")
+        self.assertLessEqual(dp.shape[0], 18)
+
+    def test_temps_lisible_sur_la_fin(self):
+        """The game writes the time in white digits at (400, 395)-(560, 425):
+        the picture is calm and dark there."""
+        fin = charge("fin.png")
+        zone = lum(fin[395:425, 400:560, :3])
+        chiffres = charge("chiffres.png")
+        remplissage = lum(chiffres[..., :3])[chiffres[..., 3] == 255].max()
+        self.assertLess(zone.std(), 12)
+        self.assertGreater(remplissage - zone.mean(), 120)
+
+
+class Portraits(unittest.TestCase):
+    def test_un_portrait_par_nom(self):
+        for nom in lit_noms():
+            chemin = os.path.join(GFX, "avy", nom + ".gif")
+            with self.subTest(nom=nom):
+                self.assertTrue(os.path.exists(chemin))
+                im = Image.open(chemin)
+                self.assertEqual(im.format, "GIF")
+                self.assertIn("transparency", im.info)
+                self.assertLessEqual(max(im.size), 150)
+                rgba = np.asarray(im.convert("RGBA")).astype(int)
+                self.assertEqual(rgba[0, 0, 3], 0, "the background is transparent")
+                opaque = rgba[..., 3] > 0
+                self.assertGreater(opaque.mean(), 0.3)
+                # in grey, as the credits show a living soldier, it still
+                # holds dark outlines and light skin
+                g = lum(rgba[..., :3])[opaque]
+                self.assertGreater(np.percentile(g, 90) - np.percentile(g, 10), 70)
+
+    def test_tous_differents(self):
+        vus = {}
+        for nom in lit_noms():
+            im = Image.open(os.path.join(GFX, "avy", nom + ".gif")).convert("RGBA")
+            vus.setdefault(hashlib.md5(im.tobytes()).hexdigest(), []).append(nom)
+        self.assertEqual([n for n in vus.values() if len(n) > 1], [], "portraits alike")
+
+
+class Regeneration(unittest.TestCase):
+    """The quick parts of the generator, run again into a scratch folder, give
+    exactly the committed pictures: nothing random is left unseeded and the
+    committed files are not stale."""
+
+    def test_memes_pixels(self):
+        outils = os.path.join(RACINE, "tools", "images")
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, FENVORAL_GFX=tmp)
+            code = "import fond, objets, tileset; fond.genere(); objets.genere(); tileset.genere()"
+            subprocess.run([sys.executable, "-c", code], cwd=outils, env=env, check=True)
+            for nom in ("fond.png", "clef.png", "porte.png", "clef_hud.png", "reflet.png", "tileset.png"):
+                with self.subTest(nom):
+                    self.assertTrue(np.array_equal(charge(nom, tmp), charge(nom)),
+                                    "%s differs from what the generator draws now" % nom)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
