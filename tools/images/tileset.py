@@ -200,21 +200,26 @@ def motif_metal(rng):
 
 
 def motif_cristal(rng):
-    """Zone 3: dark crystal facets with cold glints on their edges."""
-    idx, bord = voronoi_periodique(rng, 9)
-    teintes = rng.random(10)
-    a = np.array([34, 32, 70], float)
-    b = np.array([66, 60, 120], float)
+    """Zone 3: dark crystal, big facets each tilted its own way (a gradient
+    across it), thin cold edges and a few sparkles."""
+    idx, bord = voronoi_periodique(rng, 8)
+    teintes = rng.random(9)
+    a = np.array([30, 28, 64], float)
+    b = np.array([70, 62, 130], float)
     col = a[None, None] + (b - a)[None, None] * teintes[idx][..., None]
     c = np.arange(64) + 0.5
     X, Y = np.meshgrid(c, c)
-    # each facet has its own tilt: a gradient across it
-    angle = rng.random(10) * 2 * math.pi
-    g = np.cos(angle[idx]) * (X % 64) / 64 + np.sin(angle[idx]) * (Y % 64) / 64
-    col *= (0.85 + 0.35 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
-    arete = np.clip(1.3 - bord, 0, 1)
-    eclat = np.array([110, 210, 240], float)
-    col = col * (1 - 0.6 * arete[..., None]) + eclat * 0.6 * arete[..., None]
+    angle = rng.random(9) * 2 * math.pi
+    g = np.cos(angle[idx]) * np.sin(2 * math.pi * X / 64) + np.sin(angle[idx]) * np.sin(2 * math.pi * Y / 64)
+    col *= (0.8 + 0.4 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
+    arete = np.clip(1.2 - bord, 0, 1)
+    eclat = np.array([120, 200, 236], float)
+    col = col * (1 - 0.55 * arete[..., None]) + eclat * 0.55 * arete[..., None]
+    for _ in range(6):
+        x, y = rng.integers(0, 64, 2)
+        col[y, x] = [236, 248, 255]
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            col[(y + dy) % 64, (x + dx) % 64] = col[(y + dy) % 64, (x + dx) % 64] * 0.4 + np.array([150, 210, 240]) * 0.6
     return np.clip(col / 255, 0, 1), arete
 
 
@@ -222,7 +227,7 @@ BISEAU = 5.0       # width of the bevel on the north, east and west sides
 FACE_SUD = 12.0    # height of the face a wall shows on its south side
 MOTIFS = [motif_pierre, motif_brique, motif_metal, motif_cristal]
 # how much lighter the top face of each zone's wall is than its faces
-TEINTE_DESSUS = [(1.22, 1.24, 1.26), (1.16, 1.12, 1.1), (1.2, 1.22, 1.24), (1.3, 1.26, 1.36)]
+TEINTE_DESSUS = [(1.22, 1.24, 1.26), (1.16, 1.12, 1.1), (1.2, 1.22, 1.24), (1.16, 1.14, 1.22)]
 
 
 def tuile_mur(motif, zone, masque, qx, qy, ss=2):
