@@ -267,18 +267,17 @@ def motif_herbe(rng):
     c = np.arange(TAILLE) + 0.5
     X, Y = np.meshgrid(c, c)
     bruit = C.bruit_periodique(TAILLE, TAILLE, 2.5, rng, 2)
-    base = np.array([92, 178, 66], float)
-    col = base[None, None] * (1 + 0.07 * bruit)[..., None]
+    base = np.array([92, 172, 68], float)
+    # mown bands across the lawn: their period divides the tile, so they run
+    # on from one cell to the next
+    bandes = 1 + 0.06 * np.sign(np.sin(2 * math.pi * (X + Y) / 32)) * np.abs(np.sin(2 * math.pi * (X + Y) / 32)) ** 0.3
+    col = base[None, None] * ((1 + 0.07 * bruit) * bandes)[..., None]
     # blades: short light strokes with a dark foot
-    for _ in range(30):
+    for _ in range(22):
         x, y = rng.integers(0, TAILLE, 2)
         col[y, x] = [140, 222, 92]
         col[(y - 1) % TAILLE, x] = [124, 212, 80]
         col[(y + 1) % TAILLE, x] = [58, 138, 42]
-    # one small growth sparkle per tile: a light cross
-    x, y = 9 + rng.integers(0, 14), 9 + rng.integers(0, 14)
-    for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
-        col[y + dy, x + dx] = [236, 255, 190]
     return np.clip(col / 255, 0, 1)
 
 
