@@ -2,10 +2,15 @@
 // shot at the ball, and the four wall counts along the line of sight.
 //
 // An enemy looks ahead and to both sides, never behind. A straight walker
-// makes up to three tests, each with a wall count that is sampled only once
-// the ball is on that side; a diagonal walker makes one test with no wall
-// count and shoots along the diagonal or, nearly in line, straight. The
-// tests use a fixed ball extent of 70 pixels, whatever the ball's size.
+// makes up to three tests, each asking for no wall on the line of sight; a
+// diagonal walker makes one test with no wall count and shoots along the
+// diagonal or, nearly in line, straight. The tests use a fixed ball extent of
+// 70 pixels, whatever the ball's size.
+//
+// Every enemy asks every frame, so a test looks along its line of sight only
+// once the ball is inside its range and band (the answer cannot depend on the
+// walls otherwise), and stops at the first wall: the line then never spans
+// more than a range, instead of the whole level.
 #include "game/ennemis.h"
 
 #include <algorithm>
@@ -34,26 +39,32 @@ struct Vue {
     double bx, by;
 };
 
+bool LigneLibre(int depart, int arrivee, int pas, bool horizontal, int travers);
+int FinDeVisee(double coordonnee, int etendue);
+
+// The ball's side and range, then the band across the line, then the walls.
 bool VoitDroite(const Vue& v) {
-    return v.e.x + PROCHE <= v.bx && CompteMursDroite(v.i) == 0 && v.bx <= v.e.x + PORTEE_AVANT &&
-           v.by <= v.e.y + PROCHE && v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE;
+    return v.e.x + PROCHE <= v.bx && v.bx <= v.e.x + PORTEE_AVANT && v.by <= v.e.y + PROCHE &&
+           v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE &&
+           LigneLibre(v.e.x, FinDeVisee(v.bx, LARGEUR_NIVEAU_PIXELS), PAS_VISEE, true, v.e.y + MILIEU_SPRITE);
 }
 
 bool VoitGauche(const Vue& v, int bandeBas) {
-    return v.bx + ETENDUE_BOULE <= v.e.x + PROCHE && CompteMursGauche(v.i) == 0 &&
-           v.bx >= v.e.x - PORTEE_ARRIERE && v.by <= v.e.y + bandeBas &&
-           v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE;
+    return v.bx + ETENDUE_BOULE <= v.e.x + PROCHE && v.bx >= v.e.x - PORTEE_ARRIERE &&
+           v.by <= v.e.y + bandeBas && v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE &&
+           LigneLibre(v.e.x, FinDeVisee(v.bx, LARGEUR_NIVEAU_PIXELS), -PAS_VISEE, true, v.e.y + MILIEU_SPRITE);
 }
 
 bool VoitBas(const Vue& v) {
-    return v.e.y + PROCHE <= v.by && CompteMursBas(v.i) == 0 && v.by <= v.e.y + PORTEE_AVANT &&
-           v.bx <= v.e.x + PROCHE && v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE;
+    return v.e.y + PROCHE <= v.by && v.by <= v.e.y + PORTEE_AVANT && v.bx <= v.e.x + PROCHE &&
+           v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE &&
+           LigneLibre(v.e.y, FinDeVisee(v.by, HAUTEUR_NIVEAU_PIXELS), PAS_VISEE, false, v.e.x + MILIEU_SPRITE);
 }
 
 bool VoitHaut(const Vue& v) {
-    return v.by + ETENDUE_BOULE <= v.e.y + PROCHE_HAUT && CompteMursHaut(v.i) == 0 &&
-           v.by >= v.e.y - PORTEE_ARRIERE && v.bx <= v.e.x + PROCHE &&
-           v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE;
+    return v.by + ETENDUE_BOULE <= v.e.y + PROCHE_HAUT && v.by >= v.e.y - PORTEE_ARRIERE &&
+           v.bx <= v.e.x + PROCHE && v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE &&
+           LigneLibre(v.e.y, FinDeVisee(v.by, HAUTEUR_NIVEAU_PIXELS), -PAS_VISEE, false, v.e.x + MILIEU_SPRITE);
 }
 
 void Tire(Ennemi& e, int rangee, int hx, int hy) {
@@ -121,15 +132,33 @@ int FinDeVisee(double coordonnee, int etendue) {
     return static_cast<int>(std::clamp(coordonnee, -marge, etendue + marge));
 }
 
-// Samples every 16 pixels from the enemy's coordinate to the ball's,
-// both ends included, and counts the wall cells.
-int CompteMurs(int depart, int arrivee, int pas, bool horizontal, int travers) {
-    int murs = 0;
+// The samples every 16 pixels from the enemy's coordinate to the ball's,
+// both ends included, that the counts below and the sight tests look at.
+template <typename Echantillon>
+void Echantillonne(int depart, int arrivee, int pas, bool horizontal, int travers, Echantillon&& voit) {
     for (int p = depart; pas > 0 ? p <= arrivee : p >= arrivee; p += pas) {
         const int code = horizontal ? CodeCase(p, travers) : CodeCase(travers, p);
-        if (code == CODE_MUR) ++murs;
+        if (!voit(code)) return;
     }
+}
+
+int CompteMurs(int depart, int arrivee, int pas, bool horizontal, int travers) {
+    int murs = 0;
+    Echantillonne(depart, arrivee, pas, horizontal, travers, [&](int code) {
+        if (code == CODE_MUR) ++murs;
+        return true;
+    });
     return murs;
+}
+
+// The count is zero: no sample is a wall.
+bool LigneLibre(int depart, int arrivee, int pas, bool horizontal, int travers) {
+    bool libre = true;
+    Echantillonne(depart, arrivee, pas, horizontal, travers, [&](int code) {
+        libre = code != CODE_MUR;
+        return libre;
+    });
+    return libre;
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 // each, what the game would see: key states as they change, a frame held by
 // the pause, the quit request, and how it ends.
 //
-//   window_probe [--escape-closes] [--linger] [--audio-first]
+//   window_probe [--escape-closes] [--linger] [--audio-first] [--fail]
 //     --escape-closes  keep Escape as a close request (the game turns it off)
 //     --linger         after the quit request, keep running for 10 s instead
 //                      of ending, so that the title hint and the forced end
 //                      can be seen
 //     --audio-first    start SDL's audio before the window, as the game's
 //                      sound library does
+//     --fail           throw a load error once the window is open, as a
+//                      missing picture does at start-up
 // Each frame fills the window black and draws a red 10 x 10 square at
 // (100, 50), so a screenshot shows that the context draws and presents.
 #include <SDL2/SDL.h>
@@ -61,11 +63,12 @@ void reportKeys() {
     }
 }
 
-int run(bool escapeCloses, bool linger) {
+int run(bool escapeCloses, bool linger, bool fail) {
     tessil::initEngine();
     tessil::escapeCloses = escapeCloses;
     tessil::createWindow("Fenvoral", 960, 544, true);
     std::printf("ready %d %d\n", tessil::screenWidth, tessil::screenHeight);
+    if (fail) throw tessil::LoadError("Image data/gfx/fin.png could not be loaded");
 
     auto quitSeen = std::chrono::steady_clock::time_point::max();
     for (;;) {
@@ -95,14 +98,15 @@ int run(bool escapeCloses, bool linger) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    bool escapeCloses = false, linger = false;
+    bool escapeCloses = false, linger = false, fail = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--escape-closes") == 0) escapeCloses = true;
         if (std::strcmp(argv[i], "--linger") == 0) linger = true;
+        if (std::strcmp(argv[i], "--fail") == 0) fail = true;
         if (std::strcmp(argv[i], "--audio-first") == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
     try {
-        return run(escapeCloses, linger);
+        return run(escapeCloses, linger, fail);
     } catch (const tessil::Exception& e) {
         tessil::showFatalError(e);
         return tessil::kExitAfterError;

@@ -262,6 +262,24 @@ class WindowTest(unittest.TestCase):
         code = p.end(5)
         self.assertIn(code, (0, -15), p.output())
 
+    def test_error_shows_the_box_and_ends_with_1_once_it_is_closed(self):
+        p = self.probe("--fail")
+        box = None
+        deadline = time.time() + 10
+        while box is None and time.time() < deadline:
+            for line in x("xwininfo", "-root", "-tree").splitlines():
+                fields = line.split()
+                if len(fields) > 1 and fields[1] == '"Erreur":':
+                    box = fields[0]
+            time.sleep(0.1)
+        self.assertIsNotNone(box, "no box captioned Erreur")
+        time.sleep(0.3)
+        self.assertIsNone(p.proc.poll(), "the game must wait for the box")
+        x("xdotool", "windowfocus", box)
+        x("xdotool", "key", "Return")
+        self.assertEqual(p.end(), 1)
+        self.assertNotIn("Une erreur", p.proc.stderr.read())
+
     def test_without_a_display_it_says_why_and_ends(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         p = Probe(env=env)

@@ -22,6 +22,7 @@ import objets
 
 W, H = 960, 544
 MENU = (232, 60)
+MARGE = 32          # room left and right of a menu pill for its arrows
 CREDITS = (250, 96)
 ZONE_TEMPS = (400, 395, 560, 425)
 
@@ -65,18 +66,26 @@ def mur_decor(img, x0, y0, nx, ny, zone):
             img.alpha_composite(cadre(ts, 32, 32, int(tu[j, i])), (x0 + 32 * i, y0 + 32 * j))
 
 
-def titre_texte(taille=150):
-    """The word "Fenvoral" as a glossy candy-like title: outline, a warm
-    gradient fill and a light rim at the bottom-right."""
+def titre_texte(taille=150, mot="Fenvoral", largeur=None):
+    """A word as a glossy candy-like title: outline, a warm gradient fill and
+    a light rim at the bottom-right. With `largeur`, the letters are spread
+    so that the inked word is that wide."""
     f = C.police(taille)
-    mot = "Fenvoral"
     boite = f.getbbox(mot, stroke_width=10)
-    w, h = boite[2] - boite[0] + 40, boite[3] - boite[1] + 40
+    encre = f.getbbox(mot)
+    ecart = 0.0
+    if largeur:
+        ecart = (largeur - (encre[2] - encre[0])) / max(len(mot) - 1, 1)
+    w = int(boite[2] - boite[0] + 40 + ecart * (len(mot) - 1))
+    h = boite[3] - boite[1] + 40
     ox, oy = 20 - boite[0], 20 - boite[1]
     masque = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(masque).text((ox, oy), mot, font=f, fill=255)
     bord = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(bord).text((ox, oy), mot, font=f, fill=255, stroke_width=9, stroke_fill=255)
+    x = ox
+    for lettre in mot:
+        ImageDraw.Draw(masque).text((x, oy), lettre, font=f, fill=255)
+        ImageDraw.Draw(bord).text((x, oy), lettre, font=f, fill=255, stroke_width=9, stroke_fill=255)
+        x += f.getlength(lettre) + ecart
     out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     ombre = Image.new("RGBA", (w, h), (30, 12, 40, 0))
     ombre.putalpha(bord.filter(ImageFilter.GaussianBlur(6)).point(lambda v: v * 0.6))
@@ -106,11 +115,9 @@ def titre_texte(taille=150):
 
 def titre():
     img = sol_sable()
-    # walls framing the scene: bricks at the top corners, stone at the bottom
+    # walls framing the scene at the bottom corners
     mur_decor(img, -16, 384, 5, 6, 0)
     mur_decor(img, 800, 352, 6, 7, 2)
-    mur_decor(img, -16, -16, 3, 2, 1)
-    mur_decor(img, 880, -16, 3, 2, 3)
     # growth ground and a few soldiers around the menu
     e1, e2, e3 = (charge("ennemi%d.png" % k) for k in (1, 2, 3))
     b = charge("boule05.png")
@@ -123,11 +130,13 @@ def titre():
     img.alpha_composite(o, (bx - 6, by - 6))
     img.alpha_composite(cadre(b, 70, 70, 42 + 1), (bx, by))
     img = vignette(img, 0.5)
-    t = titre_texte(150)
-    x = (W - t.width) // 2
-    img.alpha_composite(t, (x, 48))
+    # the word spreads from x 30 to 872, so that the game's three glints, at
+    # (28, 85), (424, 100) and (830, 110), land on its letters
+    t = titre_texte(150, largeur=863 - 39)
+    encre = np.nonzero(np.asarray(t.getchannel("A")).max(axis=0) > 250)[0]
+    img.alpha_composite(t, (30 - int(encre[0]), 44))
     sous = C.police(22)
-    C.texte(img, (W // 2, 214), "roule, grossis, écrase-les tous !", sous, remplissage=(255, 246, 226),
+    C.texte(img, (W // 2, 228), "roule, grossis, écrase-les tous !", sous, remplissage=(255, 246, 226),
             bord=(60, 30, 40), epaisseur=3, ancre="mm")
     return img.convert("RGB").convert("RGBA")
 
@@ -144,19 +153,22 @@ def bouton(texte, choisi, phase):
     else:
         haut, bas = (92, 104, 136), (62, 70, 98)
         bord = (26, 28, 44)
-    forme = lambda g: t.rect(22 - g, 8 - g, w - 22 + g, h - 8 + g, 20 + g)
+    forme = lambda g: t.rect(MARGE - g, 8 - g, w - MARGE + g, h - 8 + g, 20 + g)
     t.peint(forme(2.5), bord)
     grad = np.linspace(0, 1, h * t.ss)[:, None, None] * np.ones((1, w * t.ss, 1))
     col = np.array(haut)[None, None] * (1 - grad) + np.array(bas)[None, None] * grad
     t.peint(forme(0), col)
-    t.peint(forme(0) & ~t.rect(22, 8, w - 22, h - 8 - 2.5, 20), C.clair(bas, 0.35), 0.9)
-    t.peint(t.rect(34, 12, w - 34, 24, 6), (255, 255, 255), 0.25)
+    t.peint(forme(0) & ~t.rect(MARGE, 8, w - MARGE, h - 8 - 2.5, 20), C.clair(bas, 0.35), 0.9)
+    t.peint(t.rect(MARGE + 12, 12, w - MARGE - 12, 24, 6), (255, 255, 255), 0.25)
     if choisi:
-        dec = 3 if phase else 0
+        dec = 4 if phase else 0
         for s in (-1, 1):
-            cx = w / 2 + s * (w / 2 - 12 + dec)
-            pts = [(cx - s * 9, h / 2 - 9), (cx + s * 3, h / 2), (cx - s * 9, h / 2 + 9)]
-            t.peint(t.polygone([(x + s * 1.2, y) for x, y in pts]) | t.polygone(pts), bord)
+            # arrows pointing in at the word, bobbing between the frames
+            cx = w / 2 + s * (w / 2 - 17 + dec)
+            pointe, base = cx - s * 7, cx + s * 7
+            pts = [(base, h / 2 - 10), (pointe, h / 2), (base, h / 2 + 10)]
+            grand = [(base + s * 2, h / 2 - 13), (pointe - s * 2.6, h / 2), (base + s * 2, h / 2 + 13)]
+            t.peint(t.polygone(grand), bord)
             t.peint(t.polygone(pts), (255, 240, 200))
     img = t.image()
     f = C.police(30)
@@ -224,6 +236,17 @@ def touche(img, x, y, texte, w=44, h=40):
     img.alpha_composite(cap, (int(x), int(y)))
 
 
+def herbe_2x1(ts):
+    """Two cells of growth ground side by side, cut from the tileset by their
+    neighbour masks (east, then west)."""
+    import apercu
+    table = apercu.table_tuiles()
+    out = Image.new("RGBA", (64, 32), (0, 0, 0, 0))
+    for i, m in enumerate(("4", "64")):
+        out.alpha_composite(cadre(ts, 32, 32, table[("croissance", "-", m, "-")]), (32 * i, 0))
+    return out
+
+
 def tutoriel():
     img = sol_sable()
     img = vignette(img, 0.6)
@@ -242,16 +265,17 @@ def tutoriel():
     touche(img, 146, 186, "→")
     lignes = [
         (188, "Faire rouler la boule", None),
-        (256, "Voir les crédits", "Espace"),
-        (306, "Recommencer au point", "R"),
-        (330, "de reprise de la zone", None),
-        (374, "Temps de jeu (maintenue)", "T"),
-        (424, "Coordonnées / les cacher", "C+D"),
+        (248, "Les portraits des soldats", "Espace"),
+        (296, "Recommencer au point", "R"),
+        (318, "de reprise de la zone", None),
+        (360, "Temps de jeu (maintenue)", "T"),
+        (404, "Coordonnées", "C+D"),
+        (448, "Pause", "P"),
     ]
     for y, texte, cle in lignes:
         if cle:
             largeur = 96 if len(cle) > 3 else (64 if len(cle) > 1 else 44)
-            touche(img, 150 - largeur, y - 24, cle, w=largeur)
+            touche(img, 150 - largeur, y - 22, cle, w=largeur, h=36)
         C.texte(img, (206, y), texte, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm", ombre=None)
     # the rules, on the right, each beside its own picture
     panneau(img, 476, 84, 932, 476)
@@ -260,9 +284,9 @@ def tutoriel():
     ts = charge("tileset.png")
     e1 = charge("ennemi1.png")
     regles = [
-        ("soldat", "Écrase les soldats en roulant", "sur eux, avant qu'ils ne tirent."),
-        ("herbe", "Roule sur l'herbe pour grossir :", "ta taille, c'est ta vie."),
-        ("tir", "Un tir te fait perdre une taille ;", "à la plus petite, c'est perdu."),
+        ("soldat", "Écrase les soldats en roulant", "sur eux, avant qu’ils ne tirent."),
+        ("herbe", "Roule sur l’herbe pour grossir :", "ta taille, c’est ta vie."),
+        ("tir", "Chaque tir te coûte une taille ;", "touché tout petit, tu recommences."),
         ("trou", "Ne tombe pas dans les trous !", ""),
         ("clef", "Une clef ouvre une porte", "de sa couleur."),
         ("fin", "Élimine tous les soldats", "pour délivrer la forteresse."),
@@ -273,9 +297,7 @@ def tutoriel():
         if image == "soldat":
             img.alpha_composite(cadre(e1, 60, 60, 24 + 1), (x - 6, y - 30))
         elif image == "herbe":
-            for k in range(2):
-                img.alpha_composite(cadre(ts, 32, 32, 32 + 10 + k), (x + k * 0 - 4 + 16 * k, y - 16))
-            img.alpha_composite(cadre(ts, 32, 32, 32 + 0), (x + 8, y - 16))
+            img.alpha_composite(herbe_2x1(ts), (x - 8, y - 16))
         elif image == "tir":
             img.alpha_composite(cadre(e1, 60, 60, 96 + 1), (x - 10, y - 30))
         elif image == "trou":
@@ -296,6 +318,22 @@ def tutoriel():
     return img.convert("RGB").convert("RGBA")
 
 
+def confettis(img, rng, nombre=140):
+    """Paper bits in the four key colours and white, falling all over."""
+    t = C.Toile(W, H, ss=2)
+    t.repere(0, 0)
+    couleurs = C.COULEURS_CLEFS + [(255, 255, 255), (250, 140, 200)]
+    for _ in range(nombre):
+        x, y = rng.uniform(0, W), rng.uniform(0, H * 0.62)
+        a = rng.uniform(0, math.pi)
+        L, l = rng.uniform(3, 6), rng.uniform(1.5, 2.5)
+        c = couleurs[int(rng.integers(0, len(couleurs)))]
+        dx, dy = math.cos(a) * L, math.sin(a) * L
+        t.peint(t.capsule(x - dx, y - dy, x + dx, y + dy, l + 0.8), C.CONTOUR, 0.7)
+        t.peint(t.capsule(x - dx, y - dy, x + dx, y + dy, l), c)
+    img.alpha_composite(t.image())
+
+
 def fin():
     img = sol_sable()
     # a fortress freed: soldiers lie flat, the ball stands in the middle
@@ -309,12 +347,10 @@ def fin():
     img = vignette(img, 0.55)
     voile = Image.new("RGBA", (W, H), (30, 14, 40, 70))
     img.alpha_composite(voile)
-    # "Bravo !" in the title's colours
-    f = C.police(120)
-    bravo = Image.new("RGBA", (W, 200), (0, 0, 0, 0))
-    C.texte(bravo, (W // 2, 100), "Bravo !", f, remplissage=(255, 214, 80), bord=(70, 26, 50), epaisseur=8,
-            ancre="mm", ombre=(-8, -8), couleur_ombre=(20, 8, 30, 140))
-    img.alpha_composite(bravo, (0, 30))
+    confettis(img, np.random.default_rng(77))
+    # "Bravo !" in the title's candy letters
+    bravo = titre_texte(130, "Bravo !")
+    img.alpha_composite(bravo, ((W - bravo.width) // 2, 36))
     C.texte(img, (W // 2, 250), "Tous les soldats sont vaincus,", C.police(30), remplissage=C.CREME,
             bord=C.CONTOUR, epaisseur=3, ancre="mm")
     C.texte(img, (W // 2, 292), "la forteresse est libérée !", C.police(30), remplissage=C.CREME,

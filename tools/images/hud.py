@@ -21,7 +21,7 @@ COMPTEURS = [78, 136, 192]          # heights of the three enemy counters
 CLEFS_Y = [215 + 20 * c for c in range(4)]
 CLEF_X = 915 - X_PANNEAU
 VIE_Y = 10                          # vie.png is drawn 10 pixels down
-JAUGE = [520 - 47 * i for i in range(5)]   # screen heights of the gauge's balls
+JAUGE = [522 - 44 * i for i in range(5)]   # screen heights of the gauge's balls
 DIAM_JAUGE = [20, 23, 26, 29, 32]
 
 PANNEAU = (46, 54, 78)
@@ -86,17 +86,20 @@ def hud():
     # the key slots
     creux(t, CLEF_X - 3, CLEFS_Y[0] + 3, CLEF_X + 33, CLEFS_Y[-1] + 27, 5)
     # the life gauge's housing
-    haut, bas = JAUGE[-1] - 22, JAUGE[0] + 18
+    haut, bas = JAUGE[-1] - 21, JAUGE[0] + 17
     creux(t, 14, haut, 50, bas, 10)
+    # an empty socket for each size, so the gauge shows what is still to gain
     for y, d in zip(JAUGE, DIAM_JAUGE):
-        t.peint(t.disque(32, y, d / 2 + 0.5), (34, 38, 56))
-        t.peint(t.disque(32, y, d / 2 - 1.0), (30, 34, 50))
+        t.peint(t.disque(32, y, d / 2 + 1.0), (70, 80, 110))
+        t.peint(t.disque(32, y, d / 2), (14, 16, 26))
+        t.peint(t.disque(31, y - 1, d / 2 - 1.5), (34, 40, 60))
+        t.peint(t.disque(31, y - 1, d / 2 - 3.5), (26, 30, 46))
     img = t.image()
     d = ImageDraw.Draw(img)
     petite = C.police(9, C.POLICE_TEXTE)
     C.texte(img, (32, 24), "SOLDATS", petite, remplissage=(220, 228, 246), bord=PANNEAU_SOMBRE,
             epaisseur=1, ancre="mm", ombre=None)
-    C.texte(img, (32, JAUGE[-1] - 32), "TAILLE", petite, remplissage=(220, 228, 246),
+    C.texte(img, (32, JAUGE[-1] - 29), "TAILLE", petite, remplissage=(220, 228, 246),
             bord=PANNEAU_SOMBRE, epaisseur=1, ancre="mm", ombre=None)
     return img.convert("RGBA")
 

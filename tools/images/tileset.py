@@ -200,29 +200,34 @@ def motif_metal(rng):
 
 
 def motif_cristal(rng):
-    """Zone 3: dark crystal facets with cold glints on their edges."""
-    idx, bord = voronoi_periodique(rng, 9)
-    teintes = rng.random(10)
-    a = np.array([44, 36, 86], float)
-    b = np.array([78, 60, 132], float)
+    """Zone 3: dark crystal, big facets each tilted its own way (a gradient
+    across it), thin cold edges and a few sparkles."""
+    idx, bord = voronoi_periodique(rng, 8)
+    teintes = rng.random(9)
+    a = np.array([30, 28, 64], float)
+    b = np.array([70, 62, 130], float)
     col = a[None, None] + (b - a)[None, None] * teintes[idx][..., None]
     c = np.arange(64) + 0.5
     X, Y = np.meshgrid(c, c)
-    # each facet has its own tilt: a gradient across it
-    angle = rng.random(10) * 2 * math.pi
-    g = np.cos(angle[idx]) * (X % 64) / 64 + np.sin(angle[idx]) * (Y % 64) / 64
-    col *= (0.85 + 0.35 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
-    arete = np.clip(1.3 - bord, 0, 1)
-    eclat = np.array([110, 210, 240], float)
-    col = col * (1 - 0.8 * arete[..., None]) + eclat * 0.8 * arete[..., None]
+    angle = rng.random(9) * 2 * math.pi
+    g = np.cos(angle[idx]) * np.sin(2 * math.pi * X / 64) + np.sin(angle[idx]) * np.sin(2 * math.pi * Y / 64)
+    col *= (0.8 + 0.4 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
+    arete = np.clip(1.2 - bord, 0, 1)
+    eclat = np.array([120, 200, 236], float)
+    col = col * (1 - 0.55 * arete[..., None]) + eclat * 0.55 * arete[..., None]
+    for _ in range(6):
+        x, y = rng.integers(0, 64, 2)
+        col[y, x] = [236, 248, 255]
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            col[(y + dy) % 64, (x + dx) % 64] = col[(y + dy) % 64, (x + dx) % 64] * 0.4 + np.array([150, 210, 240]) * 0.6
     return np.clip(col / 255, 0, 1), arete
 
 
 BISEAU = 5.0       # width of the bevel on the north, east and west sides
-FACE_SUD = 11.0    # height of the face a wall shows on its south side
+FACE_SUD = 12.0    # height of the face a wall shows on its south side
 MOTIFS = [motif_pierre, motif_brique, motif_metal, motif_cristal]
 # how much lighter the top face of each zone's wall is than its faces
-TEINTE_DESSUS = [(1.18, 1.2, 1.22), (1.12, 1.1, 1.1), (1.15, 1.16, 1.18), (1.25, 1.2, 1.3)]
+TEINTE_DESSUS = [(1.12, 1.14, 1.16), (1.12, 1.08, 1.06), (1.04, 1.06, 1.08), (1.16, 1.14, 1.22)]
 
 
 def tuile_mur(motif, zone, masque, qx, qy, ss=2):
@@ -236,12 +241,12 @@ def tuile_mur(motif, zone, masque, qx, qy, ss=2):
     pente = np.where(sud, math.radians(76), math.radians(60))
     lum = eclairage(ox, oy, pente)
     # the top face: lighter and calmer than the faces
-    dessus = moyenne + (mat - moyenne) * 0.55
-    dessus = np.clip(dessus * np.array(TEINTE_DESSUS[zone]) + 0.03, 0, 1)
-    face = mat * (0.22 + 0.95 * lum)[..., None]
-    # the south face darkens towards its foot
+    dessus = moyenne + (mat - moyenne) * 0.45
+    dessus = np.clip(dessus * np.array(TEINTE_DESSUS[zone]) + 0.05, 0, 1)
+    face = mat * (0.16 + 0.95 * lum)[..., None]
+    # the south face darkens towards its foot, where the floor meets it
     prof = np.clip(1 - d / BISEAU, 0, 1)
-    face = np.where(sud[..., None], face * (1 - 0.25 * prof)[..., None], face)
+    face = np.where(sud[..., None], face * (1 - 0.35 * prof ** 1.5)[..., None], face)
     rgb = np.where(sur_dessus[..., None], dessus, face)
     # a lit or shaded lip where the top meets its bevel
     levre = (d >= BISEAU) & (d < BISEAU + 1.0)
@@ -262,18 +267,17 @@ def motif_herbe(rng):
     c = np.arange(TAILLE) + 0.5
     X, Y = np.meshgrid(c, c)
     bruit = C.bruit_periodique(TAILLE, TAILLE, 2.5, rng, 2)
-    base = np.array([88, 186, 60], float)
-    col = base[None, None] * (1 + 0.07 * bruit)[..., None]
+    base = np.array([92, 172, 68], float)
+    # mown bands across the lawn: their period divides the tile, so they run
+    # on from one cell to the next
+    bandes = 1 + 0.06 * np.sign(np.sin(2 * math.pi * (X + Y) / 32)) * np.abs(np.sin(2 * math.pi * (X + Y) / 32)) ** 0.3
+    col = base[None, None] * ((1 + 0.07 * bruit) * bandes)[..., None]
     # blades: short light strokes with a dark foot
-    for _ in range(30):
+    for _ in range(22):
         x, y = rng.integers(0, TAILLE, 2)
         col[y, x] = [140, 222, 92]
         col[(y - 1) % TAILLE, x] = [124, 212, 80]
         col[(y + 1) % TAILLE, x] = [58, 138, 42]
-    # one small growth sparkle per tile: a light cross
-    x, y = 9 + rng.integers(0, 14), 9 + rng.integers(0, 14)
-    for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
-        col[y + dy, x + dx] = [236, 255, 190]
     return np.clip(col / 255, 0, 1)
 
 
@@ -295,25 +299,27 @@ def tuile_trou(masque, rng, ss=2):
     X, Y, d, ox, oy = champ(masque, ss, arrondi=6.0)
     alpha = np.clip(d * ss, 0, 1)
     levre = 3.0
-    paroi = 12.0
-    profond = np.array([14, 10, 24]) / 255.0
+    profond = np.array([10, 8, 20]) / 255.0
+    # how far the inner wall reaches down into the hole: the walls turned to
+    # the light (the hole's north and west sides) show more
+    sens = -(ox * C.LUMIERE[0] + oy * C.LUMIERE[1]) / math.hypot(C.LUMIERE[0], C.LUMIERE[1])
+    paroi = 7.0 + 6.0 * np.clip(sens, 0, 1)
     rgb = np.zeros(d.shape + (3,)) + profond
-    # depth: darker towards the middle of the pit
-    fond = np.clip((d - paroi) / 20.0, 0, 1)
-    rgb = rgb * (1 - 0.5 * fond)[..., None]
-    # inner walls: those facing the light (the north and west walls of the
-    # hole, which face south-east) are lit, the others drown in shadow
-    dans_paroi = (d >= levre) & (d < paroi)
-    face = eclairage(-ox, -oy, math.radians(80)) - 0.2
-    t = np.clip(1 - (d - levre) / (paroi - levre), 0, 1)
-    paroi_col = np.array([150, 112, 84]) / 255.0
-    teinte = paroi_col * np.clip(0.05 + 1.3 * face, 0, 1.2)[..., None] * (t ** 1.3)[..., None]
+    fond = np.clip((d - 10) / 14.0, 0, 1)
+    rgb = rgb * (1 - 0.6 * fond)[..., None]
+    dans_paroi = (d >= levre) & (d < levre + paroi)
+    t = np.clip(1 - (d - levre) / paroi, 0, 1)
+    eclaire = np.clip(0.25 + 0.9 * sens, 0.12, 1.1)
+    roche = np.array([168, 124, 88]) / 255.0
+    strates = 0.9 + 0.1 * np.sin(np.where(np.isfinite(d), d, 0) * 2.2)
+    teinte = roche * (eclaire * t ** 1.6 * strates)[..., None]
     rgb = np.where(dans_paroi[..., None], np.maximum(teinte, profond), rgb)
-    # the lit rim: a sandstone lip all around
+    # the rim: a sandstone lip all around, lit on its bottom-right side
     bord = d < levre
-    lum = eclairage(ox, oy, math.radians(40))
-    lip = np.array([236, 206, 150]) / 255.0 * (0.55 + 0.6 * lum)[..., None]
+    lum = eclairage(ox, oy, math.radians(45))
+    lip = np.array([240, 212, 158]) / 255.0 * (0.55 + 0.55 * lum)[..., None]
     rgb = np.where(bord[..., None], lip, rgb)
+    rgb = np.where(((d >= levre) & (d < levre + 0.8))[..., None], rgb * 0.6, rgb)
     rgb = np.where((d < 0.9)[..., None], np.array(C.CONTOUR) / 255.0, rgb)
     out = np.concatenate([np.clip(rgb, 0, 1), alpha[..., None]], axis=2)
     return reduit(out, ss)

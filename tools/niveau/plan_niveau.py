@@ -242,45 +242,45 @@ def zone4(p):
     p.remplit(394, 82, 410, 97)           # landing of checkpoint 4
     p.remplit(395, 83, 399, 86, "+")
     p.remplit(411, 87, 413, 91)
-    p.remplit(414, 72, 438, 108)          # R18
+    p.remplit(414, 72, 438, 108)          # the antechamber
     p.remplit(420, 88, 421, 89, "#")
     p.ronde_h(1, 418, 76, 16)
     p.ronde_h(1, 418, 102, 16)
     p.clef(426, 90, 3)
     p.porte(439, 86, 3)
-    p.remplit(441, 72, 466, 108)          # R19
+    p.remplit(441, 72, 466, 108)          # the first hall
     for c in (446, 460):
         for r in (80, 98):
             p.remplit(c, r, c + 1, r + 1, "#")
     p.ronde_v(2, 453, 74, 30)
     p.clef(464, 74, 0)
     p.porte(467, 94, 0)
-    p.remplit(469, 72, 494, 108)          # R20
+    p.remplit(469, 72, 494, 108)          # the second hall
     p.remplit(480, 78, 481, 79, "#")
     p.remplit(480, 98, 481, 99, "#")
     p.ronde_h(2, 472, 88, 18)
     p.clef(471, 106, 1)
     p.porte(495, 80, 1)
-    p.remplit(497, 64, 534, 114)          # R21
+    p.remplit(497, 64, 534, 114)          # the east hall, up to the north rooms
     p.remplit(505, 90, 506, 91, "#")
     p.remplit(526, 90, 527, 91, "#")
     p.remplit(500, 100, 506, 110, "+")
     p.ronde_v(2, 516, 80, 28)
     p.clef(532, 112, 2)
     p.remplit(514, 52, 520, 63)
-    p.remplit(497, 14, 534, 51)           # R22
+    p.remplit(497, 14, 534, 51)           # the north-east room
     for c in (505, 515, 525):
         p.remplit(c, 30, c + 1, 31, "#")
     p.ronde_h(2, 500, 20, 30)
     p.clef(532, 16, 3)
     p.porte(495, 30, 2)
-    p.remplit(472, 14, 494, 51)           # R23
+    p.remplit(472, 14, 494, 51)           # the north room
     p.remplit(477, 30, 478, 31, "#")
     p.remplit(489, 38, 490, 39, "#")
     p.ronde_v(2, 483, 16, 30)
     p.clef(474, 48, 0)
     p.porte(470, 24, 3)
-    p.remplit(447, 14, 469, 51)           # R24, growth before the throne
+    p.remplit(447, 14, 469, 51)           # growth before the throne
     p.remplit(450, 40, 466, 50, "+")
     p.ronde_h(2, 450, 18, 14)
     p.porte(445, 34, 0)
