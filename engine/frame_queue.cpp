@@ -83,6 +83,7 @@ std::vector<std::uint64_t> mask;
 int maskWords = 0;
 
 GlApi realGl;
+unsigned heldGeneration = 0;  // the GL table the held quads were meant for
 
 // Installed while quads are held: any OpenGL call empties the queue first.
 constexpr GlApi GUARDS = glguard::table<flush>();
@@ -316,6 +317,7 @@ Entry* claim(Texture& texture) {
         anyCover = false;
         realGl = gl;
         gl = GUARDS;
+        heldGeneration = glContextGeneration();
     }
     Entry& e = entries[held++];
     e.texture = &texture;
@@ -414,6 +416,12 @@ void forgetColor() { colourKnown = false; }
 void flush() {
     if (emptying || held == 0) return;
     if (gl.Begin == GUARDS.Begin) gl = realGl;
+    if (heldGeneration != glContextGeneration()) {
+        // The context they were for is gone, and their textures' names
+        // with it: there is nowhere to draw them.
+        held = 0;
+        return;
+    }
     emptying = true;
     const bool culling = decideFates();
     blendingOn = culling && gl.IsEnabled(GL_BLEND);

@@ -171,8 +171,8 @@ void Texture::bind() {
 
 void Texture::release() {
     if (borrowed) return;
+    flushDrawing();  // held quads may show this texture, in any context
     if (nameIsCurrent()) {
-        flushDrawing();
         const GLuint name = textureName;
         gl.DeleteTextures(1, &name);
         // OpenGL may hand the name out again; a new texture under it must

@@ -213,6 +213,18 @@ TEST(HiddenQuads, FramesOfTheGameComeOutTheSameBitForBit) {
                           [cam](Pictures& p) { playFrame(p, cam[0], cam[1]); }});
     for (const double zoom : {0.85, 1.0, 1.2})
         scenes.push_back({"title at zoom " + std::to_string(zoom), [zoom](Pictures& p) { titleFrame(p, zoom); }});
+    // A picture thrown away while its quad is still held must be drawn first.
+    scenes.push_back({"picture gone before the end of the frame", [](Pictures& p) {
+                          p.full->draw(0, 0);
+                          {
+                              auto once = p.load("titre.png");
+                              once->bind();  // uploaded, so its draw is held
+                              p.full->draw(0, 0);
+                              once->draw(100, 100);
+                          }
+                          p.tiles->setFrame(HOLED);
+                          p.tiles->draw(110, 110);
+                      }});
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.what);
         const auto plain = drawn(screen, false, [&] { s.draw(pictures); });
