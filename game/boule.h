@@ -4,12 +4,7 @@
 #pragma once
 
 #include "game/vecteur.h"
-
-// Windows virtual-key codes of the arrows.
-constexpr int TOUCHE_GAUCHE = 37;
-constexpr int TOUCHE_HAUT = 38;
-constexpr int TOUCHE_DROITE = 39;
-constexpr int TOUCHE_BAS = 40;
+#include "game/touches.h"
 
 constexpr double ACCELERATION = 0.3;     // per frame while an arrow is held
 constexpr double VITESSE_LIMITE = 5.0;   // the arrows push no component beyond it

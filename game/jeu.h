@@ -5,13 +5,7 @@
 
 #include "engine/errors.h"
 #include "game/etat_jeu.h"
-
-// Windows virtual-key codes the frame sequence reads.
-constexpr int TOUCHE_ESPACE = 32;
-constexpr int TOUCHE_C = 67;
-constexpr int TOUCHE_D = 68;
-constexpr int TOUCHE_R = 82;
-constexpr int TOUCHE_T = 84;
+#include "game/touches.h"
 
 constexpr int IMAGES_PAR_SECONDE = 60;  // the fixed rate of every loop
 constexpr int RETARD_MAXIMAL = 60;      // frames the limiter may skip in a row

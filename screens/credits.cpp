@@ -15,14 +15,12 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
+#include "game/touches.h"
 
 EtatCredits credits;
 
 namespace {
 
-constexpr int TOUCHE_ESPACE_CREDITS = 32;
-constexpr int TOUCHE_HAUT = 38;
-constexpr int TOUCHE_BAS = 40;
 
 constexpr int VOILE_PLEIN = 128;
 constexpr int PAS_VOILE_OUVRE = 2;
@@ -67,7 +65,7 @@ void FermeCredits()
 bool AvanceCredits()
 {
     tessil::keyboard.update();
-    if (tessil::keyboard.isPressed(TOUCHE_ESPACE_CREDITS, false))
+    if (tessil::keyboard.isPressed(TOUCHE_ESPACE, false))
         credits.pasVoile = PAS_VOILE_FERME;
     if (tessil::keyboard.isPressed(TOUCHE_HAUT, false)) {
         const double cible = credits.defilementCible - TAILLE_CELLULE_CREDITS;

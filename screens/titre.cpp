@@ -11,6 +11,7 @@
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
+#include "game/touches.h"
 #include "screens/rampes.h"
 #include "sound/fsound.h"
 
@@ -19,9 +20,6 @@ int compteurTitre = 0;
 
 namespace {
 
-constexpr int TOUCHE_ENTREE = 13;
-constexpr int TOUCHE_HAUT = 38;
-constexpr int TOUCHE_BAS = 40;
 
 constexpr int PAS_LEVE_VOILE = -8;
 constexpr int PAS_BAISSE_VOILE = 8;

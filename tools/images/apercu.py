@@ -1,10 +1,12 @@
 """A look at the pictures as the game puts them together: small scenes of the
 level (floor, keys, doors, tiles of each zone, enemies, the ball and its
 shadow, the HUD) composed the way a frame of play is drawn, and a contact
-sheet of every picture of data/gfx/. Written to build/images/ (not
-committed): this is what to look at after changing the generator.
+sheet of every picture of data/gfx/, and, given the build folder where the
+level compiler wrote decor.bin and codes.bin, views of the real level at the
+four checkpoints. Written to build/images/ (not committed): this is what to
+look at after changing the generator.
 
-Usage: /usr/bin/python3 tools/images/apercu.py [output folder]"""
+Usage: /usr/bin/python3 tools/images/apercu.py [output folder [build folder]]"""
 import os
 import sys
 
@@ -211,6 +213,10 @@ def planche():
     return out
 
 
+# the ball's restart points, one per zone: the views of the level centre on them
+POINTS_DE_REPRISE = [(1536, 2882), (3456, 825), (8300, 760), (12864, 2870)]
+
+
 def main():
     dossier = sys.argv[1] if len(sys.argv) > 1 else os.path.join(C.RACINE, "build", "images")
     os.makedirs(dossier, exist_ok=True)
@@ -218,7 +224,55 @@ def main():
     for z in range(4):
         scene(z, table).convert("RGB").save(os.path.join(dossier, "scene%d.png" % z))
     planche().convert("RGB").save(os.path.join(dossier, "planche.png"))
+    build = sys.argv[2] if len(sys.argv) > 2 else os.path.join(C.RACINE, "build")
+    if os.path.exists(os.path.join(build, "decor.bin")):
+        for k, (x, y) in enumerate(POINTS_DE_REPRISE):
+            vue = vue_niveau(build, max(x - 450, 0), max(y - 250, 0))
+            vue.convert("RGB").save(os.path.join(dossier, "niveau%d.png" % k))
     print("written to", dossier)
+
+
+
+
+def vue_niveau(build, cx, cy):
+    """A frame of the real level as the game draws it with the camera at
+    (cx, cy): floor, keys and doors, the tile layer, the soldiers at their
+    start cells; needs the level compiler's decor.bin and codes.bin."""
+    decor = np.fromfile(os.path.join(build, "decor.bin"), "<i4").reshape(160, 540)
+    codes = np.fromfile(os.path.join(build, "codes.bin"), "<i4").reshape(160, 540)
+    ecran = Image.new("RGBA", (960, 544), (0, 0, 0, 255))
+    fond = charge("fond.png")
+    for y in range(-(cy % fond.height), 544, fond.height):
+        for x in range(-(cx % fond.width), 960, fond.width):
+            ecran.alpha_composite(fond, (x, y)) if x >= 0 and y >= 0 else ecran.paste(fond, (x, y), fond)
+    clef, porte, ts = charge("clef.png"), charge("porte.png"), charge("tileset.png")
+    e = [charge("ennemi%d.png" % k) for k in (1, 2, 3)]
+    c0, r0 = cx // 32, cy // 32
+    sprites = []
+    for r in range(max(r0 - 3, 0), min(r0 + 21, 160)):
+        for c in range(max(c0 - 3, 0), min(c0 + 33, 540)):
+            v = int(codes[r, c])
+            x, y = c * 32 - cx, r * 32 - cy
+            if 11 <= v <= 14:
+                ecran.paste(cadre(clef, 30, 30, v - 11), (x, y), cadre(clef, 30, 30, v - 11))
+            elif 3 <= v <= 6:
+                p = cadre(porte, 30, 96, v - 3)
+                ecran.paste(p, (x + 16, y), p)
+            k = int(codes[r, c - 1]) if c > 0 else int(codes[r - 1, 539]) if r > 0 else 0
+            if 7 <= k <= 9:
+                rangee = {16: 24, 21: 8, 19: 48, 20: 56}.get(v, 0)
+                sprites.append((cadre(e[k - 7], 60, 60, rangee), (x, y)))
+    for i in range(18):
+        for j in range(31):
+            r, c = r0 + i, c0 + j
+            v = int(decor[r, c]) if r < 160 and c < 540 else 0
+            if v >= 0:
+                t = cadre(ts, 32, 32, v)
+                ecran.paste(t, (j * 32 - cx % 32, i * 32 - cy % 32), t)
+    for im, pos in sprites:
+        ecran.paste(im, pos, im)
+    ecran.alpha_composite(charge("hud.png"), (896, 0))
+    return ecran
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ MORT = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
 PEAU = (240, 196, 150)
 
 GENRES = {
-    1: dict(echelle=1.32, tenue=(104, 132, 70), casque=(84, 112, 56), sac=(120, 96, 62),
+    1: dict(echelle=1.32, tenue=(112, 148, 70), casque=(80, 120, 52), sac=(120, 96, 62),
             botte=(70, 50, 36), arme=(58, 52, 50), crete=None, cornes=False),
     2: dict(echelle=1.36, tenue=(58, 86, 168), casque=(206, 56, 52), sac=(70, 70, 96),
             botte=(40, 36, 54), arme=(52, 52, 64), crete=(250, 214, 70), cornes=False),
@@ -115,6 +115,10 @@ class Soldat:
                     [(s * 4.5, -1.0), (s * (10.5 + k), 6.5 + k), (s * (8.0 + k), 8.5 + k), (s * 4.0, 3.5)]),
                     (236, 226, 206), relief=False)
         self.piece(lambda k: t.disque(0, 0.5, 7.0 + k), g["casque"])
+        if not g["cornes"]:
+            # the brim at the front of the helmet shows which way it faces
+            t.peint(t.ellipse(0, 1.2, 7.0, 6.6) & ~t.ellipse(0, -0.6, 6.6, 6.4) & (t.V > 1.5),
+                    C.clair(g["casque"], -0.4))
         if g["crete"]:
             self.piece(lambda k: t.ellipse(0, 0.0, 1.6 + k, 7.4 + k), g["crete"], relief=False)
         if g["cornes"]:
@@ -191,12 +195,12 @@ class Soldat:
                 t.peint(t.capsule(s * 2.3 + a[0] * 1.1, 15.2 + a[1] * 1.1,
                                   s * 2.3 + b[0] * 1.1, 15.2 + b[1] * 1.1, 0.45), C.CONTOUR)
         t.peint(t.ellipse(0, 11.8, 1.8, 0.7), (150, 60, 60))
-        # the helmet, fallen beside the head
+        # the helmet, fallen beside the head, horns and all
         if g["cornes"]:
-            couleur = g["casque"]
-        else:
-            couleur = g["casque"]
-        self.piece(lambda k: t.disque(11.0, 19.0, 5.0 + k), couleur)
+            for s in (-1, 1):
+                self.piece(lambda k, s=s: t.capsule(11.0, 19.0, 11.0 + s * 7.5, 23.5, 1.4 + k),
+                           (236, 226, 206), relief=False)
+        self.piece(lambda k: t.disque(11.0, 19.0, 5.0 + k), g["casque"])
         if g["crete"]:
             self.piece(lambda k: t.ellipse(11.0, 19.0, 1.2 + k, 5.2 + k, 0.6), g["crete"], relief=False)
 
@@ -206,7 +210,7 @@ def image_soldat(genre, pose, direction, k):
     e = GENRES[genre]["echelle"]
     cx, cy = CENTRE
     if pose == "mort":
-        e = min(e, 1.12)
+        e = min(e, 1.12) if genre != 3 else 1.2
         cy = 30.0
     if pose == "tir":
         n = math.hypot(*direction)
@@ -252,7 +256,7 @@ def sang():
     lobes = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.55, 1.0)) for _ in range(7)]
     gouttes = [(rng.uniform(0, 2 * math.pi), rng.uniform(1.15, 1.45), rng.uniform(1.3, 2.4)) for _ in range(5)]
     frames = []
-    for i, taille in enumerate((7.0, 12.0, 17.0, 21.0)):
+    for i, taille in enumerate((9.0, 15.0, 20.0, 25.0)):
         t = C.Toile(CADRE, CADRE)
         t.repere(30, 31, (0, -1))
         forme = t.disque(0, 0, taille * 0.75)

@@ -200,21 +200,26 @@ def motif_metal(rng):
 
 
 def motif_cristal(rng):
-    """Zone 3: dark crystal facets with cold glints on their edges."""
-    idx, bord = voronoi_periodique(rng, 9)
-    teintes = rng.random(10)
-    a = np.array([34, 32, 70], float)
-    b = np.array([66, 60, 120], float)
+    """Zone 3: dark crystal, big facets each tilted its own way (a gradient
+    across it), thin cold edges and a few sparkles."""
+    idx, bord = voronoi_periodique(rng, 8)
+    teintes = rng.random(9)
+    a = np.array([30, 28, 64], float)
+    b = np.array([70, 62, 130], float)
     col = a[None, None] + (b - a)[None, None] * teintes[idx][..., None]
     c = np.arange(64) + 0.5
     X, Y = np.meshgrid(c, c)
-    # each facet has its own tilt: a gradient across it
-    angle = rng.random(10) * 2 * math.pi
-    g = np.cos(angle[idx]) * (X % 64) / 64 + np.sin(angle[idx]) * (Y % 64) / 64
-    col *= (0.85 + 0.35 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
-    arete = np.clip(1.3 - bord, 0, 1)
-    eclat = np.array([110, 210, 240], float)
-    col = col * (1 - 0.6 * arete[..., None]) + eclat * 0.6 * arete[..., None]
+    angle = rng.random(9) * 2 * math.pi
+    g = np.cos(angle[idx]) * np.sin(2 * math.pi * X / 64) + np.sin(angle[idx]) * np.sin(2 * math.pi * Y / 64)
+    col *= (0.8 + 0.4 * (g - g.min()) / (np.ptp(g) or 1))[..., None]
+    arete = np.clip(1.2 - bord, 0, 1)
+    eclat = np.array([120, 200, 236], float)
+    col = col * (1 - 0.55 * arete[..., None]) + eclat * 0.55 * arete[..., None]
+    for _ in range(6):
+        x, y = rng.integers(0, 64, 2)
+        col[y, x] = [236, 248, 255]
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            col[(y + dy) % 64, (x + dx) % 64] = col[(y + dy) % 64, (x + dx) % 64] * 0.4 + np.array([150, 210, 240]) * 0.6
     return np.clip(col / 255, 0, 1), arete
 
 
@@ -222,7 +227,7 @@ BISEAU = 5.0       # width of the bevel on the north, east and west sides
 FACE_SUD = 12.0    # height of the face a wall shows on its south side
 MOTIFS = [motif_pierre, motif_brique, motif_metal, motif_cristal]
 # how much lighter the top face of each zone's wall is than its faces
-TEINTE_DESSUS = [(1.22, 1.24, 1.26), (1.16, 1.12, 1.1), (1.2, 1.22, 1.24), (1.3, 1.26, 1.36)]
+TEINTE_DESSUS = [(1.22, 1.24, 1.26), (1.16, 1.12, 1.1), (1.2, 1.22, 1.24), (1.16, 1.14, 1.22)]
 
 
 def tuile_mur(motif, zone, masque, qx, qy, ss=2):
@@ -262,18 +267,17 @@ def motif_herbe(rng):
     c = np.arange(TAILLE) + 0.5
     X, Y = np.meshgrid(c, c)
     bruit = C.bruit_periodique(TAILLE, TAILLE, 2.5, rng, 2)
-    base = np.array([92, 178, 66], float)
-    col = base[None, None] * (1 + 0.07 * bruit)[..., None]
+    base = np.array([92, 172, 68], float)
+    # mown bands across the lawn: their period divides the tile, so they run
+    # on from one cell to the next
+    bandes = 1 + 0.06 * np.sign(np.sin(2 * math.pi * (X + Y) / 32)) * np.abs(np.sin(2 * math.pi * (X + Y) / 32)) ** 0.3
+    col = base[None, None] * ((1 + 0.07 * bruit) * bandes)[..., None]
     # blades: short light strokes with a dark foot
-    for _ in range(30):
+    for _ in range(22):
         x, y = rng.integers(0, TAILLE, 2)
         col[y, x] = [140, 222, 92]
         col[(y - 1) % TAILLE, x] = [124, 212, 80]
         col[(y + 1) % TAILLE, x] = [58, 138, 42]
-    # one small growth sparkle per tile: a light cross
-    x, y = 9 + rng.integers(0, 14), 9 + rng.integers(0, 14)
-    for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
-        col[y + dy, x + dx] = [236, 255, 190]
     return np.clip(col / 255, 0, 1)
 
 

@@ -34,16 +34,18 @@ def _fin_douce(x, s=0.01):
 
 
 def pan():
-    n = int(0.32 * TAUX)
+    n = int(0.3 * TAUX)
     t = secondes(n)
     rng = _rng(1)
+    # The crack: a few milliseconds of bright noise, the bit that makes it a shot.
+    crack = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(3800, 1.2)) * np.exp(-t / 0.006)
     snap = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_haut(1800, 2)(f) * passe_bas(9000, 1)(f))
-    snap *= np.exp(-t / 0.018)
-    corps_f = 70.0 + 260.0 * np.exp(-t / 0.02)
-    corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.07)
-    queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(900, 0.8)) * np.exp(-t / 0.08)
-    x = 1.0 * snap + 0.9 * corps + 0.35 * queue
-    return _fin_douce(np.tanh(1.6 * x) * attaque(n, 0.0005))
+    snap *= np.exp(-t / 0.02)
+    corps_f = 80.0 + 240.0 * np.exp(-t / 0.018)
+    corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.05)
+    queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(900, 0.8)) * np.exp(-t / 0.07)
+    x = 1.6 * crack + 1.0 * snap + 0.6 * corps + 0.3 * queue
+    return _fin_douce(np.tanh(1.8 * x) * attaque(n, 0.0005))
 
 
 def mort():

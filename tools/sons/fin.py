@@ -16,6 +16,8 @@ from partition import (SIB_MAJEUR, Morceau, arpege, basse, batterie_mesure, comp
 TEMPO = 104
 MESURES = 28
 
+SECTIONS = [('fanfare', 0, 8), ('tail', 8, 12), ('warm', 12, 20), ('warm2', 20, 28)]
+
 GRILLE_FANFARE = 'Bb | F/A | Gm | Eb | Bb/F | Eb | F | Bb'
 GRILLE_QUEUE = 'Eb | F | Gm7 F/A | Bb'
 GRILLE_DOUX = ('Ebmaj7 | Dm7 | Cm7 | F7 | Bbmaj7 | Gm7 | Cm7 | F7 | '
@@ -108,14 +110,14 @@ def compose():
 
     # Warm: the triangle sings over piano, pluck and pad; it swells back at the end.
     for j, ligne in enumerate(DOUX):
-        melodie(m, tri, 12 + j, ligne, vel=0.8)
+        melodie(m, tri, 12 + j, ligne, vel=0.65 + 0.015 * j)
         if j >= 8:
             melodie(m, lead, 12 + j, ligne, vel=0.3 + 0.04 * (j - 8), transpose=12)
 
     def doux(i, acc):
         k = i - 12
         if k < 15:
-            batterie_mesure(m, drums, i, BATTERIE_DOUX if k < 8 else BATTERIE_DEMI, vel=0.6 + 0.02 * k)
+            batterie_mesure(m, drums, i, BATTERIE_DOUX if k < 8 else BATTERIE_DEMI, vel=0.5 + 0.025 * k)
         else:
             batterie_mesure(m, drums, i, BATTERIE_ROULE, vel=0.8)
         basse(m, bas, i, acc, BASSE_DOUCE, vel=0.7 + 0.01 * k)

@@ -32,7 +32,7 @@ import importlib  # noqa: E402
 import effets  # noqa: E402
 import mesure  # noqa: E402
 from partition import limite, mixe, rend_piste  # noqa: E402
-from synthe import TAUX  # noqa: E402
+from synthe import TAUX, filtre_frequentiel, passe_haut  # noqa: E402
 
 RACINE = os.path.dirname(os.path.dirname(ICI))
 SORTIE = os.path.join(RACINE, 'data', 'sfx')
@@ -73,16 +73,18 @@ def decode(mp3, wav):
 
 def amene_a(stereo, cible, mesureur, boucle):
     """Gain to the target loudness, then the limiter; three times, since limiting lowers loudness."""
+    reduction = 0.0
     for _ in range(3):
         s = mesureur(stereo, boucle)
         stereo = stereo * 10 ** ((cible - s) / 20.0)
-        avant = np.abs(stereo).max()
+        reduction = max(reduction, mesure.db(np.abs(stereo).max() / PLAFOND))
         stereo = limite(stereo, PLAFOND, boucle)
-    return stereo, max(0.0, mesure.db(avant / PLAFOND))
+    return stereo, reduction
 
 
 def rend_musique(nom, detail=False):
-    m = importlib.import_module(nom).compose()
+    module = importlib.import_module(nom)
+    m = module.compose()
     st = mixe(m)
     st2, reduction = amene_a(st, SONIE_MUSIQUE, mesure.sonie_integree, True)
     if detail:
@@ -91,12 +93,17 @@ def rend_musique(nom, detail=False):
         for nom_piste, piste in m.pistes.items():
             mono = rend_piste(m, piste) * gain
             print('    %-10s %7.1f LUFS' % (nom_piste, mesure.sonie_integree(np.stack([mono, mono]) / np.sqrt(2), True)))
+        for section, debut, fin in module.SECTIONS:
+            a, b = (int(round(x * 16 * m.seizieme * TAUX)) for x in (debut, fin))
+            print('    section %-10s bars %2d-%2d %7.1f LUFS' % (section, debut, fin - 1,
+                                                             mesure.sonie_integree(st2[:, a:b])))
     return st2, reduction
 
 
 def rend_effet(nom):
     faire, cible = effets.EFFETS[nom]
-    mono = faire()
+    # Nothing under 30 Hz: no DC from a sweep that starts on one side of the wave.
+    mono = filtre_frequentiel(faire(), passe_haut(30, 2), TAUX // 4, False)
     st = np.stack([mono, mono])
     return amene_a(st, cible, mesure.sonie_momentanee_max, False)
 
@@ -150,12 +157,25 @@ def spectrogramme(st, chemin, titre):
     g = np.clip(3 * D - 2.0, 0, 1) * 0.9 + np.clip(1.5 * D - 0.2, 0, 1) * 0.1
     b = np.clip(np.sin(np.pi * D) * 1.2, 0, 1) * (D < 0.75)
     img = np.stack([r, g, b], axis=-1)
-    # Level curve (RMS per column) under the picture.
-    env = np.array([np.sqrt(np.mean(mono[a:a + taille] ** 2) + 1e-12) for a in debuts])
+    # Under the picture, the loudness over about 3 s (short sounds: 400 ms), on a
+    # scale of 24 LU under its loudest, with a line every 6 LU: the rise and fall of the form.
+    if st.shape[1] > 5 * TAUX:
+        p = mesure.puissances_blocs(st)
+        k = min(30, len(p))
+        court = np.convolve(p, np.ones(k) / k, mode='same') if len(p) > k else p
+        lu = -0.691 + 10 * np.log10(np.maximum(court, 1e-20))
+        lu_col = np.interp(np.linspace(0, len(lu) - 1, largeur), np.arange(len(lu)), lu)
+    else:
+        # A short sound: its level in 5 ms windows (dBFS), to see the attack and the decay.
+        w = int(0.005 * TAUX)
+        lu_col = np.array([10 * np.log10(np.mean(mono[a:a + w] ** 2) + 1e-12) for a in debuts])
+        lu = lu_col
     bas = np.zeros((80, largeur, 3))
-    h = np.clip(80 + 20 * np.log10(env) * 80 / 40, 0, 80).astype(int)
+    h = np.clip((lu_col - (lu.max() - 24)) / 24 * 80, 0, 80).astype(int)
     for x in range(largeur):
         bas[80 - h[x]:, x] = (0.3, 0.8, 0.4)
+    for ligne in (20, 40, 60):
+        bas[ligne, ::4] = (0.8, 0.8, 0.8)
     img = np.concatenate([img, bas], axis=0)
     pic = Image.fromarray((img * 255).astype(np.uint8))
     ImageDraw.Draw(pic).text((6, 4), titre, fill=(255, 255, 255))
@@ -167,6 +187,8 @@ def main():
     p.add_argument('--spectres', help='folder for spectrogram pictures')
     p.add_argument('--seul', nargs='*', help='make only these sounds')
     p.add_argument('--pistes', action='store_true', help="print each track's loudness in the mix")
+    p.add_argument('--brouillon', action='store_true',
+                   help='draft: measure and draw the mix before encoding, write no MP3')
     p.add_argument('--sortie', default=SORTIE, help='folder for the MP3 files')
     a = p.parse_args()
     noms = list(effets.EFFETS) + list(MUSIQUES)
@@ -186,7 +208,10 @@ def main():
         for nom in noms:
             boucle = nom in MUSIQUES
             mp3 = os.path.join(a.sortie, nom + '.mp3')
-            dec, reduction = fabrique(nom, mp3, tmp, a.pistes)
+            if a.brouillon:
+                dec, reduction = (rend_musique(nom, a.pistes) if boucle else rend_effet(nom))
+            else:
+                dec, reduction = fabrique(nom, mp3, tmp, a.pistes)
             c = mesure.chiffres(dec, boucle)
             seam = ''
             if boucle:
@@ -194,7 +219,7 @@ def main():
                 seam = 'click %.2f, silent samples %d + %d' % (rapport, muets_fin, muets_debut)
             print('%-8s %8.3f %8.2f %8.2f %9.2f %9.2f %8.0f %7d %s' % (
                 nom, c['duree'], c['lufs'], c['mom_max'], c['crete_db'], c['crete_vraie_db'],
-                os.path.getsize(mp3) / 1024, c['ecretes'], seam), flush=True)
+                0 if a.brouillon else os.path.getsize(mp3) / 1024, c['ecretes'], seam), flush=True)
             print('%-8s limiter %.1f dB; DC %.5f; bands (dB of the whole): %s' % (
                 '', reduction, c['dc'], ', '.join('%s %.1f' % b for b in mesure.bandes(dec))))
             if a.spectres:

@@ -11,12 +11,15 @@ The hook is a two-bar figure (a leap down and back, then a run) stated over
 IV-V-iii-vi and answered with a higher ending, so it sticks after one hearing.
 """
 
-from motifs import (BASSE_DISCO, BASSE_FUNK, BATTERIE_DISCO, BATTERIE_FUNK, COMP_DOUX,
+from motifs import (BASSE_DISCO, BASSE_FUNK, BATTERIE_DISCO, BATTERIE_FUNK, BATTERIE_RELANCE,
+                    COMP_DOUX,
                     COMP_FUNK, CRASH, STABS, orchestre)
 from partition import Morceau, arpege, basse, batterie_mesure, comp, melodie, sur_grille
 
 TEMPO = 124
 MESURES = 32
+
+SECTIONS = [('groove', 0, 4), ('A', 4, 12), ('B', 12, 20), ('A2', 20, 28), ('tag', 28, 32)]
 
 GRILLE_A = 'Fmaj7 | G | Em7 | Am7 | Fmaj7 | G | Em7 | Am7'
 GRILLE_B = 'Dm7 | Em7 | Fmaj7 | G | Dm7 | Em7 | Fmaj7 | Gsus4 G'
@@ -81,7 +84,8 @@ def compose():
                 melodie(m, tri, depart + j, ligne, vel=0.7, transpose=-12)
 
         def bar(i, accords):
-            batterie_mesure(m, drums, i, BATTERIE_FUNK)
+            batterie_mesure(m, drums, i, BATTERIE_RELANCE if i - depart == 7 else BATTERIE_FUNK,
+                            vel=1.0 if double else 0.9)
             basse(m, bas, i, accords, BASSE_FUNK)
             comp(m, piano, i, accords, COMP_FUNK, centre=62, vel=0.5)
             arpege(m, corde, i, accords, 'haut', centre=64, pas_par_note=2, vel=0.55)
@@ -98,7 +102,7 @@ def compose():
         melodie(m, lead, 12 + j, ligne, vel=0.35, transpose=-12)
 
     def section_b(i, accords):
-        batterie_mesure(m, drums, i, BATTERIE_DISCO)
+        batterie_mesure(m, drums, i, BATTERIE_RELANCE if i == 19 else BATTERIE_DISCO)
         basse(m, bas, i, accords, BASSE_DISCO, vel=0.8)
         comp(m, piano, i, accords, COMP_DOUX, centre=64, vel=0.45)
         arpege(m, chip, i, accords, 'haut', centre=79, pas_par_note=1, vel=0.35)

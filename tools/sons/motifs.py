@@ -30,6 +30,12 @@ BATTERIE_FILL = {
     'tomm': '............x.x.',
     'toml': '.............x.x',
 }
+# The last bar of a phrase: the snare throws forward into the next.
+BATTERIE_RELANCE = {
+    'kick': 'X.....x.x.......',
+    'snare': '....X..o.o..XxXX',
+    'hat': 'xoxoxoxoxoxo....',
+}
 CRASH = {'crash': 'X...............'}
 
 BASSE_FUNK = 'R:2 r:1 R:1 O:2 r:1 R:1 r:2 5:2 7:1 O:1 x:1 ^:1'

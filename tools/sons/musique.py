@@ -14,6 +14,7 @@ Form (72 bars, about 149 s), in sections that rise and fall so that it does not 
 """
 
 from motifs import (BASSE_DISCO, BASSE_FUNK, BATTERIE_DISCO, BATTERIE_FILL, BATTERIE_FUNK,
+                    BATTERIE_RELANCE,
                     COMP_DOUX, COMP_FUNK, COMP_TENU, CRASH, STABS, orchestre)
 from partition import (DO_MAJEUR, Morceau, arpege, basse, batterie_mesure, comp, melodie,
                        sur_grille)
@@ -21,6 +22,10 @@ from partition import (DO_MAJEUR, Morceau, arpege, basse, batterie_mesure, comp,
 TEMPO = 116
 RE_DORIEN = DO_MAJEUR
 MESURES = 72
+
+# (name, first bar, bar after the last): the form, also printed with each section's loudness.
+SECTIONS = [('groove', 0, 8), ('A', 8, 24), ('B', 24, 32), ('breakdown', 32, 40), ('build', 40, 44),
+            ('A2', 44, 60), ('C', 60, 68), ('turnaround', 68, 72)]
 
 GRILLE_GROOVE = 'Dm7 | G7 | Dm7 | G7 | Bbmaj7 | C7 | Dm7 | A7'
 GRILLE_A = 'Dm7 | G7 | Dm7 | G7 | Bbmaj7 | C | Am7 | Dm7'
@@ -60,7 +65,7 @@ LIGNE_B = [
 ]
 CONTRE_B = [
     'r:8 d5:4 f5:4', 'g5:8 e5:4 c5:4', 'c5:8 f5:4 a5:4', 'f5:8 d5:4 f5:4',
-    'e5:8 g5:4 bb5:4', 'a5:8 g5:4 e5:4', 'd5:8 f5:4 a5:4', 'f5:8 e5:4 c#5:4',
+    'e5:8 g5:4 bb5:4', 'a5:8 g5:4 e5:4', 'd5:8 f5:4 a5:4', 'f5:8 e5:4 c5:4',
 ]
 
 CALME = [
@@ -92,7 +97,7 @@ BATTERIE_GROOVE = {
     'snare': '....X..o.o..X...',
     'hat': 'xoxoxoxoxoxoxoxo',
 }
-BATTERIE_CALME = {'kick': 'X.........X.....', 'shaker': '..x...x...x...x.', 'hat': '....x.......x...'}
+BATTERIE_CALME = {'kick': 'X.........X.....', 'shaker': '..x...x...x...x.'}
 
 BASSE_GROOVE = 'R:2 x:1 R:1 r:2 O:1 r:1 R:1 r:1 5:1 r:1 7:2 O:1 ^:1'
 BASSE_LONGUE = 'R:6 5:2 O:6 ^:2'
@@ -111,9 +116,10 @@ def compose():
     # Groove: the band comes in, a plucked riff on the second half.
     def groove(i, accords):
         k = i
-        batterie_mesure(m, drums, i, BATTERIE_GROOVE if k < 4 else BATTERIE_FUNK, vel=0.85)
-        basse(m, bas, i, accords, BASSE_GROOVE)
-        comp(m, piano, i, accords, COMP_FUNK, centre=62, vel=0.5)
+        motif = BATTERIE_GROOVE if k < 4 else BATTERIE_RELANCE if k == 7 else BATTERIE_FUNK
+        batterie_mesure(m, drums, i, motif, vel=0.7 if k < 4 else 0.85)
+        basse(m, bas, i, accords, BASSE_GROOVE, vel=0.75 if k < 4 else 0.85)
+        comp(m, piano, i, accords, COMP_FUNK, centre=62, vel=0.45 if k < 4 else 0.5)
         if k >= 4:
             melodie(m, corde, i, RIFF, vel=0.6, legato=0.7, transpose=-12 if k % 2 else 0)
     sur_grille(0, GRILLE_GROOVE, groove)
@@ -130,14 +136,17 @@ def compose():
                 melodie(m, tri, depart + j, ligne, vel=0.55, transpose=-12)
 
         def bar(i, accords):
-            batterie_mesure(m, drums, i, BATTERIE_FUNK)
-            basse(m, bas, i, accords, BASSE_FUNK)
+            k = i - depart
+            batterie_mesure(m, drums, i, BATTERIE_RELANCE if k % 8 == 7 else BATTERIE_FUNK,
+                            vel=1.0 if forte else 0.9)
+            basse(m, bas, i, accords, BASSE_FUNK, vel=0.9 if forte else 0.85)
             comp(m, piano, i, accords, COMP_FUNK, centre=62, vel=0.5)
             arpege(m, corde, i, accords, 'haut', centre=64, pas_par_note=2, vel=0.5)
             if forte:
                 comp(m, stabs, i, accords, STABS, centre=67, vel=0.6, nombre=3)
-        sur_grille(depart, GRILLE_A, bar)
-        sur_grille(depart + 8, GRILLE_A, bar)
+                if k >= 8:
+                    arpege(m, chip, i, accords, 'hautbas', centre=79, pas_par_note=1, vel=0.3)
+        sur_grille(depart, GRILLE_A + ' | ' + GRILLE_A, bar)
         crash(depart)
         crash(depart + 8, 0.6)
 
@@ -149,23 +158,24 @@ def compose():
         melodie(m, tri, 24 + j, CONTRE_B[j], vel=0.6, transpose=-12)
 
     def section_b(i, accords):
-        batterie_mesure(m, drums, i, BATTERIE_DISCO)
+        batterie_mesure(m, drums, i, BATTERIE_RELANCE if i == 31 else BATTERIE_DISCO)
         basse(m, bas, i, accords, BASSE_DISCO, vel=0.8)
         comp(m, piano, i, accords, COMP_DOUX, centre=64, vel=0.45)
         arpege(m, chip, i, accords, 'haut', centre=79, pas_par_note=1, vel=0.3)
     sur_grille(24, GRILLE_B, section_b)
     crash(24)
+    crash(28, 0.6)
 
     # Breakdown: the beat thins, the triangle sings over pluck and piano.
     for j, ligne in enumerate(CALME):
-        melodie(m, tri, 32 + j, ligne, vel=0.8)
+        melodie(m, tri, 32 + j, ligne, vel=0.5)
 
     def calme(i, accords):
-        batterie_mesure(m, drums, i, BATTERIE_CALME, vel=0.7)
-        basse(m, bas, i, accords, BASSE_LONGUE, vel=0.7)
-        comp(m, piano, i, accords, COMP_TENU, centre=64, vel=0.5)
-        comp(m, nappe, i, accords, COMP_TENU, centre=60, vel=0.6)
-        arpege(m, corde, i, accords, 'hautbas', centre=67, pas_par_note=1, vel=0.45)
+        batterie_mesure(m, drums, i, BATTERIE_CALME, vel=0.4)
+        basse(m, bas, i, accords, BASSE_LONGUE, vel=0.45)
+        comp(m, piano, i, accords, COMP_TENU, centre=64, vel=0.3)
+        comp(m, nappe, i, accords, COMP_TENU, centre=60, vel=0.35)
+        arpege(m, corde, i, accords, 'hautbas', centre=67, pas_par_note=1, vel=0.28)
     sur_grille(32, GRILLE_CALME, calme)
 
     # Build: snare roll and climbing arpeggios.

@@ -1,0 +1,81 @@
+// The game's looped music as the game plays it: each piece is opened as a looping
+// stream through the sound library, mixed offline past its end, and what comes
+// out across the seam must be the file's last samples followed at once by its
+// first ones (no gap, no padding, no lost samples). verifie_sons.py checks that
+// the file's end and start themselves join smoothly; together they say the loop
+// is heard without a seam.
+#include <gtest/gtest.h>
+#include <mpg123.h>
+
+#include <string>
+#include <vector>
+
+#include "sound/fsound.h"
+#include "sound/fsound_offline.h"
+
+namespace {
+
+constexpr int kTaux = 44100;
+constexpr int kAutour = 4410;  // frames compared each side of the seam
+
+// The whole file decoded by libmpg123 (gapless), stereo 16-bit, interleaved.
+std::vector<short> decodeTout(const std::string& chemin) {
+  std::vector<short> pcm;
+  mpg123_init();
+  int err = 0;
+  mpg123_handle* mh = mpg123_new(nullptr, &err);
+  if (!mh) return pcm;
+  mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
+  mpg123_format_none(mh);
+  mpg123_format(mh, kTaux, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  if (mpg123_open(mh, chemin.c_str()) == MPG123_OK) {
+    std::vector<unsigned char> buf(1 << 16);
+    for (;;) {
+      size_t fait = 0;
+      int r = mpg123_read(mh, buf.data(), buf.size(), &fait);
+      const short* s = reinterpret_cast<const short*>(buf.data());
+      pcm.insert(pcm.end(), s, s + fait / sizeof(short));
+      if (r != MPG123_OK && r != MPG123_NEW_FORMAT) break;
+    }
+    mpg123_close(mh);
+  }
+  mpg123_delete(mh);
+  return pcm;
+}
+
+class BoucleDuJeu : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FSOUND_InitOffline(kTaux, 32)); }
+  void TearDown() override { FSOUND_Close(); }
+};
+
+TEST_P(BoucleDuJeu, LaFinEnchaineSurLeDebutSansRienPerdre) {
+  const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
+  const std::vector<short> fichier = decodeTout(chemin);
+  ASSERT_GT(fichier.size(), size_t(4 * kAutour)) << chemin;
+  const size_t trames = fichier.size() / 2;
+
+  FSOUND_STREAM* flux = FSOUND_Stream_Open(chemin.c_str(), FSOUND_LOOP_NORMAL, 0, 0);
+  ASSERT_NE(flux, nullptr) << chemin;
+  ASSERT_GE(FSOUND_Stream_Play(FSOUND_FREE, flux), 0);
+  FSOUND_Stream_SetLoopCount(flux, -1);
+
+  std::vector<short> sortie(2 * (trames + kAutour));
+  const size_t bloc = 1024;
+  for (size_t fait = 0; fait < trames + kAutour; fait += bloc) {
+    const size_t n = std::min(bloc, trames + kAutour - fait);
+    FSOUND_MixOffline(sortie.data() + 2 * fait, int(n));
+  }
+
+  size_t differences = 0, premiere = 0;
+  for (size_t i = 2 * (trames - kAutour); i < sortie.size(); ++i) {
+    const short attendu = i < 2 * trames ? fichier[i] : fichier[i - 2 * trames];
+    if (sortie[i] != attendu && differences++ == 0) premiere = i / 2;
+  }
+  EXPECT_EQ(differences, 0u) << GetParam() << ": first difference at frame " << premiere
+                             << " (the seam is at frame " << trames << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Musiques, BoucleDuJeu, ::testing::Values("intro", "musique", "fin"));
+
+}  // namespace
