@@ -161,7 +161,7 @@ EFFETS = {
     'pan': (pan, -15.0),
     'mort': (mort, -15.0),
     'clic': (clic, -17.0),
-    'frot': (frot, -27.0),
+    'frot': (frot, -29.0),
     'plop': (plop, -16.0),
     'ressort': (ressort, -16.0),
     'porte': (porte, -17.0),

@@ -37,7 +37,7 @@ def lead_carre(midi, duree, vel):
     rapport = 0.25 + 0.1 * np.sin(2.0 * np.pi * 0.7 * secondes(n))
     x = carre(f, n, rapport)
     x = spectre_filtre(x, passe_bas(5200, 1))
-    return 0.5 * vel * x * adsr(n, 0.003, 0.18, 0.62, 0.09, duree)
+    return 0.5 * vel * x * adsr(n, 0.005, 0.18, 0.62, 0.09, duree)
 
 
 @lru_cache(maxsize=None)
