@@ -318,6 +318,9 @@ Entry* claim(Texture& texture) {
         realGl = gl;
         gl = GUARDS;
         heldGeneration = glContextGeneration();
+        // A bind while quads are held must draw them first (they bind their
+        // own textures): no texture counts as ready to bind meanwhile.
+        detail::readyTexture = nullptr;
     }
     Entry& e = entries[held++];
     e.texture = &texture;

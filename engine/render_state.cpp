@@ -43,7 +43,6 @@ struct ModelView {
     bool viewportKnown = false;
 } modelView;
 
-bool shortcuts = true;
 bool replaceTexels = false;  // GL_TEXTURE_ENV_MODE is GL_REPLACE (else the default GL_MODULATE)
 bool additive = false;       // the engine last set the additive blend function
 
@@ -109,6 +108,10 @@ void readViewport() {
 
 }  // namespace
 
+namespace detail {
+bool drawingShortcutsOn = true;
+}
+
 const RenderState& renderState() { return state; }
 
 void followGlContext() {
@@ -117,6 +120,7 @@ void followGlContext() {
     // A new context starts as OpenGL starts: nothing bound, texturing off,
     // GL_MODULATE, the identity matrix.
     boundTexture = NO_TEXTURE;
+    detail::readyTexture = nullptr;
     state.texturing = false;
     replaceTexels = false;
     additive = false;
@@ -133,8 +137,9 @@ void resetRenderState() {
     replaceTexels = false;
     additive = false;
     state = RenderState{};
+    detail::readyTexture = nullptr;
     modelView = ModelView{};
-    shortcuts = true;
+    detail::drawingShortcutsOn = true;
 }
 
 void applyColor(Color c) {
@@ -154,6 +159,7 @@ void setTexturing(bool on) {
     followGlContext();
     if (on == state.texturing) return;
     flushDrawing();
+    detail::readyTexture = nullptr;
     if (on)
         gl.Enable(GL_TEXTURE_2D);
     else
@@ -296,17 +302,16 @@ void setDrawingShortcuts(bool on) {
         quads::textureOnly(false);
     }
     flushDrawing();
-    shortcuts = on;
+    detail::drawingShortcutsOn = on;
 }
 
-bool drawingShortcuts() { return shortcuts; }
 
 namespace quads {
 
 void begin() {
     if (runOpen()) return;
     gl.Begin(GL_QUADS);
-    if (shortcuts) openRun();
+    if (detail::drawingShortcutsOn) openRun();
 }
 
 void end() {
@@ -315,7 +320,7 @@ void end() {
 
 bool outsideWindow(double minX, double minY, double maxX, double maxY) {
     followGlContext();
-    if (!shortcuts || !modelView.known) return false;
+    if (!detail::drawingShortcutsOn || !modelView.known) return false;
     if (!modelView.viewportKnown) {
         if (runOpen()) return false;  // no queries inside glBegin
         readViewport();
@@ -336,7 +341,7 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
 void textureOnly(bool on) {
     framequeue::flush();  // the held quads set the environment their way
     followGlContext();
-    on = on && shortcuts;
+    on = on && detail::drawingShortcutsOn;
     if (on == replaceTexels) return;
     flushDrawing();
     gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_REPLACE : GL_MODULATE);
