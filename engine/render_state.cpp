@@ -293,7 +293,7 @@ void resetModelView() {
     gl.LoadIdentity();
     modelView = ModelView{};
     readViewport();
-    if (shortcuts) framequeue::openFrame();
+    if (detail::drawingShortcutsOn) framequeue::openFrame();
 }
 
 void setDrawingShortcuts(bool on) {
