@@ -83,6 +83,12 @@ int Font::textWidth(const char* text) const {
 }
 
 void Font::drawText(int x, int y, const char* text) const {
+    // Without OpenGL and without the shortcuts every glyph only binds the
+    // atlas; the first glyph is always drawn.
+    if (drawsNothing()) {
+        if (*text) atlas->bind();
+        return;
+    }
     const int right = screenWidth;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
         drawGlyph(x, y, *p);
@@ -92,6 +98,10 @@ void Font::drawText(int x, int y, const char* text) const {
 }
 
 void Font::drawGlyph(int x, int y, int code) const {
+    if (drawsNothing()) {
+        atlas->bind();
+        return;
+    }
     code &= 0xFF;
     const int w = advance[code], h = lineHeight;
     const int cx = cellX[code], cy = cellY[code];

@@ -3,6 +3,8 @@
 // headless simulator).
 #include "engine/gl_api.h"
 
+#include "engine/texture.h"
+
 namespace tessil {
 
 namespace {
@@ -49,7 +51,15 @@ namespace {
 unsigned generation = 0;
 }
 
-void glContextChanged() { ++generation; }
+namespace detail {
+bool noOpGlLoaded = false;
+}
+
+void glContextChanged() {
+    ++generation;
+    detail::noOpGlLoaded = false;
+    detail::readyTexture = nullptr;  // its name belongs to the old context
+}
 unsigned glContextGeneration() { return generation; }
 
 GlApi noOpGl() { return makeNoOpGl(); }
@@ -57,6 +67,7 @@ GlApi noOpGl() { return makeNoOpGl(); }
 void loadNoOpGl() {
     gl = noOpGl();
     glContextChanged();
+    detail::noOpGlLoaded = true;
 }
 
 std::vector<std::string> loadGl(GlResolver resolve) {

@@ -93,6 +93,14 @@ GlApi noOpGl();
 // Puts the no-op table in place (the fast headless simulator draws nothing).
 void loadNoOpGl();
 
+namespace detail {
+extern bool noOpGlLoaded;
+}  // namespace detail
+// True from loadNoOpGl until another table is put in place (loadGl or
+// glContextChanged): every GL call then does nothing, so the drawing files
+// may leave out the work that only feeds OpenGL.
+inline bool glDrawsNothing() { return detail::noOpGlLoaded; }
+
 // Counts the tables put in place. Whoever replaces `gl` by other means (a
 // test's recording table) calls glContextChanged; the engine then forgets
 // what it believed about the old context (bound texture, texturing switch,

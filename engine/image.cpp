@@ -2,6 +2,8 @@
 // hotspot.
 #include "engine/image.h"
 
+#include <cstdint>
+
 namespace tessil {
 
 Image::Image(const char* path, Color colorKey, std::uint32_t frameW, std::uint32_t frameH) {
@@ -27,20 +29,14 @@ void Image::resetView() {
     frameHeight = height;
 }
 
-void Image::setFrame(int n) {
-    if (frameWidth == 0 || frameHeight == 0) return;
-    const std::uint32_t columns = (width + frameWidth - 1) / frameWidth;
-    // An empty picture has no column to divide by.
-    if (columns == 0) return;
-    const auto frame = static_cast<std::uint32_t>(n);
-    const std::uint32_t row = frame / columns;
-    const std::uint32_t column = frame % columns;
-    srcLeft = static_cast<double>(column) * frameWidth;
-    srcTop = static_cast<double>(row) * frameHeight;
-    srcRight = srcLeft + frameWidth;
-    srcBottom = srcTop + frameHeight;
-    drawWidth = frameWidth;
-    drawHeight = frameHeight;
+void Image::countColumns() {
+    columnsForWidth_ = width;
+    columnsForFrameWidth_ = frameWidth;
+    columns_ = (width + frameWidth - 1) / frameWidth;
+    // floor(2^64 / columns) + 1: the high half of its product with a 32-bit
+    // frame number is the quotient, exactly, for every frame number. One
+    // column needs no division at all (and 2^64 has no room).
+    columnsReciprocal_ = columns_ > 1 ? UINT64_MAX / columns_ + 1 : 0;
 }
 
 void Image::setScale(double sx, double sy) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/color.h"
+#include "engine/render_state.h"
 #include "engine/texture.h"
 
 #include <cstdint>
@@ -19,15 +20,21 @@ public:
                    std::uint32_t frameWidth = 0, std::uint32_t frameHeight = 0);
 
     void resetView();
-    void setFrame(int n);
+    inline void setFrame(int n);
     double sourceWidth() const { return srcRight - srcLeft; }
     double sourceHeight() const { return srcBottom - srcTop; }
     void setScale(double sx, double sy);
     void centerHotspot();
 
     // Draws the source rectangle with its top-left corner (or, with a
-    // hotspot, the hotspot) at (x, y), in client pixels.
-    void draw(double x, double y);
+    // hotspot, the hotspot) at (x, y), in client pixels. When drawing changes
+    // nothing but the binding (drawsNothing), only that is done, inline.
+    void draw(double x, double y) {
+        if (drawsNothing())
+            bind();
+        else
+            drawQuad(x, y);
+    }
     void draw() { draw(x, y); }
 
     double x = 0, y = 0;
@@ -37,6 +44,37 @@ public:
     float angle = 0;  // radians, clockwise on the screen
     std::uint32_t frameWidth = 0, frameHeight = 0;
     Color color{Color::NONE};
+
+private:
+    // The number of frame columns, worked out again only when the picture's
+    // or the frame's width changes (both are public), with its reciprocal:
+    // the tile layer selects hundreds of frames every frame, and two
+    // divisions each cost more than the rest of setFrame.
+    std::uint32_t columnsForWidth_ = 0, columnsForFrameWidth_ = 0;
+    std::uint32_t columns_ = 0;
+    std::uint64_t columnsReciprocal_ = 0;
+    void countColumns();
+    void drawQuad(double x, double y);
 };
+
+// Inline: the tile layer selects hundreds of frames every frame.
+void Image::setFrame(int n) {
+    if (frameWidth == 0 || frameHeight == 0) return;
+    if (width != columnsForWidth_ || frameWidth != columnsForFrameWidth_) countColumns();
+    // An empty picture has no column to divide by.
+    if (columns_ == 0) return;
+    const auto frame = static_cast<std::uint32_t>(n);
+    std::uint32_t row = frame, column = 0;
+    if (columns_ > 1) {
+        row = static_cast<std::uint32_t>((static_cast<unsigned __int128>(columnsReciprocal_) * frame) >> 64);
+        column = frame - row * columns_;
+    }
+    srcLeft = static_cast<double>(column) * frameWidth;
+    srcTop = static_cast<double>(row) * frameHeight;
+    srcRight = srcLeft + frameWidth;
+    srcBottom = srcTop + frameHeight;
+    drawWidth = frameWidth;
+    drawHeight = frameHeight;
+}
 
 }  // namespace tessil

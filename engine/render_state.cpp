@@ -41,7 +41,6 @@ struct ModelView {
     bool viewportKnown = false;
 } modelView;
 
-bool shortcuts = true;
 bool replaceTexels = false;  // GL_TEXTURE_ENV_MODE is GL_REPLACE (else the default GL_MODULATE)
 
 // While a run of quads is open, `gl` is a guard table: vertices, texture
@@ -126,6 +125,10 @@ void readViewport() {
 
 }  // namespace
 
+namespace detail {
+bool drawingShortcutsOn = true;
+}
+
 const RenderState& renderState() { return state; }
 
 void followGlContext() {
@@ -134,6 +137,7 @@ void followGlContext() {
     // A new context starts as OpenGL starts: nothing bound, texturing off,
     // GL_MODULATE, the identity matrix.
     boundTexture = NO_TEXTURE;
+    detail::readyTexture = nullptr;
     state.texturing = false;
     replaceTexels = false;
     modelView = ModelView{};
@@ -145,8 +149,9 @@ void resetRenderState() {
     flushDrawing();
     replaceTexels = false;
     state = RenderState{};
+    detail::readyTexture = nullptr;
     modelView = ModelView{};
-    shortcuts = true;
+    detail::drawingShortcutsOn = true;
 }
 
 void applyColor(Color c) {
@@ -164,6 +169,7 @@ void setTexturing(bool on) {
     followGlContext();
     if (on == state.texturing) return;
     flushDrawing();
+    detail::readyTexture = nullptr;
     if (on)
         gl.Enable(GL_TEXTURE_2D);
     else
@@ -299,17 +305,16 @@ void resetModelView() {
 void setDrawingShortcuts(bool on) {
     if (!on) quads::textureOnly(false);
     flushDrawing();
-    shortcuts = on;
+    detail::drawingShortcutsOn = on;
 }
 
-bool drawingShortcuts() { return shortcuts; }
 
 namespace quads {
 
 void begin() {
     if (runOpen()) return;
     gl.Begin(GL_QUADS);
-    if (shortcuts) openRun();
+    if (detail::drawingShortcutsOn) openRun();
 }
 
 void end() {
@@ -318,7 +323,7 @@ void end() {
 
 bool outsideWindow(double minX, double minY, double maxX, double maxY) {
     followGlContext();
-    if (!shortcuts || !modelView.known) return false;
+    if (!detail::drawingShortcutsOn || !modelView.known) return false;
     if (!modelView.viewportKnown) {
         if (runOpen()) return false;  // no queries inside glBegin
         readViewport();
@@ -338,7 +343,7 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
 
 void textureOnly(bool on) {
     followGlContext();
-    on = on && shortcuts;
+    on = on && detail::drawingShortcutsOn;
     if (on == replaceTexels) return;
     flushDrawing();
     gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_REPLACE : GL_MODULATE);

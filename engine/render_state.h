@@ -86,6 +86,18 @@ void resetModelView();
 // glBegin/glEnd and nothing is skipped) or back on; on by default. The
 // pictures are the same either way.
 void setDrawingShortcuts(bool on);
-bool drawingShortcuts();
+
+namespace detail {
+extern bool drawingShortcutsOn;
+extern bool noOpGlLoaded;  // see glDrawsNothing (gl_api.h)
+}  // namespace detail
+
+// Inline: every sprite and glyph asks.
+inline bool drawingShortcuts() { return detail::drawingShortcutsOn; }
+
+// The no-op GL table without the shortcuts: a draw then changes nothing but
+// the engine's records (the bound texture, texturing on), and the drawing
+// files do only that.
+inline bool drawsNothing() { return detail::noOpGlLoaded && !detail::drawingShortcutsOn; }
 
 }  // namespace tessil

@@ -2,7 +2,8 @@
 // at the draw size, turned about the hotspot, in the image's colour; then
 // OpenGL's colour goes back to the current colour. Draws that cannot change a
 // pixel (nothing but transparent texels, or wholly outside the window) are
-// left out when the drawing shortcuts are on.
+// left out when the drawing shortcuts are on. Over the no-op GL table without
+// the shortcuts (the fast headless simulator) only the binding is done.
 #include "engine/image.h"
 
 #include "engine/gl_api.h"
@@ -30,7 +31,7 @@ bool isWhole(double v) { return v == std::floor(v); }
 
 }  // namespace
 
-void Image::draw(double px, double py) {
+void Image::drawQuad(double px, double py) {
     const bool plain = angle == 0 && hotX == 0 && hotY == 0;
     Corner corners[4] = {
         {srcLeft, srcTop, 0, 0},

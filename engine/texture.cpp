@@ -18,6 +18,10 @@ namespace tessil {
 
 std::uint32_t boundTexture = NO_TEXTURE;
 
+namespace detail {
+const Texture* readyTexture = nullptr;
+}
+
 namespace {
 
 // Longer paths are refused rather than cut: a cut path could name another
@@ -60,7 +64,10 @@ std::uint32_t nextPowerOfTwo(std::uint32_t n) {
 
 Texture::Texture() : format(defaultPixelFormat) {}
 
-Texture::~Texture() { release(); }
+Texture::~Texture() {
+    release();
+    if (detail::readyTexture == this) detail::readyTexture = nullptr;
+}
 
 void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     width = w;
@@ -72,7 +79,8 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     repeat = false;
     smooth = false;
     pixels.reset();
-    transparencyCache_.clear();
+    opaqueCounts_.reset();
+    opaqueCountsStale_ = true;
     changedAfterUpload_ = false;
     if (w == 0 || h == 0) return;
     // Only 32-bit pixels are ever stored; a Color per texel.
@@ -81,6 +89,10 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
         throw MemoryError("Failed to allocate image data");
     pixels.reset(new (std::nothrow) Color[count]());
     if (!pixels) throw MemoryError("Failed to allocate image data");
+    // Without room for the counts nothing is taken to be transparent, which
+    // only costs drawing time.
+    const std::uint64_t counts = (std::uint64_t{texWidth} + 1) * (std::uint64_t{texHeight} + 1);
+    opaqueCounts_.reset(new (std::nothrow) std::uint32_t[counts]);
 }
 
 void Texture::create(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
@@ -118,7 +130,7 @@ void Texture::loadPixels(const char* path, Color colorKey) {
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
-    if (!transparencyCache_.empty()) transparencyCache_.clear();
+    opaqueCountsStale_ = true;
 }
 
 Color Texture::getPixel(int x, int y) const {
@@ -148,7 +160,7 @@ void Texture::upload() {
                   static_cast<GLsizei>(texHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
 }
 
-void Texture::bind() {
+void Texture::bindFully() {
     followGlContext();
     if (!nameIsCurrent()) {
         textureName = NO_TEXTURE;  // made in a context that is gone
@@ -156,17 +168,20 @@ void Texture::bind() {
         upload();
     }
     setTexturing(true);
-    if (textureName == boundTexture) return;
-    flushDrawing();
-    gl.BindTexture(GL_TEXTURE_2D, textureName);
-    gl.MatrixMode(GL_TEXTURE);
-    gl.LoadIdentity();
-    gl.Scaled(1.0 / texWidth, 1.0 / texHeight, 1);
-    gl.MatrixMode(GL_MODELVIEW);
-    boundTexture = textureName;
+    if (textureName != boundTexture) {
+        flushDrawing();
+        gl.BindTexture(GL_TEXTURE_2D, textureName);
+        gl.MatrixMode(GL_TEXTURE);
+        gl.LoadIdentity();
+        gl.Scaled(1.0 / texWidth, 1.0 / texHeight, 1);
+        gl.MatrixMode(GL_MODELVIEW);
+        boundTexture = textureName;
+    }
+    detail::readyTexture = this;
 }
 
 void Texture::release() {
+    if (detail::readyTexture == this) detail::readyTexture = nullptr;
     if (borrowed) return;
     if (nameIsCurrent()) {
         flushDrawing();
@@ -177,9 +192,28 @@ void Texture::release() {
         if (boundTexture == textureName) boundTexture = NO_TEXTURE;
     }
     pixels.reset();
+    opaqueCounts_.reset();
+    opaqueCountsStale_ = true;
     textureName = NO_TEXTURE;
-    transparencyCache_.clear();
     changedAfterUpload_ = false;
+}
+
+void Texture::countOpaqueTexels() {
+    const std::size_t stride = std::size_t{texWidth} + 1;
+    std::uint32_t* counts = opaqueCounts_.get();
+    std::fill(counts, counts + stride, 0u);
+    for (std::uint32_t y = 0; y < texHeight; ++y) {
+        const Color* row = pixels.get() + static_cast<std::size_t>(y) * texWidth;
+        const std::uint32_t* above = counts + static_cast<std::size_t>(y) * stride;
+        std::uint32_t* here = counts + (static_cast<std::size_t>(y) + 1) * stride;
+        std::uint32_t inRow = 0;
+        here[0] = 0;
+        for (std::uint32_t x = 0; x < texWidth; ++x) {
+            inRow += row[x].alpha() != 0;
+            here[x + 1] = above[x + 1] + inRow;
+        }
+    }
+    opaqueCountsStale_ = false;
 }
 
 bool Texture::transparentIn(double left, double top, double right, double bottom, bool exact) {
@@ -202,23 +236,12 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     const auto x0 = static_cast<std::uint32_t>(l), y0 = static_cast<std::uint32_t>(t);
     const auto x1 = static_cast<std::uint32_t>(r), y1 = static_cast<std::uint32_t>(b);
 
-    constexpr std::uint32_t KEY_LIMIT = 1u << 16;
-    const bool cacheable = texWidth < KEY_LIMIT && texHeight < KEY_LIMIT;
-    const std::uint64_t key = std::uint64_t{x0} | std::uint64_t{y0} << 16 |
-                              std::uint64_t{x1} << 32 | std::uint64_t{y1} << 48;
-    if (cacheable) {
-        auto found = transparencyCache_.find(key);
-        if (found != transparencyCache_.end()) return found->second;
-    }
-    bool clear = true;
-    for (std::uint32_t y = y0; y < y1 && clear; ++y)
-        for (std::uint32_t x = x0; x < x1; ++x)
-            if (pixels[static_cast<std::size_t>(y) * texWidth + x].alpha() != 0) {
-                clear = false;
-                break;
-            }
-    if (cacheable) transparencyCache_.emplace(key, clear);
-    return clear;
+    if (!opaqueCounts_) return false;
+    if (opaqueCountsStale_) countOpaqueTexels();
+    const std::size_t stride = std::size_t{texWidth} + 1;
+    const std::uint32_t* above = opaqueCounts_.get() + y0 * stride;
+    const std::uint32_t* below = opaqueCounts_.get() + y1 * stride;
+    return below[x1] - below[x0] - above[x1] + above[x0] == 0;
 }
 
 }  // namespace tessil

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace tessil {
 
@@ -43,6 +42,14 @@ constexpr std::uint32_t NO_TEXTURE = 0xFFFFFFFFu;
 // The texture name Texture::bind bound last (NO_TEXTURE at start).
 extern std::uint32_t boundTexture;
 
+class Texture;
+namespace detail {
+// The texture whose bind would change nothing (bound, texturing on, in the
+// current context), or null. Set by Texture::bind, cleared by whatever could
+// change one of the three: sprites bind hundreds of times a frame.
+extern const Texture* readyTexture;
+}  // namespace detail
+
 class Texture {
 public:
     Texture();
@@ -64,7 +71,10 @@ public:
 
     // Uploads on first use, switches texturing on, binds and loads the texel
     // texture matrix unless this texture is already the bound one.
-    void bind();
+    void bind() {
+        if (detail::readyTexture == this && textureName != NO_TEXTURE && textureName == boundTexture) return;
+        bindFully();
+    }
     void release();
 
     // True when every texel OpenGL may sample for the source rectangle
@@ -89,14 +99,20 @@ protected:
     void upload();
 
 private:
-    // Per source rectangle, whether it is wholly transparent: the tile layer
-    // asks the same few hundred frames every frame.
-    std::unordered_map<std::uint64_t, bool> transparencyCache_;
+    // transparentIn answers from opaque-texel counts: entry (x, y), in rows
+    // of texWidth + 1, counts the texels with alpha above 0 in [0, x) x
+    // [0, y), so any rectangle takes four entries. The storage comes with the
+    // pixels, so a frame of play never allocates; the counts are made again
+    // on the first question after a pixel changed.
+    std::unique_ptr<std::uint32_t[]> opaqueCounts_;
+    bool opaqueCountsStale_ = true;
+    void countOpaqueTexels();
     bool changedAfterUpload_ = false;
     // The GL table generation the texture name belongs to: a name from
     // another context is never bound or deleted, the buffer is uploaded anew.
     unsigned uploadGeneration_ = 0;
     bool nameIsCurrent() const;
+    void bindFully();
 };
 
 }  // namespace tessil

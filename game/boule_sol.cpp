@@ -4,6 +4,7 @@
 // crush enemies and pick up keys.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/image.h"
 #include "game/boule.h"

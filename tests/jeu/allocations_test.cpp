@@ -81,11 +81,9 @@ TEST(Allocations, UneTrameDeJeuNAlloueRien)
     DemarrePartieEssai();
     NiveauPartie().Remplit(52, 88, 56, 92, CODE_CROISSANCE);
     NiveauPartie().Case(44, 96, CODE_TROU);
-    // The engine's drawing shortcuts keep a cache of transparent frames that
-    // grows on the first sight of each frame (an allocation of the engine's,
-    // not of the game's frame): they are off here, so that what is counted is
-    // the game's frame and the drawing it asks for.
-    tessil::setDrawingShortcuts(false);
+    // With the engine's drawing shortcuts on, as the game runs: they answer
+    // which frames are transparent and must not allocate either.
+    tessil::setDrawingShortcuts(true);
     for (int i = 0; i < 5; ++i)
         PasseJeu();
 

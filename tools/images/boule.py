@@ -94,9 +94,9 @@ def dessine_boule(diam, direction, phase, ss=4):
     rebond = 0.12 * np.clip(-(p @ L), 0, 1)
     H = L + np.array([0, 0, 1.0])
     H /= np.linalg.norm(H)
-    spec = np.clip(p @ H, 0, 1) ** 60 * 1.1
-    spec_large = np.clip(p @ H, 0, 1) ** 8 * 0.12
-    rgb = col * (diffus + rebond)[..., None] + (spec + spec_large)[..., None]
+    brillance = np.clip(p @ H, 0, 1) ** 60 * 1.1
+    halo = np.clip(p @ H, 0, 1) ** 8 * 0.12
+    rgb = col * (diffus + rebond)[..., None] + (brillance + halo)[..., None]
     # rim darkening reads as a glossy marble
     bord = np.clip((np.sqrt(r2) - 0.82) / 0.18, 0, 1)
     rgb = rgb * (1 - 0.25 * bord)[..., None]

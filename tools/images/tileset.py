@@ -227,7 +227,7 @@ BISEAU = 5.0       # width of the bevel on the north, east and west sides
 FACE_SUD = 12.0    # height of the face a wall shows on its south side
 MOTIFS = [motif_pierre, motif_brique, motif_metal, motif_cristal]
 # how much lighter the top face of each zone's wall is than its faces
-TEINTE_DESSUS = [(1.22, 1.24, 1.26), (1.16, 1.12, 1.1), (1.2, 1.22, 1.24), (1.16, 1.14, 1.22)]
+TEINTE_DESSUS = [(1.12, 1.14, 1.16), (1.12, 1.08, 1.06), (1.04, 1.06, 1.08), (1.16, 1.14, 1.22)]
 
 
 def tuile_mur(motif, zone, masque, qx, qy, ss=2):
