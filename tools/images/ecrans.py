@@ -27,14 +27,8 @@ CREDITS = (250, 96)
 ZONE_TEMPS = (400, 395, 560, 425)
 
 
-def charge(nom):
-    return Image.open(os.path.join(C.GFX, nom)).convert("RGBA")
-
-
-def cadre(img, fw, fh, n):
-    cols = (img.width + fw - 1) // fw
-    x, y = (n % cols) * fw, (n // cols) * fh
-    return img.crop((x, y, x + fw, y + fh))
+charge = C.charge
+cadre = C.cadre
 
 
 def sol_sable():
