@@ -16,7 +16,7 @@
 
 import numpy as np
 
-from synthe import (TAUX, attaque, carre, decroit, passe_bande, passe_bas, passe_haut,
+from synthe import (TAUX, attaque, carre, passe_bande, passe_bas, passe_haut,
                     secondes, sinus, spectre_filtre, triangle)
 
 DUREE_PORTE = 202 / 60.0  # the door opens one pixel every second frame, 101 times
@@ -158,11 +158,11 @@ def porte():
 # The effects sit a little under the music; the rubbing sound, which repeats many
 # times a second, sits well under the rest.
 EFFETS = {
-    'pan': (pan, -15.0),
-    'mort': (mort, -15.0),
-    'clic': (clic, -17.0),
-    'frot': (frot, -29.0),
-    'plop': (plop, -16.0),
-    'ressort': (ressort, -16.0),
-    'porte': (porte, -17.0),
+    'pan': (pan, -17.0),
+    'mort': (mort, -17.0),
+    'clic': (clic, -19.0),
+    'frot': (frot, -31.0),
+    'plop': (plop, -18.0),
+    'ressort': (ressort, -18.0),
+    'porte': (porte, -19.0),
 }
