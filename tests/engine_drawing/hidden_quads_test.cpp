@@ -234,14 +234,17 @@ TEST(HiddenQuads, FramesOfTheGameComeOutTheSameBitForBit) {
     }
 }
 
-// A quad that would be opaque but for one thing draws over the background;
-// the background must still show through (or be blended under) it.
+// A quad that would be opaque but for one thing draws over a tile; the tile
+// must still show through (or be blended under) it.
 TEST(HiddenQuads, QuadsThatOnlyLookOpaqueHideNothing) {
     fixtures::Offscreen screen;
     Pictures pictures;
     const auto overBackground = [&](const std::function<void(tessil::Image&)>& cover) {
         return [&pictures, cover] {
             pictures.full->draw(0, 0);
+            // Left out if what follows were wrongly taken to hide it.
+            pictures.tiles->setFrame(HOLED);
+            pictures.tiles->draw(100, 100);
             pictures.tiles->setFrame(WALL);
             cover(*pictures.tiles);
             pictures.tiles->resetView();
@@ -263,7 +266,12 @@ TEST(HiddenQuads, QuadsThatOnlyLookOpaqueHideNothing) {
         {"smooth texels", [](tessil::Image& t) { t.smooth = true; t.draw(100, 100); }},
         {"additive blending",
          [](tessil::Image& t) {
+             // A change of blend mode draws what was held; the tile under
+             // the wall must be held in the same mode as the wall.
              tessil::setBlendMode(tessil::BlendAdditive, 0, 0);
+             t.setFrame(HOLED);
+             t.draw(100, 100);
+             t.setFrame(WALL);
              t.draw(100, 100);
              tessil::setBlendMode(tessil::BlendAlpha, 0, 0);
          }},
@@ -273,6 +281,16 @@ TEST(HiddenQuads, QuadsThatOnlyLookOpaqueHideNothing) {
              tessil::translate(0.5, 0.25, 0);
              t.draw(100, 100);
              tessil::popState();
+         }},
+        {"clear edge column of a large picture",
+         [&pictures](tessil::Image& t) {
+             // A 10 x 10 piece of a tile under the gauge's clear left column.
+             t.setFrame(HOLED);
+             t.srcRight = t.srcLeft + 10;
+             t.srcBottom = t.srcTop + 10;
+             t.drawWidth = t.drawHeight = 10;
+             t.draw(100, 120);
+             pictures.gauge->draw(100, 100);
          }},
         {"soft rim",
          [](tessil::Image& t) {
@@ -307,11 +325,17 @@ TEST(HiddenQuads, APicturePaintedOverEntirelyIsNotSent) {
 TEST(HiddenQuads, AChangeOfPixelsAfterTheUploadIsNotTrustedToHide) {
     fixtures::Offscreen screen;
     Pictures pictures;
-    pictures.tiles->setFrame(WALL);
-    pictures.tiles->bind();  // uploaded opaque
+    // OpenGL gets the wall with a hole; the buffer is then made opaque again,
+    // so only the upload tells that the wall does not hide what is under it.
+    const Color wallTexel = pictures.tiles->getPixel(5, 5);
     pictures.tiles->setPixel(5, 5, Color(0, 0, 0, 0));
+    pictures.tiles->bind();
+    pictures.tiles->setPixel(5, 5, wallTexel);
     const auto scene = [&] {
         pictures.full->draw(0, 0);
+        pictures.tiles->setFrame(HOLED);  // opaque where the wall has its hole
+        pictures.tiles->draw(100, 100);
+        pictures.tiles->setFrame(WALL);
         pictures.tiles->draw(100, 100);
     };
     const auto plain = drawn(screen, false, scene);
