@@ -3,6 +3,7 @@
 #include "engine/font.h"
 
 #include "engine/font_raster.h"
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
@@ -109,6 +110,8 @@ void Font::drawGlyph(int x, int y, int code) const {
     if (drawingShortcuts() &&
         (quads::outsideWindow(left, y, right, y + h) ||
          atlas->transparentIn(cx - 1, cy, cx + w + 1, cy + h, quads::wholePixelMatrix())))
+        return;
+    if (drawingShortcuts() && framequeue::holdGlyph(*atlas, cx - 1, cy, cx + w + 1, cy + h, left, y, right, y + h))
         return;
     atlas->bind();
     quads::textureOnly(false);  // the glyph takes the colour OpenGL has

@@ -4,7 +4,9 @@
 #include "engine/render_state.h"
 
 #include "engine/exceptions.h"
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
+#include "engine/gl_guard.h"
 #include "engine/render_state_quads.h"
 #include "engine/texture.h"
 
@@ -42,6 +44,7 @@ struct ModelView {
 } modelView;
 
 bool replaceTexels = false;  // GL_TEXTURE_ENV_MODE is GL_REPLACE (else the default GL_MODULATE)
+bool additive = false;       // the engine last set the additive blend function
 
 // While a run of quads is open, `gl` is a guard table: vertices, texture
 // coordinates and colours go straight to OpenGL, and any other entry first
@@ -55,27 +58,7 @@ void closeRun() {
     gl.End();
 }
 
-template <typename Member, Member member>
-struct Guarded;
-
-template <typename R, typename... A, R (*GlApi::*member)(A...)>
-struct Guarded<R (*GlApi::*)(A...), member> {
-    static R call(A... args) {
-        closeRun();
-        return (gl.*member)(args...);
-    }
-};
-
-constexpr GlApi makeGuards() {
-    GlApi table{};
-#define TESSIL_GL_GUARD(name, ret, params) \
-    table.name = &Guarded<decltype(&GlApi::name), &GlApi::name>::call;
-    TESSIL_GL_FUNCTIONS(TESSIL_GL_GUARD)
-#undef TESSIL_GL_GUARD
-    return table;
-}
-
-constexpr GlApi GUARDS = makeGuards();
+constexpr GlApi GUARDS = glguard::table<closeRun>();
 
 bool runOpen() { return gl.Begin == GUARDS.Begin; }
 
@@ -140,14 +123,19 @@ void followGlContext() {
     detail::readyTexture = nullptr;
     state.texturing = false;
     replaceTexels = false;
+    additive = false;
     modelView = ModelView{};
+    framequeue::forgetColor();
 }
 
 void initStateStack() { state.top = STATE_STACK_SIZE; }
 
 void resetRenderState() {
+    framequeue::closeFrame();
     flushDrawing();
+    framequeue::forgetColor();
     replaceTexels = false;
+    additive = false;
     state = RenderState{};
     detail::readyTexture = nullptr;
     modelView = ModelView{};
@@ -156,6 +144,7 @@ void resetRenderState() {
 
 void applyColor(Color c) {
     if (!state.tint.isNone()) c = state.tint.modulate(c);
+    if (framequeue::noteColor(c)) return;  // held with the quads before it
     gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()),
                 static_cast<GLubyte>(c.blue()), static_cast<GLubyte>(c.alpha()));
 }
@@ -166,6 +155,7 @@ void setColor(Color c) {
 }
 
 void setTexturing(bool on) {
+    framequeue::flush();  // the held quads switch texturing on
     followGlContext();
     if (on == state.texturing) return;
     flushDrawing();
@@ -184,9 +174,11 @@ void setBlendMode(int mode, int param1, int param2) {
     if (mode == BlendAlpha) {
         flushDrawing();
         gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        additive = false;
     } else if (mode == BlendAdditive) {
         flushDrawing();
         gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+        additive = true;
     }
 }
 
@@ -291,6 +283,7 @@ void popState() {
 }
 
 void flushDrawing() {
+    framequeue::flush();
     if (runOpen()) closeRun();
 }
 
@@ -300,10 +293,14 @@ void resetModelView() {
     gl.LoadIdentity();
     modelView = ModelView{};
     readViewport();
+    if (detail::drawingShortcutsOn) framequeue::openFrame();
 }
 
 void setDrawingShortcuts(bool on) {
-    if (!on) quads::textureOnly(false);
+    if (!on) {
+        framequeue::closeFrame();
+        quads::textureOnly(false);
+    }
     flushDrawing();
     detail::drawingShortcutsOn = on;
 }
@@ -342,6 +339,7 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
 }
 
 void textureOnly(bool on) {
+    framequeue::flush();  // the held quads set the environment their way
     followGlContext();
     on = on && detail::drawingShortcutsOn;
     if (on == replaceTexels) return;
@@ -349,6 +347,25 @@ void textureOnly(bool on) {
     gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_REPLACE : GL_MODULATE);
     replaceTexels = on;
 }
+
+bool modelViewAffine(double& sx, double& sy, double& tx, double& ty) {
+    if (!modelView.known) return false;
+    const Affine& m = modelView.stack[modelView.depth];
+    sx = m.sx;
+    sy = m.sy;
+    tx = m.tx;
+    ty = m.ty;
+    return true;
+}
+
+bool windowSize(int& width, int& height) {
+    if (!modelView.viewportKnown) return false;
+    width = static_cast<int>(modelView.width);
+    height = static_cast<int>(modelView.height);
+    return true;
+}
+
+bool additiveBlending() { return additive; }
 
 bool wholePixelMatrix() {
     if (!modelView.known) return false;

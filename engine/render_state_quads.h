@@ -36,5 +36,14 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY);
 // texels exactly once each.
 bool wholePixelMatrix();
 
+// The model-view matrix as x' = sx x + tx, y' = sy y + ty; false when the
+// engine has lost track of it.
+bool modelViewAffine(double& sx, double& sy, double& tx, double& ty);
+// The window's size in pixels; false until a context has told it.
+bool windowSize(int& width, int& height);
+// True while the engine's blend mode adds to what is there, so that no quad
+// hides what is under it.
+bool additiveBlending();
+
 }  // namespace quads
 }  // namespace tessil

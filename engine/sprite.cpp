@@ -6,6 +6,7 @@
 // the shortcuts (the fast headless simulator) only the binding is done.
 #include "engine/image.h"
 
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
@@ -17,10 +18,7 @@ namespace tessil {
 
 namespace {
 
-struct Corner {
-    double u, v;  // texels
-    double x, y;  // pixels
-};
+using Corner = framequeue::Corner;
 
 Color tinted(Color c) {
     const Color tint = renderState().tint;
@@ -65,6 +63,7 @@ void Image::drawQuad(double px, double py) {
         }
     }
 
+    bool exact = false;
     if (drawingShortcuts()) {
         double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
         for (const Corner& k : corners) {
@@ -73,12 +72,18 @@ void Image::drawQuad(double px, double py) {
             minY = std::min(minY, k.y);
             maxY = std::max(maxY, k.y);
         }
-        const bool exact = angle == 0 && drawWidth == sourceWidth() &&
+        exact = angle == 0 && drawWidth == sourceWidth() &&
                            drawHeight == sourceHeight() && isWhole(minX) && isWhole(minY) &&
                            isWhole(srcLeft) && isWhole(srcTop) && isWhole(srcRight) &&
                            isWhole(srcBottom) && quads::wholePixelMatrix();
         if (tinted(color).alpha() == 0 || quads::outsideWindow(minX, minY, maxX, maxY) ||
             transparentIn(srcLeft, srcTop, srcRight, srcBottom, exact)) {
+            applyColor(renderState().currentColor);
+            return;
+        }
+        const Color sent = tinted(color);
+        if (framequeue::holdSprite(*this, corners, sent, tinted(renderState().currentColor),
+                                   sent == Color(Color::NONE), exact)) {
             applyColor(renderState().currentColor);
             return;
         }

@@ -82,6 +82,7 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     opaqueCounts_.reset();
     opaqueCountsStale_ = true;
     changedAfterUpload_ = false;
+    opaqueRunsStale_ = true;
     if (w == 0 || h == 0) return;
     // Only 32-bit pixels are ever stored; a Color per texel.
     const std::uint64_t count = static_cast<std::uint64_t>(texWidth) * texHeight;
@@ -125,12 +126,14 @@ void Texture::loadPixels(const char* path, Color colorKey) {
             const Color c = *source++;
             setPixel(static_cast<int>(x), static_cast<int>(y), c == colorKey ? Color(0u) : c);
         }
+    buildOpaqueRuns();  // now, while loading, rather than in a frame
 }
 
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
     opaqueCountsStale_ = true;
+    opaqueRunsStale_ = true;
 }
 
 Color Texture::getPixel(int x, int y) const {
@@ -187,8 +190,8 @@ void Texture::bindFully() {
 void Texture::release() {
     if (detail::readyTexture == this) detail::readyTexture = nullptr;
     if (borrowed) return;
+    flushDrawing();  // held quads may show this texture, in any context
     if (nameIsCurrent()) {
-        flushDrawing();
         const GLuint name = textureName;
         gl.DeleteTextures(1, &name);
         // OpenGL may hand the name out again; a new texture under it must

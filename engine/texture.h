@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tessil {
 
@@ -82,6 +83,16 @@ public:
     // change a pixel. `exact` says the rectangle is sampled texel for pixel at
     // whole-pixel positions; otherwise one texel of margin is included.
     bool transparentIn(double left, double top, double right, double bottom, bool exact);
+    // True when every texel of [left, right) x [top, bottom) has alpha 255
+    // in what OpenGL holds, so a quad showing them texel for pixel hides
+    // whatever was under it (texture_opacity.cpp).
+    bool opaqueIn(int left, int top, int right, int bottom);
+    // Narrows the rectangle to the opaque run through its middle row and the
+    // one through its middle column; true when what is left is non-empty and
+    // wholly opaque (a frame with a soft or clear border but opaque inside).
+    bool opaqueCore(int& left, int& top, int& right, int& bottom);
+    // Uploaded to the current context: binding it sends nothing but the bind.
+    bool uploadedHere() const { return nameIsCurrent(); }
 
     std::uint32_t texWidth = 0;
     std::uint32_t texHeight = 0;
@@ -108,6 +119,11 @@ private:
     bool opaqueCountsStale_ = true;
     void countOpaqueTexels();
     bool changedAfterUpload_ = false;
+    // Per texel, how many texels from it rightwards have alpha 255 (at most
+    // 255, and the count goes on from there); rebuilt when pixels change.
+    std::vector<std::uint8_t> opaqueRuns_;
+    bool opaqueRunsStale_ = true;
+    void buildOpaqueRuns();
     // The GL table generation the texture name belongs to: a name from
     // another context is never bound or deleted, the buffer is uploaded anew.
     unsigned uploadGeneration_ = 0;

@@ -91,14 +91,8 @@ def tuiles_carte(carte, zone, table):
     return out
 
 
-def charge(nom):
-    return Image.open(os.path.join(C.GFX, nom)).convert("RGBA")
-
-
-def cadre(img, fw, fh, n):
-    cols = (img.width + fw - 1) // fw
-    x, y = (n % cols) * fw, (n // cols) * fh
-    return img.crop((x, y, x + fw, y + fh))
+charge = C.charge
+cadre = C.cadre
 
 
 def scene(zone, table, avec_hud=True):
@@ -198,11 +192,12 @@ def planche():
     ligne_h = 0
     places = []
     for titre, im in pieces:
-        if x + im.width > largeur and x > 0:
+        place = max(im.width, 6 * len(titre))
+        if x + place > largeur and x > 0:
             x, y = 0, y + ligne_h + 24
             ligne_h = 0
         places.append((x, y, titre, im))
-        x += im.width + 16
+        x += place + 16
         ligne_h = max(ligne_h, im.height)
     out = Image.new("RGBA", (largeur, y + ligne_h + 24), (255, 255, 255, 255))
     d = ImageDraw.Draw(out)

@@ -230,6 +230,19 @@ def sauve(img, nom):
     return chemin
 
 
+def charge(nom):
+    """A picture already drawn into data/gfx/, as RGBA."""
+    return Image.open(os.path.join(GFX, nom)).convert("RGBA")
+
+
+def cadre(img, fw, fh, n):
+    """Frame n of a sheet of fw x fh frames, numbered row by row as the
+    engine numbers them."""
+    cols = (img.width + fw - 1) // fw
+    x, y = (n % cols) * fw, (n // cols) * fh
+    return img.crop((x, y, x + fw, y + fh))
+
+
 def planche_frames(frames, colonnes, fw, fh):
     """Lays equal frames out row by row, the order in which the engine numbers
     them."""

@@ -27,14 +27,8 @@ CREDITS = (250, 96)
 ZONE_TEMPS = (400, 395, 560, 425)
 
 
-def charge(nom):
-    return Image.open(os.path.join(C.GFX, nom)).convert("RGBA")
-
-
-def cadre(img, fw, fh, n):
-    cols = (img.width + fw - 1) // fw
-    x, y = (n % cols) * fw, (n // cols) * fh
-    return img.crop((x, y, x + fw, y + fh))
+charge = C.charge
+cadre = C.cadre
 
 
 def sol_sable():
@@ -54,15 +48,16 @@ def vignette(img, force=0.55):
     return Image.alpha_composite(img, v)
 
 
-def mur_decor(img, x0, y0, nx, ny, zone):
-    """A block of wall tiles from the tileset, to set the scene."""
+def mur_decor(img, x0, y0, nx, ny, zone, carte=None):
+    """A block of tiles from the tileset, to set the scene: walls by default,
+    or a small map in the preview's notation (# wall, g growth, o pit)."""
     import apercu
     table = apercu.table_tuiles()
-    carte = ["#" * nx for _ in range(ny)]
+    carte = carte or ["#" * nx for _ in range(ny)]
     ts = charge("tileset.png")
     tu = apercu.tuiles_carte(carte, zone, table)
-    for j in range(ny):
-        for i in range(nx):
+    for j in range(len(carte)):
+        for i in range(len(carte[0])):
             img.alpha_composite(cadre(ts, 32, 32, int(tu[j, i])), (x0 + 32 * i, y0 + 32 * j))
 
 
@@ -118,23 +113,29 @@ def titre():
     # walls framing the scene at the bottom corners
     mur_decor(img, -16, 384, 5, 6, 0)
     mur_decor(img, 800, 352, 6, 7, 2)
-    # growth ground and a few soldiers around the menu
+    # a lawn of growth ground, a pit, a key and a door: the game in a glance
+    mur_decor(img, 576, 416, 0, 0, 0, [".gggg.", "gggggg", "gggggg", ".gggg."])
+    mur_decor(img, 320, 448, 0, 0, 0, [".oo", "ooo", "oo."])
+    img.alpha_composite(cadre(charge("clef.png"), 30, 30, 3), (262, 262))
     e1, e2, e3 = (charge("ennemi%d.png" % k) for k in (1, 2, 3))
     b = charge("boule05.png")
     o = charge("boule05s.png")
-    for (im, n, x, y) in ((e1, 8 + 1, 200, 250), (e2, 48 + 3, 650, 232), (e1, 24 + 2, 700, 330),
-                          (e3, 64 + 0, 820, 250), (e2, 56 + 4, 240, 340)):
+    sang = charge("sang.png")
+    img.alpha_composite(cadre(sang, 60, 60, 3), (470, 440))
+    img.alpha_composite(cadre(e1, 60, 60, 128 + 2), (470, 440))
+    for (im, n, x, y) in ((e1, 8 + 1, 170, 250), (e2, 48 + 3, 650, 232), (e1, 24 + 2, 700, 330),
+                          (e3, 64 + 0, 820, 250), (e2, 56 + 4, 230, 340)):
         img.alpha_composite(cadre(im, 60, 60, n), (x, y))
-    # the hero, big, rolling towards the soldiers
-    bx, by = 560, 430
+    # the hero, big, rolling away from the soldier it has just flattened
+    bx, by = 640, 440
     img.alpha_composite(o, (bx - 6, by - 6))
-    img.alpha_composite(cadre(b, 70, 70, 42 + 1), (bx, by))
+    img.alpha_composite(cadre(b, 70, 70, 0 + 1), (bx, by))
     img = vignette(img, 0.5)
     # the word spreads from x 30 to 872, so that the game's three glints, at
     # (28, 85), (424, 100) and (830, 110), land on its letters
-    t = titre_texte(150, largeur=863 - 39)
+    t = titre_texte(182, largeur=863 - 39)
     encre = np.nonzero(np.asarray(t.getchannel("A")).max(axis=0) > 250)[0]
-    img.alpha_composite(t, (30 - int(encre[0]), 44))
+    img.alpha_composite(t, (30 - int(encre[0]), 30))
     sous = C.police(22)
     C.texte(img, (W // 2, 228), "roule, grossis, écrase-les tous !", sous, remplissage=(255, 246, 226),
             bord=(60, 30, 40), epaisseur=3, ancre="mm")

@@ -158,11 +158,11 @@ def porte():
 # The effects sit a little under the music; the rubbing sound, which repeats many
 # times a second, sits well under the rest.
 EFFETS = {
-    'pan': (pan, -15.0),
-    'mort': (mort, -15.0),
-    'clic': (clic, -17.0),
-    'frot': (frot, -29.0),
-    'plop': (plop, -16.0),
-    'ressort': (ressort, -16.0),
-    'porte': (porte, -17.0),
+    'pan': (pan, -17.0),
+    'mort': (mort, -17.0),
+    'clic': (clic, -19.0),
+    'frot': (frot, -31.0),
+    'plop': (plop, -18.0),
+    'ressort': (ressort, -18.0),
+    'porte': (porte, -19.0),
 }

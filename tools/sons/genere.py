@@ -37,7 +37,9 @@ from synthe import TAUX, filtre_frequentiel, passe_haut  # noqa: E402
 RACINE = os.path.dirname(os.path.dirname(ICI))
 SORTIE = os.path.join(RACINE, 'data', 'sfx')
 
-SONIE_MUSIQUE = -14.0  # integrated loudness of every piece, LUFS
+# Integrated loudness of every piece, LUFS: a desktop game's usual level, which
+# leaves the mixer room for an effect over a loud bar of music.
+SONIE_MUSIQUE = -16.0
 PLAFOND = 10 ** (-2.0 / 20.0)  # sample ceiling before encoding: leaves room for the codec
 DEBIT_MUSIQUE = 160  # kbit/s
 DEBIT_EFFETS = 128

@@ -1,0 +1,443 @@
+// The held quads of the frame (frame_queue.h) and the coverage mask that
+// tells which of them a later opaque quad paints over.
+//
+// When the queue is emptied it is walked from the newest quad back to the
+// oldest with a bit per window pixel: set where an opaque quad held later
+// paints. A quad every pixel of which is set is dropped; a large exact quad
+// with whole cells of the window set is cut into the rectangles it still
+// shows; an opaque quad then sets its own pixels. The quads are then sent
+// oldest first, exactly as they would have been sent when drawn, large
+// opaque ones without blending.
+#include "engine/frame_queue.h"
+
+#include "engine/gl_api.h"
+#include "engine/gl_guard.h"
+#include "engine/render_state_quads.h"
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessil {
+namespace framequeue {
+namespace {
+
+// A frame of play holds a few hundred quads; a frame that holds more is
+// drawn in several goes, each culled on its own.
+constexpr std::size_t CAPACITY = 4096;
+constexpr std::size_t PIECE_CAPACITY = 4096;
+// Cutting a quad costs OpenGL a quad per piece; only quads this large (in
+// pixels) are cut, smaller ones are drawn whole or dropped whole.
+constexpr long SPLIT_AREA = 8192;
+// Quads this large that are not opaque throughout are searched for an opaque
+// core (a panel with a soft edge); smaller ones are not worth the look.
+constexpr long CORE_AREA = 2048;
+constexpr int WORD_BITS = 64;
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // window pixels, half-open
+    bool empty() const { return left >= right || top >= bottom; }
+    long area() const { return static_cast<long>(right - left) * (bottom - top); }
+};
+
+enum class Kind : std::uint8_t { Sprite, Glyph };
+enum class Fate : std::uint8_t { Whole, Dropped, Pieces };
+
+struct Entry {
+    Texture* texture;
+    Corner corners[4];
+    Color colour, after;
+    Kind kind;
+    bool replace;
+    bool cover;       // leaves the pixels of coverage independent of what was under them
+    bool opaque;      // the whole quad does: drawn as well without blending
+    bool splittable;  // exact, unturned, unflipped, nearest texels
+    Rect reach;       // the window pixels it may touch
+    Rect coverage;    // the window pixels it hides, when a cover
+    Fate fate;
+    std::size_t firstPiece, pieces;
+};
+
+Entry entries[CAPACITY];
+std::size_t held = 0;
+Rect pieceRects[PIECE_CAPACITY];
+std::size_t piecesUsed = 0;
+bool anyCover = false;
+
+bool frameOpen = false;
+bool emptying = false;
+int windowW = 0, windowH = 0;
+double mvSx = 1, mvSy = 1, mvTx = 0, mvTy = 0;  // the model-view of the held quads
+
+// The colour OpenGL has once what is held is drawn, as far as the engine
+// knows; and the one it had when the first quad was held.
+Color knownColour{0u};
+bool colourKnown = false;
+Color startColour{0u};
+bool startKnown = false;
+
+std::vector<std::uint64_t> mask;
+int maskWords = 0;
+
+GlApi realGl;
+unsigned heldGeneration = 0;  // the GL table the held quads were meant for
+
+// Installed while quads are held: any OpenGL call empties the queue first.
+constexpr GlApi GUARDS = glguard::table<flush>();
+
+// ---- the coverage mask ----
+
+std::uint64_t* row(int y) { return mask.data() + static_cast<std::size_t>(y) * maskWords; }
+
+// The bits of word w that fall in [left, right).
+std::uint64_t bitsIn(int w, int left, int right) {
+    const int lo = std::max(left - w * WORD_BITS, 0);
+    const int hi = std::min(right - w * WORD_BITS, WORD_BITS);
+    if (lo >= hi) return 0;
+    const std::uint64_t upTo = hi == WORD_BITS ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1;
+    return upTo & ~((std::uint64_t{1} << lo) - 1);
+}
+
+bool wholeRectSet(const Rect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        const std::uint64_t* bits = row(y);
+        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
+            if (~bits[w] & bitsIn(w, r.left, r.right)) return false;
+    }
+    return true;
+}
+
+bool anySet(const Rect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        const std::uint64_t* bits = row(y);
+        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
+            if (bits[w] & bitsIn(w, r.left, r.right)) return true;
+    }
+    return false;
+}
+
+void setRect(const Rect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::uint64_t* bits = row(y);
+        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
+            bits[w] |= bitsIn(w, r.left, r.right);
+    }
+}
+
+// Cutting works on square cells of the window, the size of llvmpipe's bins:
+// cut along the tile edges of a scrolled layer, the background became many
+// thin pieces whose seams and diagonals cost more to shade than the hidden
+// pixels saved (measured), so a cell is only left out when all of it is
+// hidden.
+constexpr int CELL = 64;
+
+// The clear parts of r as rectangles of whole cells (clipped to r): rows of
+// cells with the same hidden cells make one band, each run of cells that are
+// not hidden one piece. False (and nothing kept) when they do not fit.
+bool cutClearParts(const Rect& r, Entry& e) {
+    constexpr int MAX_CELLS = 1024;
+    bool hidden[2][MAX_CELLS];
+    const int q = CELL;
+    const int c0 = r.left / q, c1 = (r.right + q - 1) / q;
+    if (c1 - c0 > MAX_CELLS) return false;
+    e.firstPiece = piecesUsed;
+    auto cellRow = [&](int cy, bool* out) {
+        for (int cx = c0; cx < c1; ++cx) {
+            const Rect cell{std::max(cx * q, r.left), std::max(cy * q, r.top),
+                            std::min(cx * q + q, r.right), std::min(cy * q + q, r.bottom)};
+            out[cx - c0] = wholeRectSet(cell);
+        }
+    };
+    const int rowsEnd = (r.bottom + q - 1) / q;
+    int cy = r.top / q;
+    cellRow(cy, hidden[0]);
+    while (cy < rowsEnd) {
+        int next = cy + 1;
+        bool* band = hidden[0];
+        while (next < rowsEnd) {
+            cellRow(next, hidden[1]);
+            if (!std::equal(band, band + (c1 - c0), hidden[1])) break;
+            ++next;
+        }
+        const int top = std::max(cy * q, r.top), bottom = std::min(next * q, r.bottom);
+        for (int cx = c0; cx < c1;) {
+            if (band[cx - c0]) {
+                ++cx;
+                continue;
+            }
+            int stop = cx + 1;
+            while (stop < c1 && !band[stop - c0]) ++stop;
+            if (piecesUsed == PIECE_CAPACITY) {
+                piecesUsed = e.firstPiece;
+                return false;
+            }
+            pieceRects[piecesUsed++] = Rect{std::max(cx * q, r.left), top, std::min(stop * q, r.right), bottom};
+            cx = stop;
+        }
+        if (next < rowsEnd) std::copy(hidden[1], hidden[1] + (c1 - c0), hidden[0]);
+        cy = next;
+    }
+    e.pieces = piecesUsed - e.firstPiece;
+    return true;
+}
+
+// True when covers count (the blend mode lets them hide what is under them).
+bool decideFates() {
+    piecesUsed = 0;
+    for (std::size_t i = 0; i < held; ++i) entries[i].fate = Fate::Whole;
+    if (!anyCover || quads::additiveBlending() || mask.empty()) return false;
+    std::fill(mask.begin(), mask.end(), 0);
+    for (std::size_t i = held; i-- > 0;) {
+        Entry& e = entries[i];
+        if (e.reach.empty() || wholeRectSet(e.reach)) {
+            e.fate = Fate::Dropped;
+            continue;
+        }
+        if (e.splittable && e.reach.area() >= SPLIT_AREA && anySet(e.reach) &&
+            cutClearParts(e.reach, e))
+            e.fate = Fate::Pieces;
+        if (e.cover) setRect(e.coverage);
+    }
+    return true;
+}
+
+// ---- sending ----
+
+Color replayColour{0u};
+bool replayKnown = false;
+bool blendingOn = false;  // GL_BLEND is on and the queue's quads blend by alpha
+
+void sendColour(Color c) {
+    gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()),
+                static_cast<GLubyte>(c.blue()), static_cast<GLubyte>(c.alpha()));
+    replayColour = c;
+    replayKnown = true;
+}
+
+void sendCorners(const Corner (&k)[4], Kind kind) {
+    quads::begin();
+    for (const Corner& c : k) {
+        if (kind == Kind::Glyph) {
+            gl.TexCoord2i(static_cast<GLint>(c.u), static_cast<GLint>(c.v));
+            gl.Vertex2i(static_cast<GLint>(c.x), static_cast<GLint>(c.y));
+        } else {
+            gl.TexCoord2d(c.u, c.v);
+            gl.Vertex3d(c.x, c.y, 0);
+        }
+    }
+    quads::end();
+}
+
+// The piece of an exact quad that shows window pixels r: the same texels
+// as the whole quad shows there.
+void sendPiece(const Entry& e, const Rect& r) {
+    const Corner& origin = e.corners[0];  // top left, on (u, v)
+    const double left = r.left - mvTx, top = r.top - mvTy;
+    const double right = r.right - mvTx, bottom = r.bottom - mvTy;
+    const double du = origin.u - origin.x, dv = origin.v - origin.y;
+    const Corner piece[4] = {
+        {left + du, top + dv, left, top},
+        {right + du, top + dv, right, top},
+        {right + du, bottom + dv, right, bottom},
+        {left + du, bottom + dv, left, bottom},
+    };
+    sendCorners(piece, Kind::Sprite);
+}
+
+void send(const Entry& e) {
+    e.texture->bind();
+    quads::textureOnly(e.replace);
+    if (e.kind == Kind::Glyph) {
+        if (!replayKnown || replayColour != e.colour) sendColour(e.colour);
+        sendCorners(e.corners, e.kind);
+        return;
+    }
+    sendColour(e.colour);
+    // Blending an opaque texel over anything gives the texel; llvmpipe fills
+    // markedly faster without it. Only for large quads: the switch ends a run.
+    const bool unblended = blendingOn && e.opaque && e.reach.area() >= SPLIT_AREA;
+    if (unblended) gl.Disable(GL_BLEND);
+    if (e.fate == Fate::Pieces)
+        for (std::size_t p = 0; p < e.pieces; ++p) sendPiece(e, pieceRects[e.firstPiece + p]);
+    else
+        sendCorners(e.corners, e.kind);
+    if (unblended) gl.Enable(GL_BLEND);
+    sendColour(e.after);
+}
+
+// ---- holding ----
+
+// Pixels a quad with these corners may touch: its box under the model-view,
+// widened by a pixel against rounding unless it is exact, within the window.
+Rect reachOf(const Corner (&k)[4], bool exact) {
+    double minX = k[0].x, maxX = minX, minY = k[0].y, maxY = minY;
+    for (const Corner& c : k) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    double x1 = mvSx * minX + mvTx, x2 = mvSx * maxX + mvTx;
+    double y1 = mvSy * minY + mvTy, y2 = mvSy * maxY + mvTy;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const double margin = exact ? 0 : 1;
+    x1 = std::floor(x1) - margin;
+    y1 = std::floor(y1) - margin;
+    x2 = std::ceil(x2) + margin;
+    y2 = std::ceil(y2) + margin;
+    if (!(x1 < windowW && y1 < windowH && x2 > 0 && y2 > 0)) return Rect{};  // also NaN
+    Rect r;
+    r.left = static_cast<int>(std::max(x1, 0.0));
+    r.top = static_cast<int>(std::max(y1, 0.0));
+    r.right = static_cast<int>(std::min(x2, static_cast<double>(windowW)));
+    r.bottom = static_cast<int>(std::min(y2, static_cast<double>(windowH)));
+    return r;
+}
+
+// A free entry for a quad of this texture, or null when the quad must be
+// drawn now (after what is held, which is drawn first).
+Entry* claim(Texture& texture) {
+    double sx, sy, tx, ty;
+    if (!frameOpen || emptying || !texture.uploadedHere() || !quads::modelViewAffine(sx, sy, tx, ty)) {
+        flush();
+        return nullptr;
+    }
+    if (held == CAPACITY) flush();
+    if (held == 0) {
+        mvSx = sx;
+        mvSy = sy;
+        mvTx = tx;
+        mvTy = ty;
+        startColour = knownColour;
+        startKnown = colourKnown;
+        anyCover = false;
+        realGl = gl;
+        gl = GUARDS;
+        heldGeneration = glContextGeneration();
+        // A bind while quads are held must draw them first (they bind their
+        // own textures): no texture counts as ready to bind meanwhile.
+        detail::readyTexture = nullptr;
+    }
+    Entry& e = entries[held++];
+    e.texture = &texture;
+    e.cover = e.splittable = false;
+    return &e;
+}
+
+}  // namespace
+
+void openFrame() {
+    flush();
+    int w = 0, h = 0;
+    if (!quads::windowSize(w, h)) return;
+    if (w != windowW || h != windowH || mask.empty()) {
+        windowW = w;
+        windowH = h;
+        maskWords = (w + WORD_BITS - 1) / WORD_BITS;
+        mask.assign(static_cast<std::size_t>(maskWords) * h, 0);
+    }
+    frameOpen = true;
+}
+
+void closeFrame() {
+    flush();
+    frameOpen = false;
+}
+
+bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color after, bool replace,
+                bool exact) {
+    Entry* e = claim(texture);
+    if (!e) return false;
+    std::copy(corners, corners + 4, e->corners);
+    e->kind = Kind::Sprite;
+    e->colour = colour;
+    e->after = after;
+    e->replace = replace;
+    e->reach = reachOf(e->corners, exact);
+    const Corner* k = e->corners;
+    // Exact and unflipped: corner 0 shows texel (u, v) at the top left.
+    const bool upright = exact && k[0].u < k[1].u && k[0].v < k[3].v && k[0].x < k[1].x &&
+                         k[0].y < k[3].y && !texture.smooth;
+    e->splittable = upright;
+    e->opaque = e->cover = false;
+    if (upright && colour.alpha() == 255) {
+        int l = static_cast<int>(k[0].u), t = static_cast<int>(k[0].v);
+        int r = static_cast<int>(k[2].u), b = static_cast<int>(k[2].v);
+        e->opaque = texture.opaqueIn(l, t, r, b);
+        e->cover = e->opaque ||
+                   (static_cast<long>(r - l) * (b - t) >= CORE_AREA && texture.opaqueCore(l, t, r, b));
+        if (e->cover) {
+            // Window pixel of texel (u, v): corner 0's, moved as far.
+            const int dx = static_cast<int>(k[0].x + mvTx - k[0].u);
+            const int dy = static_cast<int>(k[0].y + mvTy - k[0].v);
+            Rect c{l + dx, t + dy, r + dx, b + dy};
+            c.left = std::max(c.left, 0);
+            c.top = std::max(c.top, 0);
+            c.right = std::min(c.right, windowW);
+            c.bottom = std::min(c.bottom, windowH);
+            e->coverage = c;
+            e->cover = !c.empty();
+        }
+    }
+    anyCover = anyCover || e->cover;
+    return true;
+}
+
+bool holdGlyph(Texture& atlas, int u1, int v1, int u2, int v2, int x1, int y1, int x2, int y2) {
+    if (!colourKnown) {
+        flush();
+        return false;
+    }
+    Entry* e = claim(atlas);
+    if (!e) return false;
+    const double a = u1, b = v1, c = u2, d = v2, l = x1, t = y1, r = x2, bo = y2;
+    e->corners[0] = Corner{a, b, l, t};
+    e->corners[1] = Corner{c, b, r, t};
+    e->corners[2] = Corner{c, d, r, bo};
+    e->corners[3] = Corner{a, d, l, bo};
+    e->kind = Kind::Glyph;
+    e->opaque = false;
+    e->colour = knownColour;
+    e->after = knownColour;
+    e->replace = false;
+    e->reach = reachOf(e->corners, false);
+    return true;
+}
+
+bool noteColor(Color sent) {
+    knownColour = sent;
+    colourKnown = true;
+    return held > 0 && !emptying;
+}
+
+void forgetColor() { colourKnown = false; }
+
+void flush() {
+    if (emptying || held == 0) return;
+    if (gl.Begin == GUARDS.Begin) gl = realGl;
+    if (heldGeneration != glContextGeneration()) {
+        // The context they were for is gone, and their textures' names
+        // with it: there is nowhere to draw them.
+        held = 0;
+        return;
+    }
+    emptying = true;
+    const bool culling = decideFates();
+    blendingOn = culling && gl.IsEnabled(GL_BLEND);
+    replayColour = startColour;
+    replayKnown = startKnown;
+    for (std::size_t i = 0; i < held; ++i)
+        if (entries[i].fate != Fate::Dropped) send(entries[i]);
+    // Colours set after the last quad was held.
+    if (colourKnown && (!replayKnown || replayColour != knownColour)) sendColour(knownColour);
+    held = 0;
+    piecesUsed = 0;
+    emptying = false;
+}
+
+}  // namespace framequeue
+}  // namespace tessil

@@ -1,0 +1,364 @@
+// Quads held back within a frame and left out (or cut down) where a later
+// opaque quad paints over them: every scene is drawn with the drawing
+// shortcuts off (each quad sent as asked) and on, offscreen, and the two
+// pictures must agree bit for bit. The scenes are the kinds of frame the
+// game draws, at camera offsets on and off the tile grid, plus the cases
+// where a quad looks opaque but must not hide anything.
+#include "offscreen.h"
+#include "picture_files.h"
+
+#include "engine/font.h"
+#include "engine/gl_api.h"
+#include "engine/gl_context.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using fixtures::SCREEN_HEIGHT;
+using fixtures::SCREEN_WIDTH;
+using tessil::Color;
+
+constexpr int TILE = 32;
+constexpr int SPRITE = 60;
+constexpr int BACKDROP_W = 400, BACKDROP_H = 300;  // repeated over the window like the game's
+constexpr int PANEL_W = 64;
+constexpr int WALL = 0, HOLED = 1, CLEAR = 2, SOFT_WALL = 3;  // tile frames
+
+std::vector<Color> withAlpha(std::vector<Color> pixels, int width,
+                             const std::function<int(int, int)>& alpha) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+        const Color c = pixels[i];
+        pixels[i] = Color(c.red(), c.green(), c.blue(), alpha(x, y));
+    }
+    return pixels;
+}
+
+struct Pictures {
+    fixtures::ScratchDir dir;
+    std::unique_ptr<tessil::Image> backdrop, full, tiles, sprites, panel, gauge, logo;
+
+    Pictures() {
+        write("fond.png", BACKDROP_W, BACKDROP_H, fixtures::gradient(BACKDROP_W, BACKDROP_H));
+        write("plein.png", SCREEN_WIDTH, SCREEN_HEIGHT, fixtures::gradient(SCREEN_WIDTH, SCREEN_HEIGHT));
+        // Frames: an opaque wall, one with holes, a clear one, one opaque but
+        // for a soft rim.
+        write("tuiles.png", 4 * TILE, TILE,
+              withAlpha(fixtures::gradient(4 * TILE, TILE), 4 * TILE, [](int x, int y) {
+                  switch (x / TILE) {
+                      case HOLED: return (x + y) % 5 == 0 ? 0 : 255;
+                      case CLEAR: return 0;
+                      case SOFT_WALL: return (x % TILE == 0 || y == 0) ? 100 : 255;
+                      default: return 255;
+                  }
+              }));
+        write("ennemis.png", 2 * SPRITE, SPRITE,
+              withAlpha(fixtures::gradient(2 * SPRITE, SPRITE), 2 * SPRITE, [](int x, int y) {
+                  const int dx = x % SPRITE - SPRITE / 2, dy = y - SPRITE / 2;
+                  const int d2 = dx * dx + dy * dy;
+                  return d2 < 24 * 24 ? 255 : d2 < 28 * 28 ? 128 : 0;
+              }));
+        write("panneau.png", PANEL_W, SCREEN_HEIGHT, fixtures::gradient(PANEL_W, SCREEN_HEIGHT));
+        // Clear edge columns, as the gauge has: only its middle hides anything.
+        write("jauge.png", 24, 160,
+              withAlpha(fixtures::gradient(24, 160), 24, [](int x, int) { return x == 0 || x == 23 ? 0 : 255; }));
+        write("titre.png", 300, 120, fixtures::gradient(300, 120));
+        backdrop = load("fond.png");
+        full = load("plein.png");
+        tiles = load("tuiles.png");
+        tiles->frameWidth = tiles->frameHeight = TILE;
+        sprites = load("ennemis.png");
+        sprites->frameWidth = sprites->frameHeight = SPRITE;
+        panel = load("panneau.png");
+        gauge = load("jauge.png");
+        logo = load("titre.png");
+    }
+    void write(const char* name, int w, int h, const std::vector<Color>& pixels) {
+        fixtures::writePng(dir.path(name), w, h, pixels);
+    }
+    std::unique_ptr<tessil::Image> load(const char* name) {
+        return std::make_unique<tessil::Image>(dir.path(name).c_str());
+    }
+};
+
+// The background copies from the camera's offset on, as the game's
+// background layer draws them (one more row and column than the window).
+void backdropLayer(Pictures& p, int camX, int camY) {
+    const int px = camX % BACKDROP_W, py = camY % BACKDROP_H;
+    for (int i = 0; i <= SCREEN_HEIGHT / BACKDROP_H + 1; ++i)
+        for (int j = 0; j <= SCREEN_WIDTH / BACKDROP_W + 1; ++j)
+            p.backdrop->draw(BACKDROP_W * j - px, BACKDROP_H * i - py);
+}
+
+int tileAt(int col, int row) {
+    const int n = (col * 7 + row * 13) % 9;
+    return n < 2 ? WALL : n == 2 ? HOLED : n == 3 ? SOFT_WALL : CLEAR;
+}
+
+void tileLayer(Pictures& p, int camX, int camY) {
+    const int c0 = camX / TILE, r0 = camY / TILE, px = camX % TILE, py = camY % TILE;
+    for (int i = 0; i <= SCREEN_HEIGHT / TILE + 1; ++i)
+        for (int j = 0; j <= SCREEN_WIDTH / TILE; ++j) {
+            p.tiles->setFrame(tileAt(c0 + j, r0 + i));
+            p.tiles->draw(TILE * j - px, TILE * i - py);
+        }
+}
+
+void playFrame(Pictures& p, int camX, int camY) {
+    backdropLayer(p, camX, camY);
+    // A sprite before the walls: partly hidden by them.
+    p.sprites->setFrame(0);
+    p.sprites->centerHotspot();
+    p.sprites->draw(200 - camX % 50, 150);
+    tileLayer(p, camX, camY);
+    // Enemies over the walls, some half transparent, some partly or wholly
+    // out of the window, with labels.
+    for (int i = 0; i < 16; ++i) {
+        p.sprites->setFrame(i % 2);
+        p.sprites->centerHotspot();
+        p.sprites->color = i % 3 == 0 ? Color(255, 255, 255, 128) : Color(Color::NONE);
+        const double x = -40 + i * 67 - camX % 19, y = -20 + (i * 97) % 620;
+        p.sprites->draw(x, y);
+        tessil::setColor(Color(255, 255, 255));
+        tessil::defaultFont.drawText(static_cast<int>(x) - 28, static_cast<int>(y) - 44, "Gaspard!");
+    }
+    p.sprites->color = Color(Color::NONE);
+    // A veil in the middle of the frame, then more walls over it.
+    tessil::fillRect(100, 100, 700, 400, Color(0, 0, 40, 90));
+    p.tiles->setFrame(WALL);
+    p.tiles->draw(300, 200);
+    p.tiles->draw(331, 200);
+    tessil::setColor(Color(255, 255, 0));
+    tessil::defaultFont.drawText(310, 210, "x=12 y=3");
+    // The panel over the right of the window and the gauge on it.
+    p.panel->draw(SCREEN_WIDTH - PANEL_W, 0);
+    p.gauge->draw(SCREEN_WIDTH - PANEL_W + 20, 300 - camY % 7);
+    tessil::setColor(Color(255, 255, 255));
+    tessil::defaultFont.drawText(SCREEN_WIDTH - PANEL_W + 4, 20, "12:34");
+}
+
+// The title screen's frame: everything under a zoom about the window's
+// middle, then a veil.
+void titleFrame(Pictures& p, double zoom) {
+    tessil::pushState(tessil::SaveMatrix);
+    tessil::translate(SCREEN_WIDTH * (1 - zoom) / 2, SCREEN_HEIGHT * (1 - zoom) / 2, 0);
+    tessil::scale(zoom, zoom, 1);
+    p.full->draw(0, 0);
+    p.logo->draw(330, 80);
+    p.tiles->setFrame(WALL);
+    for (int i = 0; i < 10; ++i) p.tiles->draw(300 + i * TILE, 300);
+    p.panel->draw(SCREEN_WIDTH - PANEL_W, 0);
+    tessil::popState();
+    tessil::setColor(Color(255, 255, 255));
+    tessil::defaultFont.drawText(400, 500, "Jouer");
+    tessil::fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, Color(0, 0, 0, 70));
+}
+
+// Counts the vertices that reach OpenGL.
+tessil::GlApi passedTo;
+int vertices = 0;
+void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    ++vertices;
+    passedTo.Vertex3d(x, y, z);
+}
+
+std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts, const std::function<void()>& scene) {
+    screen.clear();
+    tessil::setDrawingShortcuts(shortcuts);
+    tessil::beginFrame();
+    passedTo = tessil::gl;
+    tessil::gl.Vertex3d = countVertex3d;
+    vertices = 0;
+    scene();
+    tessil::flushDrawing();
+    tessil::gl = passedTo;
+    auto picture = screen.picture();
+    tessil::setDrawingShortcuts(true);
+    return picture;
+}
+
+std::size_t differing(const std::vector<Color>& a, const std::vector<Color>& b) {
+    if (a.size() != b.size()) return a.size() + b.size();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+std::size_t colours(const std::vector<Color>& picture) {
+    std::set<std::uint32_t> seen;
+    for (const Color c : picture) seen.insert(c.value());
+    return seen.size();
+}
+
+struct Scene {
+    std::string what;
+    std::function<void(Pictures&)> draw;
+};
+
+TEST(HiddenQuads, FramesOfTheGameComeOutTheSameBitForBit) {
+    fixtures::Offscreen screen;
+    Pictures pictures;
+    std::vector<Scene> scenes;
+    const int cameras[][2] = {{0, 0}, {13, 7}, {32, 64}, {31, 1}, {405, 333}, {1000, 31}};
+    for (const auto& cam : cameras)
+        scenes.push_back({"play at " + std::to_string(cam[0]) + "," + std::to_string(cam[1]),
+                          [cam](Pictures& p) { playFrame(p, cam[0], cam[1]); }});
+    for (const double zoom : {0.85, 1.0, 1.2})
+        scenes.push_back({"title at zoom " + std::to_string(zoom), [zoom](Pictures& p) { titleFrame(p, zoom); }});
+    // A picture thrown away while its quad is still held must be drawn first.
+    scenes.push_back({"picture gone before the end of the frame", [](Pictures& p) {
+                          p.full->draw(0, 0);
+                          {
+                              auto once = p.load("titre.png");
+                              once->bind();  // uploaded, so its draw is held
+                              p.full->draw(0, 0);
+                              once->draw(100, 100);
+                          }
+                          p.tiles->setFrame(HOLED);
+                          p.tiles->draw(110, 110);
+                      }});
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.what);
+        const auto plain = drawn(screen, false, [&] { s.draw(pictures); });
+        const auto fast = drawn(screen, true, [&] { s.draw(pictures); });
+        ASSERT_GT(colours(plain), 1000u) << "the scene drew next to nothing";
+        EXPECT_EQ(differing(plain, fast), 0u);
+    }
+}
+
+// A quad that would be opaque but for one thing draws over the background;
+// the background must still show through (or be blended under) it.
+TEST(HiddenQuads, QuadsThatOnlyLookOpaqueHideNothing) {
+    fixtures::Offscreen screen;
+    Pictures pictures;
+    const auto overBackground = [&](const std::function<void(tessil::Image&)>& cover) {
+        return [&pictures, cover] {
+            pictures.full->draw(0, 0);
+            pictures.tiles->setFrame(WALL);
+            cover(*pictures.tiles);
+            pictures.tiles->resetView();
+            pictures.tiles->frameWidth = pictures.tiles->frameHeight = TILE;
+            pictures.tiles->color = Color(Color::NONE);
+            pictures.tiles->smooth = false;
+        };
+    };
+    struct Cover {
+        const char* what;
+        std::function<void(tessil::Image&)> draw;
+    };
+    const Cover scenes[] = {
+        {"colour alpha below 255", [](tessil::Image& t) { t.color = Color(255, 255, 255, 254); t.draw(100, 100); }},
+        {"half-pixel position", [](tessil::Image& t) { t.draw(100.5, 100); }},
+        {"scaled up", [](tessil::Image& t) { t.setScale(1.5, 1.5); t.draw(100, 100); }},
+        {"turned", [](tessil::Image& t) { t.angle = 0.3f; t.draw(100, 100); t.angle = 0; }},
+        {"mirrored", [](tessil::Image& t) { std::swap(t.srcLeft, t.srcRight); t.draw(100, 100); }},
+        {"smooth texels", [](tessil::Image& t) { t.smooth = true; t.draw(100, 100); }},
+        {"additive blending",
+         [](tessil::Image& t) {
+             tessil::setBlendMode(tessil::BlendAdditive, 0, 0);
+             t.draw(100, 100);
+             tessil::setBlendMode(tessil::BlendAlpha, 0, 0);
+         }},
+        {"under a fractional translation",
+         [](tessil::Image& t) {
+             tessil::pushState(tessil::SaveMatrix);
+             tessil::translate(0.5, 0.25, 0);
+             t.draw(100, 100);
+             tessil::popState();
+         }},
+        {"soft rim",
+         [](tessil::Image& t) {
+             t.setFrame(SOFT_WALL);
+             t.draw(100, 100);
+         }},
+    };
+    for (const Cover& s : scenes) {
+        SCOPED_TRACE(s.what);
+        const auto scene = overBackground(s.draw);
+        const auto plain = drawn(screen, false, scene);
+        const auto fast = drawn(screen, true, scene);
+        EXPECT_EQ(differing(plain, fast), 0u);
+    }
+}
+
+TEST(HiddenQuads, APicturePaintedOverEntirelyIsNotSent) {
+    fixtures::Offscreen screen;
+    Pictures pictures;
+    const auto scene = [&] {
+        backdropLayer(pictures, 13, 7);  // twelve copies, all hidden
+        pictures.full->draw(0, 0);
+    };
+    const auto plain = drawn(screen, false, scene);
+    const int plainVertices = vertices;
+    const auto fast = drawn(screen, true, scene);
+    EXPECT_EQ(plainVertices, 52);
+    EXPECT_EQ(vertices, 4);
+    EXPECT_EQ(differing(plain, fast), 0u);
+}
+
+TEST(HiddenQuads, AChangeOfPixelsAfterTheUploadIsNotTrustedToHide) {
+    fixtures::Offscreen screen;
+    Pictures pictures;
+    pictures.tiles->setFrame(WALL);
+    pictures.tiles->bind();  // uploaded opaque
+    pictures.tiles->setPixel(5, 5, Color(0, 0, 0, 0));
+    const auto scene = [&] {
+        pictures.full->draw(0, 0);
+        pictures.tiles->draw(100, 100);
+    };
+    const auto plain = drawn(screen, false, scene);
+    const auto fast = drawn(screen, true, scene);
+    EXPECT_EQ(differing(plain, fast), 0u);
+}
+
+// Opaque runs longer than one look-up step must still end where the first
+// clear texel is.
+TEST(HiddenQuads, OpacityOfLongRowsIsFoundTexelExactly) {
+    tessil::Texture texture;
+    texture.create(600, 4, tessil::defaultPixelFormat);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 600; ++x) texture.setPixel(x, y, Color(10, 20, 30));
+    texture.setPixel(520, 2, Color(10, 20, 30, 254));
+    struct Case {
+        int left, top, right, bottom;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {0, 0, 600, 2, true},   {0, 0, 600, 3, false}, {0, 2, 520, 3, true}, {521, 0, 600, 4, true},
+        {300, 2, 521, 3, false}, {0, 0, 601, 1, false}, {-1, 0, 10, 1, false}, {5, 1, 5, 2, false},
+        {0, 0, 600, 5, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texture.opaqueIn(c.left, c.top, c.right, c.bottom), c.opaque)
+            << c.left << "," << c.top << " " << c.right << "," << c.bottom;
+    // The opaque core stops short of the clear texel on the middle row.
+    struct Core {
+        int left, top, right, bottom;
+        bool found;
+        int coreLeft, coreTop, coreRight, coreBottom;
+    };
+    const Core cores[] = {
+        {0, 0, 600, 4, true, 0, 0, 520, 4},
+        {0, 0, 600, 2, true, 0, 0, 600, 2},
+        {510, 2, 530, 3, false, 0, 0, 0, 0},  // the middle texel is the clear one
+    };
+    for (const Core& c : cores) {
+        int l = c.left, t = c.top, r = c.right, b = c.bottom;
+        ASSERT_EQ(texture.opaqueCore(l, t, r, b), c.found) << c.left << "," << c.top;
+        if (!c.found) continue;
+        EXPECT_EQ(l, c.coreLeft);
+        EXPECT_EQ(t, c.coreTop);
+        EXPECT_EQ(r, c.coreRight);
+        EXPECT_EQ(b, c.coreBottom);
+    }
+}
+
+}  // namespace
