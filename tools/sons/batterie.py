@@ -11,7 +11,7 @@ from functools import lru_cache
 
 import numpy as np
 
-from synthe import (TAUX, attaque, decroit, passe_bande, passe_bas, passe_haut,
+from synthe import (TAUX, attaque, passe_bande, passe_bas, passe_haut,
                     secondes, spectre_filtre)
 
 GRAINES = {'kick': 11, 'snare': 23, 'clap': 37, 'hat': 41, 'open': 53, 'tom': 61,

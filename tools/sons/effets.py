@@ -16,7 +16,7 @@
 
 import numpy as np
 
-from synthe import (TAUX, attaque, carre, decroit, passe_bande, passe_bas, passe_haut,
+from synthe import (TAUX, attaque, carre, passe_bande, passe_bas, passe_haut,
                     secondes, sinus, spectre_filtre, triangle)
 
 DUREE_PORTE = 202 / 60.0  # the door opens one pixel every second frame, 101 times

@@ -12,7 +12,7 @@ from functools import lru_cache
 
 import numpy as np
 
-from synthe import (TAUX, additif, adsr, attaque, carre, decroit, hz, passe_bas,
+from synthe import (TAUX, additif, adsr, attaque, carre, hz, passe_bas,
                     secondes, sinus, spectre_filtre, triangle)
 
 

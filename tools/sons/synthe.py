@@ -1,7 +1,7 @@
 """Oscillators, envelopes and filters that every sound of the game is built from.
 
 Everything here works on whole numpy arrays at the game's output rate, so that a
-note is one vectorised computation: band-limited saw and pulse waves (polyBLEP),
+note is one vectorised computation: band-limited pulse waves (polyBLEP),
 a triangle, filtering in the frequency domain (static filters) or through the
 amplitude of each harmonic (filter sweeps on additive voices), and envelopes
 given in seconds. Nothing here draws random numbers except from a generator the
@@ -43,11 +43,6 @@ def _polyblep(t, dt):
     return r
 
 
-def scie(freq, n, decalage=0.0):
-    """Band-limited sawtooth in -1..1."""
-    ph, dt = phase_de(freq, n)
-    t = np.mod(ph + decalage, 1.0)
-    return 2.0 * t - 1.0 - _polyblep(t, dt)
 
 
 def carre(freq, n, rapport=0.5):
@@ -98,9 +93,6 @@ def attaque(n, a=0.002):
     return env
 
 
-def decroit(n, tau):
-    """Exponential decay with time constant tau seconds."""
-    return np.exp(-secondes(n) / tau)
 
 
 def taille_rapide(n):
@@ -166,8 +158,6 @@ def passe_bande(f0, q):
     return rep
 
 
-def bruit(rng, n):
-    return rng.uniform(-1.0, 1.0, n)
 
 
 def additif(freq, n, amplitudes, inharm=0.0, fmax=TAUX * 0.45, vibrato=None):
@@ -194,8 +184,3 @@ def additif(freq, n, amplitudes, inharm=0.0, fmax=TAUX * 0.45, vibrato=None):
         kk = k[i:i + 24]
         out += np.sum(amplitudes(kk, t) * np.sin(2.0 * np.pi * kk * etire[i:i + 24] * cycles), axis=0)
     return out
-
-
-def sature(x, force=1.0):
-    """Soft saturation: warmth without hard clipping."""
-    return np.tanh(x * force) / np.tanh(force)

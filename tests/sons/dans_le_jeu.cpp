@@ -1,12 +1,15 @@
-// The game's looped music as the game plays it: each piece is opened as a looping
-// stream through the sound library, mixed offline past its end, and what comes
-// out across the seam must be the file's last samples followed at once by its
-// first ones (no gap, no padding, no lost samples). verifie_sons.py checks that
-// the file's end and start themselves join smoothly; together they say the loop
-// is heard without a seam.
+// The game's sounds as the game plays them, through its sound library mixing
+// offline. Music: each piece is opened as a looping stream and mixed past its
+// end; what comes out across the seam must be the file's last samples followed
+// at once by its first ones (no gap, no padding, no lost samples).
+// verifie_sons.py checks that the file's end and start themselves join
+// smoothly; together they say the loop is heard without a seam. Effects: each
+// loads as a sample and, played, is heard from the first mixed frames, exactly
+// as the file decodes.
 #include <gtest/gtest.h>
 #include <mpg123.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,11 +46,14 @@ std::vector<short> decodeTout(const std::string& chemin) {
   return pcm;
 }
 
-class BoucleDuJeu : public ::testing::TestWithParam<const char*> {
+// The sound library set up without a device, fresh for each sound.
+class SonDuJeu : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override { ASSERT_TRUE(FSOUND_InitOffline(kTaux, 32)); }
   void TearDown() override { FSOUND_Close(); }
 };
+
+class BoucleDuJeu : public SonDuJeu {};
 
 TEST_P(BoucleDuJeu, LaFinEnchaineSurLeDebutSansRienPerdre) {
   const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
@@ -77,5 +83,30 @@ TEST_P(BoucleDuJeu, LaFinEnchaineSurLeDebutSansRienPerdre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Musiques, BoucleDuJeu, ::testing::Values("intro", "musique", "fin"));
+
+class EffetDuJeu : public SonDuJeu {};
+
+TEST_P(EffetDuJeu, SEntendDesLesPremieresTramesTelQuIlEstDecode) {
+  const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
+  const std::vector<short> fichier = decodeTout(chemin);
+  ASSERT_FALSE(fichier.empty()) << chemin;
+  FSOUND_SAMPLE* son = FSOUND_Sample_Load(FSOUND_FREE, chemin.c_str(), 0, 0, 0);
+  ASSERT_NE(son, nullptr) << chemin;
+  ASSERT_GE(FSOUND_PlaySound(FSOUND_FREE, son), 0);
+
+  const size_t trames = fichier.size() / 2;
+  std::vector<short> sortie(2 * trames);
+  FSOUND_MixOffline(sortie.data(), int(trames));
+  EXPECT_EQ(sortie, fichier) << GetParam() << ": the mix is not the file as decoded";
+
+  // Heard within 5 ms: a sample above -30 dBFS among the first 220 frames.
+  constexpr int kEntendu = 1036;  // 32768 * 10^(-30/20)
+  bool entendu = false;
+  for (size_t i = 0; i < 2 * 220 && i < sortie.size(); ++i) entendu = entendu || std::abs(sortie[i]) > kEntendu;
+  EXPECT_TRUE(entendu) << GetParam() << " is not heard in its first 5 ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effets, EffetDuJeu,
+                         ::testing::Values("pan", "clic", "frot", "mort", "plop", "ressort", "porte"));
 
 }  // namespace
