@@ -351,11 +351,14 @@ def details_sol(rng):
     # 27: pebbles
     t = C.Toile(TAILLE, TAILLE)
     t.repere(0, 0)
+    # each stone casts its shadow up-left and catches the light bottom-right
     for (x, y, r) in ((9, 10, 2.6), (14, 12, 1.8), (22, 20, 3.0), (11, 23, 1.6), (25, 9, 1.4)):
-        t.peint(t.ellipse(x - 1, y - 1, r * 1.1, r), (150, 118, 84), 0.6)
-        t.peint(t.ellipse(x, y, r * 1.1, r), (196, 176, 150))
-        t.peint(t.ellipse(x + 0.6, y + 0.6, r * 0.5, r * 0.45), (236, 224, 204))
-    out.append(C.contour(t.image(), (110, 82, 58)))
+        t.peint(t.ellipse(x - 1.2, y - 1.2, r * 1.15, r * 1.05), (120, 88, 56), 0.45)
+        t.peint(t.ellipse(x, y, r * 1.15 + 0.5, r + 0.5), (128, 108, 86))
+        t.peint(t.ellipse(x, y, r * 1.15, r), (176, 160, 138))
+        t.peint(t.ellipse(x + r * 0.3, y + r * 0.3, r * 0.7, r * 0.6) & t.ellipse(x, y, r * 1.15, r), (206, 194, 174))
+        t.peint(t.ellipse(x + r * 0.45, y + r * 0.45, r * 0.3, r * 0.25), (238, 232, 218))
+    out.append(t.image())
     # 28: a dark stain
     t = C.Toile(TAILLE, TAILLE)
     t.repere(0, 0)
@@ -365,11 +368,17 @@ def details_sol(rng):
     # 29: a tuft of dry grass
     t = C.Toile(TAILLE, TAILLE)
     t.repere(0, 0)
-    for k in range(7):
-        a = -1.1 + k * 0.37
-        x1, y1 = 16 + m.sin(a) * 8, 20 - m.cos(a) * 9
-        t.peint(t.capsule(16, 20, x1, y1, 0.8), (150, 140, 60))
-    out.append(C.contour(t.image(), (96, 80, 40)))
+    # thin blades fanning out of one foot, lit on the right
+    rng_brins = np.random.default_rng(29)
+    for k in range(9):
+        a = -1.2 + k * 0.3 + rng_brins.uniform(-0.08, 0.08)
+        long = rng_brins.uniform(7, 11)
+        x1, y1 = 16 + m.sin(a) * long, 21 - m.cos(a) * long
+        clair_ = k >= 5
+        t.peint(t.capsule(16 + (k - 4) * 0.4, 21, x1, y1, 0.55), (92, 84, 40), 0.9)
+        t.peint(t.capsule(16 + (k - 4) * 0.4, 21, x1, y1, 0.35), (176, 166, 84) if clair_ else (140, 130, 62))
+    t.peint(t.ellipse(16, 21.5, 3.5, 1.2), (120, 90, 56), 0.5)
+    out.append(t.image())
     return [np.asarray(i, float) / 255 for i in out]
 
 
