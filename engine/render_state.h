@@ -74,7 +74,9 @@ void popState();
 // The engine lets consecutive quads of one texture share one glBegin/glEnd
 // and skips draws that cannot change a pixel (fully transparent frames, quads
 // wholly outside the window). An open run of quads closes by itself before
-// any other call goes through `gl`; flushDrawing closes it now.
+// any other call goes through `gl`; flushDrawing closes it now. Within a
+// frame the textured quads are also held back (frame_queue.h) so that those a
+// later opaque quad paints over are not drawn; flushDrawing draws them.
 void flushDrawing();
 
 // The model-view matrix back to identity (for beginFrame); keeps the engine's
