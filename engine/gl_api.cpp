@@ -47,20 +47,16 @@ constexpr GlApi makeNoOpGl() {
 
 GlApi gl = makeNoOpGl();
 
-namespace {
-unsigned generation = 0;
-}
-
 namespace detail {
+unsigned contextGeneration = 0;
 bool noOpGlLoaded = false;
-}
+}  // namespace detail
 
 void glContextChanged() {
-    ++generation;
+    ++detail::contextGeneration;
     detail::noOpGlLoaded = false;
     detail::readyTexture = nullptr;  // its name belongs to the old context
 }
-unsigned glContextGeneration() { return generation; }
 
 GlApi noOpGl() { return makeNoOpGl(); }
 

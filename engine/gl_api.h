@@ -106,6 +106,9 @@ inline bool glDrawsNothing() { return detail::noOpGlLoaded; }
 // what it believed about the old context (bound texture, texturing switch,
 // texture names) instead of trusting names that belong to another context.
 void glContextChanged();
-unsigned glContextGeneration();
+namespace detail {
+extern unsigned contextGeneration;
+}  // namespace detail
+inline unsigned glContextGeneration() { return detail::contextGeneration; }
 
 }  // namespace tessil

@@ -32,6 +32,11 @@ void Image::resetView() {
 void Image::countColumns() {
     columnsForWidth_ = width;
     columnsForFrameWidth_ = frameWidth;
+    columnsForFrameHeight_ = frameHeight;
+    frameWidthD_ = frameWidth;
+    frameHeightD_ = frameHeight;
+    lastFrame_ = 0;  // frame 0 is in the top-left corner
+    lastLeft_ = lastTop_ = 0;
     columns_ = (width + frameWidth - 1) / frameWidth;
     // floor(2^64 / columns) + 1: the high half of its product with a 32-bit
     // frame number is the quotient, exactly, for every frame number. One

@@ -47,12 +47,16 @@ public:
 
 private:
     // The number of frame columns, worked out again only when the picture's
-    // or the frame's width changes (both are public), with its reciprocal:
-    // the tile layer selects hundreds of frames every frame, and two
-    // divisions each cost more than the rest of setFrame.
-    std::uint32_t columnsForWidth_ = 0, columnsForFrameWidth_ = 0;
+    // or the frame's size changes (all public), with its reciprocal: the tile
+    // layer selects hundreds of frames every frame, and two divisions each
+    // cost more than the rest of setFrame. The corner of the frame chosen
+    // last is kept too, since neighbouring cells mostly show the same frame.
+    std::uint32_t columnsForWidth_ = 0, columnsForFrameWidth_ = 0, columnsForFrameHeight_ = 0;
     std::uint32_t columns_ = 0;
     std::uint64_t columnsReciprocal_ = 0;
+    double frameWidthD_ = 0, frameHeightD_ = 0;
+    int lastFrame_ = 0;
+    double lastLeft_ = 0, lastTop_ = 0;
     void countColumns();
     void drawQuad(double x, double y);
 };
@@ -60,21 +64,27 @@ private:
 // Inline: the tile layer selects hundreds of frames every frame.
 void Image::setFrame(int n) {
     if (frameWidth == 0 || frameHeight == 0) return;
-    if (width != columnsForWidth_ || frameWidth != columnsForFrameWidth_) countColumns();
+    if (width != columnsForWidth_ || frameWidth != columnsForFrameWidth_ || frameHeight != columnsForFrameHeight_)
+        countColumns();
     // An empty picture has no column to divide by.
     if (columns_ == 0) return;
-    const auto frame = static_cast<std::uint32_t>(n);
-    std::uint32_t row = frame, column = 0;
-    if (columns_ > 1) {
-        row = static_cast<std::uint32_t>((static_cast<unsigned __int128>(columnsReciprocal_) * frame) >> 64);
-        column = frame - row * columns_;
+    if (n != lastFrame_) {
+        const auto frame = static_cast<std::uint32_t>(n);
+        std::uint32_t row = frame, column = 0;
+        if (columns_ > 1) {
+            row = static_cast<std::uint32_t>((static_cast<unsigned __int128>(columnsReciprocal_) * frame) >> 64);
+            column = frame - row * columns_;
+        }
+        lastFrame_ = n;
+        lastLeft_ = static_cast<double>(column) * frameWidthD_;
+        lastTop_ = static_cast<double>(row) * frameHeightD_;
     }
-    srcLeft = static_cast<double>(column) * frameWidth;
-    srcTop = static_cast<double>(row) * frameHeight;
-    srcRight = srcLeft + frameWidth;
-    srcBottom = srcTop + frameHeight;
-    drawWidth = frameWidth;
-    drawHeight = frameHeight;
+    srcLeft = lastLeft_;
+    srcTop = lastTop_;
+    srcRight = srcLeft + frameWidthD_;
+    srcBottom = srcTop + frameHeightD_;
+    drawWidth = frameWidthD_;
+    drawHeight = frameHeightD_;
 }
 
 }  // namespace tessil

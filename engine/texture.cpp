@@ -173,11 +173,15 @@ void Texture::bindFully() {
     setTexturing(true);
     if (textureName != boundTexture) {
         flushDrawing();
-        gl.BindTexture(GL_TEXTURE_2D, textureName);
-        gl.MatrixMode(GL_TEXTURE);
-        gl.LoadIdentity();
-        gl.Scaled(1.0 / texWidth, 1.0 / texHeight, 1);
-        gl.MatrixMode(GL_MODELVIEW);
+        // Sprites and text take turns in the enemies' pass: over the no-op
+        // table only the record of the binding is worth its time.
+        if (!glDrawsNothing()) {
+            gl.BindTexture(GL_TEXTURE_2D, textureName);
+            gl.MatrixMode(GL_TEXTURE);
+            gl.LoadIdentity();
+            gl.Scaled(1.0 / texWidth, 1.0 / texHeight, 1);
+            gl.MatrixMode(GL_MODELVIEW);
+        }
         boundTexture = textureName;
     }
     detail::readyTexture = this;

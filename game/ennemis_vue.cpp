@@ -74,8 +74,16 @@ void Tire(Ennemi& e, int rangee, int hx, int hy) {
     FrappeBoule(hx, hy);
 }
 
+// None of the four straight tests can pass for a ball outside these bounds,
+// which is where it is for most enemies most of the time.
+bool HorsDePortee(const Vue& v) {
+    return v.bx < v.e.x - PORTEE_ARRIERE || v.bx > v.e.x + PORTEE_AVANT || v.by < v.e.y - PORTEE_ARRIERE ||
+           v.by > v.e.y + PORTEE_AVANT;
+}
+
 // The straight walkers: every test of the list that passes fires.
 void GuetteDroit(Ennemi& e, const Vue& v, int marche) {
+    if (HorsDePortee(v)) return;
     const bool horizontal = marche == RANGEE_MARCHE_DROITE || marche == RANGEE_MARCHE_GAUCHE;
     const int bandeGauche = marche == RANGEE_MARCHE_GAUCHE ? BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE : PROCHE;
     auto droite = [&] { if (VoitDroite(v)) Tire(e, RANGEE_TIR_DROITE, 1, 0); };

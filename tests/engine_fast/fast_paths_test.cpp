@@ -104,6 +104,14 @@ TEST_F(FastPaths, FramesFollowANewPictureOfAnotherWidth) {
     expectFrame(*sheet, 4);
     EXPECT_EQ(sheet->srcLeft, 128);
     EXPECT_EQ(sheet->srcTop, 0);
+    // The same frame again after each of the frame's sides changed alone.
+    sheet->setFrame(7);  // (64, 32)
+    sheet->frameHeight = 16;
+    sheet->setFrame(7);
+    expectFrame(*sheet, 7);
+    sheet->frameWidth = 16;
+    sheet->setFrame(7);
+    expectFrame(*sheet, 7);
 }
 
 // The plain answer: scan every texel OpenGL may sample for the rectangle.
