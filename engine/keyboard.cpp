@@ -2,7 +2,10 @@
 //
 // Each pending slot is one byte that the message thread stores and the main
 // thread drains with an atomic exchange, so an event posted during an update
-// waits for the next update instead of being lost. No lock is taken.
+// waits for the next update instead of being lost. No lock is taken. A count
+// of posted events lets an update that has nothing new skip the 256
+// exchanges: an event counted after the update read the count is drained by
+// the next update, as one posted during the exchanges would be.
 #include "engine/keyboard.h"
 
 #include <atomic>
@@ -12,6 +15,8 @@ namespace tessil {
 namespace {
 
 std::atomic<std::uint8_t> pendingKeys[kKeyCount] = {};
+std::atomic<std::uint32_t> postedEvents{0};
+std::uint32_t drainedEvents = 0;  // main thread only
 
 bool validCode(int code) { return code >= 0 && code < kKeyCount; }
 
@@ -21,14 +26,19 @@ Keyboard keyboard;
 
 void postKeyEvent(int code, KeyEvent event) {
     if (!validCode(code) || event == KeyEvent::None) return;
-    pendingKeys[code].store(static_cast<std::uint8_t>(event));
+    pendingKeys[code].store(static_cast<std::uint8_t>(event), std::memory_order_release);
+    postedEvents.fetch_add(1, std::memory_order_release);
 }
 
 void Keyboard::update() {
+    const std::uint32_t posted = postedEvents.load(std::memory_order_acquire);
+    const bool anyPending = posted != drainedEvents;
+    drainedEvents = posted;
     for (int k = 0; k < kKeyCount; ++k) {
         KeyState& state = states_[k];
         if (state == KeyState::Released) state = KeyState::Up;
         if (state >= KeyState::Pressed) state = KeyState::Held;
+        if (!anyPending) continue;
 
         auto event = static_cast<KeyEvent>(
             pendingKeys[k].exchange(static_cast<std::uint8_t>(KeyEvent::None)));
