@@ -9,36 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/cases.h"
+
 namespace niveau {
-
-constexpr int LARGEUR_NIVEAU = 540;
-constexpr int HAUTEUR_NIVEAU = 160;
-constexpr int TAILLE_CASE = 32;
-
-// Cell codes of the logic layer.
-enum Code : std::int32_t {
-    CODE_SOL = 0,
-    CODE_MUR = 1,
-    CODE_CROISSANCE = 2,
-    CODE_PORTE_0 = 3,
-    CODE_PORTE_3 = 6,
-    CODE_ENNEMI_1 = 7,
-    CODE_ENNEMI_3 = 9,
-    CODE_CLEF_0 = 11,
-    CODE_CLEF_3 = 14,
-    CODE_VERS_HAUT = 15,
-    CODE_VERS_BAS = 16,
-    CODE_VERS_HAUT_GAUCHE = 17,
-    CODE_VERS_HAUT_DROITE = 18,
-    CODE_VERS_BAS_GAUCHE = 19,
-    CODE_VERS_BAS_DROITE = 20,
-    CODE_VERS_DROITE = 21,
-    CODE_VERS_GAUCHE = 22,
-    CODE_DIAGONALE_DESCENDANTE = 23,
-    CODE_TROU = 24,
-    CODE_CHEMIN_VERTICAL = 25,
-    CODE_CHEMIN_HORIZONTAL = 26,
-};
 
 constexpr int NB_COULEURS = 4;
 constexpr int NB_TYPES_ENNEMIS = 3;
