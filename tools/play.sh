@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh play
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target fenvoral
 exec ./build/game/fenvoral
