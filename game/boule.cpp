@@ -67,6 +67,55 @@ void SuitCamera()
         DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
 }
 
+// True when no cell under the box (x, y, w, h) is wall, so that no sample of
+// the pushes can read a wall: the common case of a ball rolling in the open,
+// answered from the few cells under the box instead of every edge pixel. A
+// box reaching outside the level takes the pixel by pixel way.
+bool AucunMurSous(double x, double y, double w, double h)
+{
+    const double droite = x + w - 1;
+    const double bas = y + h - 1;
+    if (!(x > -TAILLE_CASE && y > -TAILLE_CASE && droite < LARGEUR_NIVEAU_PIXELS && bas < HAUTEUR_NIVEAU_PIXELS))
+        return false;
+    const int c0 = static_cast<int>(x) / TAILLE_CASE, c1 = static_cast<int>(droite) / TAILLE_CASE;
+    const int r0 = static_cast<int>(y) / TAILLE_CASE, r1 = static_cast<int>(bas) / TAILLE_CASE;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (couches.codes[r * LARGEUR_NIVEAU + c] == CODE_MUR)
+                return false;
+    return true;
+}
+
+// The wall pushes: left and right sides row by row, then top and bottom
+// column by column; every sample reads the position as the previous pushes
+// left it.
+void RepousseBords(Boule& b)
+{
+    Vecteur& p = b.position;
+    const double w = b.taille.x;
+    const double h = b.taille.y;
+    for (int j = RETRAIT_BORD; j < h - RETRAIT_BORD; ++j) {
+        if (EstMur(p.x, p.y + j)) {
+            b.vitesse.x *= REPONSE_MUR;
+            SortDuMur(p.x, +1, [&] { return EstMur(p.x, p.y + j); });
+        }
+        if (EstMur(p.x + w - 1, p.y + j)) {
+            b.vitesse.x *= REPONSE_MUR;
+            SortDuMur(p.x, -1, [&] { return EstMur(p.x + w - 1, p.y + j); });
+        }
+    }
+    for (int i = RETRAIT_BORD; i < w - RETRAIT_BORD; ++i) {
+        if (EstMur(p.x + i, p.y)) {
+            b.vitesse.y *= REPONSE_MUR;
+            SortDuMur(p.y, +1, [&] { return EstMur(p.x + i, p.y); });
+        }
+        if (EstMur(p.x + i, p.y + h - 1)) {
+            b.vitesse.y *= REPONSE_MUR;
+            SortDuMur(p.y, -1, [&] { return EstMur(p.x + i, p.y + h - 1); });
+        }
+    }
+}
+
 }  // namespace
 
 void DeplaceBoule()
@@ -119,30 +168,8 @@ void RepousseMurs()
 
     Boule& b = jeu.boule;
     Vecteur& p = b.position;
-    const double w = b.taille.x;
-    const double h = b.taille.y;
-    // Left and right sides row by row, then top and bottom column by column;
-    // every sample reads the position as the previous pushes left it.
-    for (int j = RETRAIT_BORD; j < h - RETRAIT_BORD; ++j) {
-        if (EstMur(p.x, p.y + j)) {
-            b.vitesse.x *= REPONSE_MUR;
-            SortDuMur(p.x, +1, [&] { return EstMur(p.x, p.y + j); });
-        }
-        if (EstMur(p.x + w - 1, p.y + j)) {
-            b.vitesse.x *= REPONSE_MUR;
-            SortDuMur(p.x, -1, [&] { return EstMur(p.x + w - 1, p.y + j); });
-        }
-    }
-    for (int i = RETRAIT_BORD; i < w - RETRAIT_BORD; ++i) {
-        if (EstMur(p.x + i, p.y)) {
-            b.vitesse.y *= REPONSE_MUR;
-            SortDuMur(p.y, +1, [&] { return EstMur(p.x + i, p.y); });
-        }
-        if (EstMur(p.x + i, p.y + h - 1)) {
-            b.vitesse.y *= REPONSE_MUR;
-            SortDuMur(p.y, -1, [&] { return EstMur(p.x + i, p.y + h - 1); });
-        }
-    }
+    if (!AucunMurSous(p.x, p.y, b.taille.x, b.taille.y))
+        RepousseBords(b);
     if (p.x < 0)
         p.x = 0;
     if (p.y < 0)
