@@ -16,6 +16,10 @@ from PIL import Image, ImageDraw
 import commun as C
 import tileset as T
 
+# The mask reduction is the level compiler's own, from the numbering's script.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "niveau"))
+from tuiles import reduit  # noqa: E402
+
 N, NE, E, SE, S, SW, W, NW = 1, 2, 4, 8, 16, 32, 64, 128
 
 # A small test map: # wall, g growth ground, o pit, . floor, K key, D door
@@ -39,18 +43,6 @@ CARTE = [
     "#............................#",
     "##############################",
 ]
-
-
-def reduit(m):
-    if not (m & N and m & E):
-        m &= ~NE
-    if not (m & S and m & E):
-        m &= ~SE
-    if not (m & S and m & W):
-        m &= ~SW
-    if not (m & N and m & W):
-        m &= ~NW
-    return m
 
 
 def table_tuiles():
