@@ -11,6 +11,7 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
+#include "screens/hud.h"
 #include "sound/fsound.h"
 
 namespace {
@@ -31,10 +32,6 @@ constexpr int CADRE_PORTE_LARGEUR = 30;
 constexpr int CADRE_PORTE_HAUTEUR = 96;
 constexpr int CADRE_VIE_LARGEUR = 64;
 constexpr int CADRE_VIE_HAUTEUR = 544;
-constexpr int CADRE_CHIFFRE = 18;
-constexpr double HUD_X = 896;
-constexpr double VIE_X = 896;
-constexpr double VIE_Y = 10;
 
 tessil::Image* Charge(const char* chemin)
 {
@@ -72,9 +69,9 @@ void ChargeImages()
     cadre(jeu.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
     cadre(jeu.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
     jeu.imgVie->setFrame(0);
-    jeu.imgVie->x = VIE_X;
-    jeu.imgVie->y = VIE_Y;
-    cadre(jeu.imgChiffres, CADRE_CHIFFRE, CADRE_CHIFFRE);
+    jeu.imgVie->x = HUD_X;
+    jeu.imgVie->y = HUD_VIE_Y;
+    cadre(jeu.imgChiffres, LARGEUR_CHIFFRE, LARGEUR_CHIFFRE);
     jeu.imgChiffres->setFrame(0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
 #include "engine/window.h"
+#include "game/cases.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 
@@ -26,7 +27,6 @@ constexpr int COORD_TEXTE_X = 5;
 constexpr int COORD_NOMBRE_X = 60;
 constexpr int COORD_X_Y = 40;
 constexpr int COORD_Y_Y = 50;
-constexpr int TAILLE_CASE = 32;
 constexpr int PAS_GLYPHE = 8;
 
 void AfficheChiffre(int x, int y, int chiffre)

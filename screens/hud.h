@@ -18,7 +18,8 @@ void AfficheNombre(int x, int y, int n);
 // the tens are not zero, else the units alone centred in the slot.
 void AfficheCompteur(int gauche, int y, int valeur);
 
-// Where the panel's pieces go, in window pixels.
+// Where the panel's pieces go, in window pixels; start-up places the panel
+// and the life gauge there, and cuts the digits into frames of this width.
 constexpr int HUD_X = 896;
 constexpr int HUD_VIE_Y = 10;
 constexpr int HUD_ENNEMIS_GAUCHE = 910;
