@@ -44,7 +44,7 @@ struct Rect {
 };
 
 enum class Kind : std::uint8_t { Sprite, Glyph };
-enum class Fate : std::uint8_t { Whole, Dropped, Pieces };
+enum class Fate : std::uint8_t { Whole, Dropped, Pieces, Copied };
 
 struct Entry {
     Texture* texture;
@@ -68,6 +68,7 @@ std::size_t piecesUsed = 0;
 bool anyCover = false;
 
 bool frameOpen = false;
+bool frameUntouched = false;  // nothing drawn yet since the frame opened
 bool emptying = false;
 int windowW = 0, windowH = 0;
 double mvSx = 1, mvSy = 1, mvTx = 0, mvTy = 0;  // the model-view of the held quads
@@ -247,6 +248,53 @@ void sendPiece(const Entry& e, const Rect& r) {
     sendCorners(piece, Kind::Sprite);
 }
 
+// Opaque quads in opaque white that show their texels one for one are copied
+// from their textures by framebuffer blits: the same pixels, without shading.
+// Rows of a texture go down the window while OpenGL counts window rows up,
+// so each copy is turned over on the way.
+//
+// The copies are made first, before anything else of the frame is drawn: a
+// blit made after quads of the same frame has been seen to lose some of
+// those quads on llvmpipe (Mesa 22.3), while blits that open a frame come out
+// exact. A copied quad thus goes ahead of the quads held before it, which is
+// only allowed when none of them may touch a pixel it paints: what it paints
+// does not depend on what is under it, so it then ends the same. The mask,
+// done with for the fates, marks the pixels the quads left to draw may touch.
+constexpr long COPY_AREA = 256;  // smaller quads cost less to shade than to copy
+
+void blitRect(const Entry& e, const Rect& r) {
+    const Corner& origin = e.corners[0];
+    const int du = static_cast<int>(origin.u - origin.x - mvTx);
+    const int dv = static_cast<int>(origin.v - origin.y - mvTy);
+    gl.BlitFramebuffer(r.left + du, r.top + dv, r.right + du, r.bottom + dv, r.left, windowH - r.top,
+                       r.right, windowH - r.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool copyable(const Entry& e) {
+    return e.kind == Kind::Sprite && e.opaque && e.replace && e.fate != Fate::Dropped &&
+           e.reach.area() >= COPY_AREA;
+}
+
+void copyFirst() {
+    std::fill(mask.begin(), mask.end(), 0);
+    bool bound = false;
+    for (std::size_t i = 0; i < held; ++i) {
+        Entry& e = entries[i];
+        if (e.fate == Fate::Dropped) continue;
+        if (copyable(e) && !anySet(e.reach) && e.texture->bindForReading()) {
+            bound = true;
+            if (e.fate == Fate::Pieces)
+                for (std::size_t p = 0; p < e.pieces; ++p) blitRect(e, pieceRects[e.firstPiece + p]);
+            else
+                blitRect(e, e.reach);
+            e.fate = Fate::Copied;
+            continue;
+        }
+        setRect(e.reach);
+    }
+    if (bound) gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
 void send(const Entry& e) {
     e.texture->bind();
     quads::textureOnly(e.replace);
@@ -341,7 +389,10 @@ void openFrame() {
         mask.assign(static_cast<std::size_t>(maskWords) * h, 0);
     }
     frameOpen = true;
+    frameUntouched = true;
 }
+
+void noteDrawn() { frameUntouched = false; }
 
 void closeFrame() {
     flush();
@@ -430,8 +481,9 @@ void flush() {
     blendingOn = culling && gl.IsEnabled(GL_BLEND);
     replayColour = startColour;
     replayKnown = startKnown;
+    if (culling && frameUntouched && glCanBlit()) copyFirst();
     for (std::size_t i = 0; i < held; ++i)
-        if (entries[i].fate != Fate::Dropped) send(entries[i]);
+        if (entries[i].fate != Fate::Dropped && entries[i].fate != Fate::Copied) send(entries[i]);
     // Colours set after the last quad was held.
     if (colourKnown && (!replayKnown || replayColour != knownColour)) sendColour(knownColour);
     held = 0;

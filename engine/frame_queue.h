@@ -53,6 +53,9 @@ bool noteColor(Color sent);
 // Forgets which colour OpenGL has (a new context, a fresh start).
 void forgetColor();
 
+// Something was drawn (a glBegin): the frame's later large quads are shaded
+// rather than copied.
+void noteDrawn();
 // Draws what is held (nothing when empty or already drawing).
 void flush();
 

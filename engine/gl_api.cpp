@@ -5,6 +5,8 @@
 
 #include "engine/texture.h"
 
+#include <algorithm>
+
 namespace tessil {
 
 namespace {
@@ -50,6 +52,7 @@ GlApi gl = makeNoOpGl();
 namespace detail {
 unsigned contextGeneration = 0;
 bool noOpGlLoaded = false;
+bool canBlit = false;
 }  // namespace detail
 
 void glContextChanged() {
@@ -64,7 +67,21 @@ void loadNoOpGl() {
     gl = noOpGl();
     glContextChanged();
     detail::noOpGlLoaded = true;
+    setGlCanBlit(false);
 }
+
+void setGlCanBlit(bool can) { detail::canBlit = can; }
+
+namespace {
+
+// A library may hand out every function it knows of, whatever the context
+// offers; the context's own version says whether the blit is really there.
+bool versionAtLeast3() {
+    const GLubyte* version = gl.GetString(GL_VERSION);
+    return version != nullptr && version[0] >= '3' && version[0] <= '9';
+}
+
+}  // namespace
 
 std::vector<std::string> loadGl(GlResolver resolve) {
     std::vector<std::string> missing;
@@ -76,8 +93,15 @@ std::vector<std::string> loadGl(GlResolver resolve) {
         missing.push_back("gl" #name);
     TESSIL_GL_FUNCTIONS(TESSIL_GL_RESOLVE)
 #undef TESSIL_GL_RESOLVE
+    // The blit is optional: without it, every quad is drawn as a quad.
+    const std::size_t before = missing.size();
+#define TESSIL_GL_OPTIONAL(name, ret, params) \
+    missing.erase(std::remove(missing.begin(), missing.end(), "gl" #name), missing.end());
+    TESSIL_GL_BLIT_FUNCTIONS(TESSIL_GL_OPTIONAL)
+#undef TESSIL_GL_OPTIONAL
     gl = table;
     glContextChanged();
+    setGlCanBlit(missing.size() == before && versionAtLeast3());
     return missing;
 }
 

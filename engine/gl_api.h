@@ -19,7 +19,7 @@
 namespace tessil {
 
 // X(name, return type, parameter types). The list is the subset of OpenGL 1.1
-// that the engine, its backends and its tests use; adding an entry here is
+// that the engine, its backends and its tests use, and the blit below; adding an entry here is
 // all it takes to make it available through every kind of table.
 #define TESSIL_GL_FUNCTIONS(X)                                                              \
     X(Begin, void, (GLenum))                                                                \
@@ -65,7 +65,20 @@ namespace tessil {
     X(GetIntegerv, void, (GLenum, GLint*))                                                  \
     X(GetFloatv, void, (GLenum, GLfloat*))                                                  \
     X(GetDoublev, void, (GLenum, GLdouble*))                                                \
-    X(GetString, const GLubyte*, (GLenum))
+    X(GetString, const GLubyte*, (GLenum))                                                  \
+    TESSIL_GL_BLIT_FUNCTIONS(X)
+
+// The framebuffer blit of OpenGL 3.0, which the engine uses when it is there
+// (glCanBlit) and does without when it is not: loadGl does not count these
+// as missing.
+#define TESSIL_GL_BLIT_FUNCTIONS(X)                                                         \
+    X(GenFramebuffers, void, (GLsizei, GLuint*))                                            \
+    X(DeleteFramebuffers, void, (GLsizei, const GLuint*))                                   \
+    X(BindFramebuffer, void, (GLenum, GLuint))                                              \
+    X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                  \
+    X(CheckFramebufferStatus, GLenum, (GLenum))                                             \
+    X(BlitFramebuffer, void,                                                                \
+      (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
 
 struct GlApi {
 #define TESSIL_GL_MEMBER(name, ret, params) ret(*name) params;
@@ -110,5 +123,14 @@ namespace detail {
 extern unsigned contextGeneration;
 }  // namespace detail
 inline unsigned glContextGeneration() { return detail::contextGeneration; }
+
+namespace detail {
+extern bool canBlit;
+}  // namespace detail
+// True when the table in place has every function of TESSIL_GL_BLIT_FUNCTIONS
+// (the recording table has them; the no-op table does not).
+inline bool glCanBlit() { return detail::canBlit; }
+// Set by whoever fills `gl` (loadGl, loadNoOpGl, the recording table).
+void setGlCanBlit(bool can);
 
 }  // namespace tessil

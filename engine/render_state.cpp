@@ -201,6 +201,7 @@ void scale(double x, double y, double z) {
 void fillRect(double x1, double y1, double x2, double y2) {
     setTexturing(false);
     flushDrawing();
+    framequeue::noteDrawn();
     gl.Begin(GL_QUADS);
     gl.Vertex3d(x1, y1, 0);
     gl.Vertex3d(x2, y1, 0);
@@ -223,6 +224,7 @@ constexpr double kPixelCentre = 0.5;
 void drawPoint(double x, double y) {
     setTexturing(false);
     flushDrawing();
+    framequeue::noteDrawn();
     gl.Begin(GL_POINTS);
     gl.Vertex3d(x + kPixelCentre, y + kPixelCentre, 0);
     gl.End();
@@ -310,6 +312,7 @@ namespace quads {
 
 void begin() {
     if (runOpen()) return;
+    framequeue::noteDrawn();
     gl.Begin(GL_QUADS);
     if (detail::drawingShortcutsOn) openRun();
 }

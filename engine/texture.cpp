@@ -191,6 +191,7 @@ void Texture::release() {
     if (detail::readyTexture == this) detail::readyTexture = nullptr;
     if (borrowed) return;
     flushDrawing();  // held quads may show this texture, in any context
+    releaseFramebuffer();
     if (nameIsCurrent()) {
         const GLuint name = textureName;
         gl.DeleteTextures(1, &name);

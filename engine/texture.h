@@ -93,6 +93,10 @@ public:
     bool opaqueCore(int& left, int& top, int& right, int& bottom);
     // Uploaded to the current context: binding it sends nothing but the bind.
     bool uploadedHere() const { return nameIsCurrent(); }
+    // Binds a framebuffer that reads this texture to GL_READ_FRAMEBUFFER,
+    // made on first use (texture_blit.cpp); false, with nothing bound, when
+    // the context cannot blit or the framebuffer would not be complete.
+    bool bindForReading();
 
     std::uint32_t texWidth = 0;
     std::uint32_t texHeight = 0;
@@ -128,6 +132,12 @@ private:
     // another context is never bound or deleted, the buffer is uploaded anew.
     unsigned uploadGeneration_ = 0;
     bool nameIsCurrent() const;
+    // The framebuffer bindForReading made, in the context of generation
+    // framebufferGeneration_; refused_ when that context would not take it.
+    std::uint32_t readFramebuffer_ = 0;
+    unsigned framebufferGeneration_ = 0;
+    bool framebufferRefused_ = false;
+    void releaseFramebuffer();
     void bindFully();
 };
 

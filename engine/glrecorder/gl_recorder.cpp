@@ -156,25 +156,47 @@ void glBindTextureR(GLenum target, GLuint name) {
     record(I_BindTexture, {double(target), double(name)});
     state.boundTexture = name;
 }
-void glGenTexturesR(GLsizei n, GLuint* names) {
-    record(I_GenTextures, {double(n)});
+// Hands out the lowest names not in use, as OpenGL does once names are freed.
+void handOutNames(std::vector<unsigned>& inUse, GLsizei n, GLuint* names) {
     for (GLsizei i = 0; i < n; ++i) {
         unsigned name = 1;
-        while (std::find(state.textures.begin(), state.textures.end(), name) != state.textures.end())
-            ++name;
-        state.textures.push_back(name);
+        while (std::find(inUse.begin(), inUse.end(), name) != inUse.end()) ++name;
+        inUse.push_back(name);
         names[i] = name;
     }
 }
-void glDeleteTexturesR(GLsizei n, const GLuint* names) {
+void glGenTexturesR(GLsizei n, GLuint* names) {
+    record(I_GenTextures, {double(n)});
+    handOutNames(state.textures, n, names);
+}
+// Frees names (unbinding them where bound) and logs the call with them.
+void freeNames(std::size_t call, std::vector<unsigned>& inUse, unsigned& bound, GLsizei n,
+               const GLuint* names) {
     std::vector<double> args{double(n)};
     for (GLsizei i = 0; i < n; ++i) {
         args.push_back(names[i]);
-        if (state.boundTexture == names[i]) state.boundTexture = 0;
-        state.textures.erase(std::remove(state.textures.begin(), state.textures.end(), names[i]),
-                             state.textures.end());
+        if (bound == names[i]) bound = 0;
+        inUse.erase(std::remove(inUse.begin(), inUse.end(), names[i]), inUse.end());
     }
-    record(I_DeleteTextures, std::move(args));
+    record(call, std::move(args));
+}
+void glDeleteTexturesR(GLsizei n, const GLuint* names) {
+    freeNames(I_DeleteTextures, state.textures, state.boundTexture, n, names);
+}
+void glGenFramebuffersR(GLsizei n, GLuint* names) {
+    record(I_GenFramebuffers, {double(n)});
+    handOutNames(state.framebuffers, n, names);
+}
+void glDeleteFramebuffersR(GLsizei n, const GLuint* names) {
+    freeNames(I_DeleteFramebuffers, state.framebuffers, state.readFramebuffer, n, names);
+}
+void glBindFramebufferR(GLenum target, GLuint name) {
+    record(I_BindFramebuffer, {double(target), double(name)});
+    if (target == GL_READ_FRAMEBUFFER || target == GL_FRAMEBUFFER) state.readFramebuffer = name;
+}
+GLenum glCheckFramebufferStatusR(GLenum target) {
+    record(I_CheckFramebufferStatus, {double(target)});
+    return GL_FRAMEBUFFER_COMPLETE;
 }
 void glMatrixModeR(GLenum mode) {
     record(I_MatrixMode, {double(mode)});
@@ -293,8 +315,13 @@ void install() {
     table.GetDoublev = glGetDoublevR;
     table.GetFloatv = glGetFloatvR;
     table.GetString = glGetStringR;
+    table.GenFramebuffers = glGenFramebuffersR;
+    table.DeleteFramebuffers = glDeleteFramebuffersR;
+    table.BindFramebuffer = glBindFramebufferR;
+    table.CheckFramebufferStatus = glCheckFramebufferStatusR;
     gl = table;
     glContextChanged();
+    setGlCanBlit(true);
 }
 
 void clearLog() {

@@ -44,6 +44,8 @@ struct Model {
     int errors = 0;                // calls OpenGL would refuse
     GLint viewport[4] = {0, 0, 0, 0};
     std::vector<unsigned> textures;  // names in use; freed names are handed out again, as OpenGL does
+    unsigned readFramebuffer = 0;        // bound to GL_READ_FRAMEBUFFER
+    std::vector<unsigned> framebuffers;  // names in use
     bool isEnabled(GLenum cap) const;
 };
 

@@ -162,12 +162,18 @@ void titleFrame(Pictures& p, double zoom) {
     tessil::fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, Color(0, 0, 0, 70));
 }
 
-// Counts the vertices that reach OpenGL.
+// Counts the vertices that reach OpenGL, and the quads copied by a blit.
 tessil::GlApi passedTo;
 int vertices = 0;
+int blits = 0;
 void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
     ++vertices;
     passedTo.Vertex3d(x, y, z);
+}
+void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,
+               GLenum filter) {
+    ++blits;
+    passedTo.BlitFramebuffer(a, b, c, d, e, f, g, h, m, filter);
 }
 
 std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts, const std::function<void()>& scene) {
@@ -176,7 +182,8 @@ std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts, const std:
     tessil::beginFrame();
     passedTo = tessil::gl;
     tessil::gl.Vertex3d = countVertex3d;
-    vertices = 0;
+    tessil::gl.BlitFramebuffer = countBlit;
+    vertices = blits = 0;
     scene();
     tessil::flushDrawing();
     tessil::gl = passedTo;
@@ -318,8 +325,108 @@ TEST(HiddenQuads, APicturePaintedOverEntirelyIsNotSent) {
     const int plainVertices = vertices;
     const auto fast = drawn(screen, true, scene);
     EXPECT_EQ(plainVertices, 52);
-    EXPECT_EQ(vertices, 4);
+    EXPECT_EQ(vertices, 0);
+    EXPECT_EQ(blits, 1);  // the picture on top, copied
     EXPECT_EQ(differing(plain, fast), 0u);
+}
+
+// Opaque pictures shown texel for texel in opaque white are copied by a
+// blit, ahead of the quads before them that cannot touch them; the picture
+// must be the one the quads give, wherever the picture lies, whole, cut
+// around hidden cells or partly out of the window, and anything else must
+// still be drawn as a quad.
+TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
+    fixtures::Offscreen screen;
+    Pictures pictures;
+    struct Case {
+        const char* what;
+        std::function<void(Pictures&)> draw;
+        int copies;
+        std::function<void(Pictures&)> prepare = [](Pictures&) {};
+    };
+    const Case cases[] = {
+        {"the whole window", [](Pictures& p) { p.full->draw(0, 0); }, 1},
+        {"off the top left", [](Pictures& p) { p.backdrop->draw(-131, -77); }, 1},
+        {"off the bottom right", [](Pictures& p) { p.backdrop->draw(700, 400); }, 1},
+        {"under a translation",
+         [](Pictures& p) {
+             tessil::pushState(tessil::SaveMatrix);
+             tessil::translate(40, -25, 0);
+             p.backdrop->draw(100, 100);
+             tessil::popState();
+         },
+         1},
+        {"cut around a wall of panels",
+         [](Pictures& p) {
+             p.full->draw(0, 0);
+             for (int x = 128; x < 640; x += PANEL_W) p.panel->draw(x, 0);
+         },
+         10},  // the two parts left and right of the panels, and the eight panels
+        // The backdrops in view, the walls and the panel: every opaque quad
+        // that no quad held before it may touch.
+        {"a frame of play", [](Pictures& p) { playFrame(p, 13, 7); }, 121},
+        {"over a quad drawn before it",
+         [](Pictures& p) {
+             p.tiles->setFrame(HOLED);
+             p.tiles->draw(100, 100);
+             p.tiles->setFrame(WALL);
+             p.tiles->draw(110, 100);
+         },
+         0},
+        {"beside a quad drawn before it",
+         [](Pictures& p) {
+             p.tiles->setFrame(HOLED);
+             p.tiles->draw(100, 100);
+             p.tiles->setFrame(WALL);
+             p.tiles->draw(133, 100);
+         },
+         1},
+        {"after a rectangle",
+         [](Pictures& p) {
+             tessil::fillRect(0, 0, 10, 10, Color(1, 2, 3));
+             p.full->draw(0, 0);
+         },
+         0},
+        {"tinted", [](Pictures& p) { p.full->color = Color(250, 255, 255); p.full->draw(0, 0); }, 0},
+        {"with a clear texel", [](Pictures& p) { p.logo->draw(100, 100); }, 0,
+         [](Pictures& p) { p.logo->setPixel(150, 60, Color(0, 0, 0, 0)); }},
+        {"scaled", [](Pictures& p) { p.backdrop->setScale(2, 2); p.backdrop->draw(0, 0); }, 0},
+        {"mirrored",
+         [](Pictures& p) {
+             std::swap(p.backdrop->srcLeft, p.backdrop->srcRight);
+             p.backdrop->draw(0, 0);
+         },
+         0},
+        {"too small to be worth it",
+         [](Pictures& p) {
+             p.tiles->setFrame(WALL);
+             p.tiles->srcRight = p.tiles->srcLeft + 10;
+             p.tiles->srcBottom = p.tiles->srcTop + 10;
+             p.tiles->drawWidth = p.tiles->drawHeight = 10;
+             p.tiles->draw(10, 10);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each way gets pictures of its own, uploaded before the frame as
+        // the game's are after their first frame.
+        const auto picturesFor = [&c] {
+            auto p = std::make_unique<Pictures>();
+            c.prepare(*p);
+            for (tessil::Image* i : {p->backdrop.get(), p->full.get(), p->tiles.get(), p->sprites.get(),
+                                     p->panel.get(), p->gauge.get(), p->logo.get()})
+                i->bind();
+            return p;
+        };
+        const auto forPlain = picturesFor();
+        const auto plain = drawn(screen, false, [&] { c.draw(*forPlain); });
+        const auto forFast = picturesFor();
+        const auto fast = drawn(screen, true, [&] { c.draw(*forFast); });
+        EXPECT_EQ(blits, c.copies);
+        ASSERT_GT(colours(plain), 50u) << "the scene drew next to nothing";
+        EXPECT_EQ(differing(plain, fast), 0u);
+    }
 }
 
 TEST(HiddenQuads, AChangeOfPixelsAfterTheUploadIsNotTrustedToHide) {

@@ -3,6 +3,7 @@
 // draws left out because they cannot change a pixel.
 #include "picture_files.h"
 
+#include "engine/gl_context.h"
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/image.h"
 #include "engine/render_state.h"
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -263,6 +266,41 @@ TEST_F(Sprites, PixelsChangedAfterTheUploadStopTheSkipping) {
     sheet->draw(10, 10);
     tessil::flushDrawing();
     EXPECT_EQ(rec::model().vertices.size(), 4u);
+}
+
+// The copy of a large opaque picture: one blit per picture, turned over
+// (texture rows go down, window rows up), the window's own framebuffer read
+// again afterwards, and the texture's framebuffer deleted with it. A context
+// without the blit draws the quad.
+TEST_F(Sprites, ALargeOpaquePictureFirstInTheFrameIsCopiedByABlit) {
+    const std::string file = dir.path("fond.png");
+    fixtures::writePng(file, 200, 100, std::vector<Color>(200 * 100, Color(90, 60, 30)));
+    for (const bool canBlit : {true, false}) {
+        SCOPED_TRACE(canBlit ? "with the blit" : "without it");
+        auto picture = std::make_unique<tessil::Image>(file.c_str());
+        picture->bind();  // uploaded, as after its first frame
+        tessil::setGlCanBlit(canBlit);
+        rec::clearLog();
+        tessil::beginFrame();
+        picture->draw(-20, 480);  // partly below and left of the window
+        tessil::flushDrawing();
+        const auto blits = rec::callsNamed("BlitFramebuffer");
+        if (!canBlit) {
+            EXPECT_TRUE(blits.empty());
+            EXPECT_EQ(rec::model().vertices.size(), 4u);
+            continue;
+        }
+        ASSERT_EQ(blits.size(), 1u);
+        EXPECT_EQ(rec::model().vertices.size(), 0u);
+        // Texels (20, 0)-(200, 64) to window pixels (0, 480)-(180, 544), counted from the bottom.
+        const std::vector<double> expected{20, 0, 200, 64, 0, WINDOW_H - 480, 180, 0,
+                                           GL_COLOR_BUFFER_BIT, GL_NEAREST};
+        EXPECT_EQ(blits[0].args, expected);
+        EXPECT_EQ(rec::model().readFramebuffer, 0u);
+        ASSERT_EQ(rec::model().framebuffers.size(), 1u);
+        picture.reset();
+        EXPECT_TRUE(rec::model().framebuffers.empty());
+    }
 }
 
 }  // namespace
