@@ -5,6 +5,7 @@
 #include "game/carte.h"
 
 #include "engine/image.h"
+#include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
@@ -34,17 +35,30 @@ void AfficheurMap::affiche()
     // frame divides it; one more of each covers it at every offset otherwise.
     const int dernierI = tessil::screenHeight / fh + (tessil::screenHeight % fh != 0 ? 1 : 0);
     const int dernierJ = tessil::screenWidth / fw + (tessil::screenWidth % fw != 0 ? 1 : 0);
-    for (int i = 0; i <= dernierI; ++i) {
-        for (int j = 0; j <= dernierJ; ++j) {
-            const std::int32_t v = map_.valeur(c0 + j, r0 + i);
-            if (v < 0)
-                continue;
-            image_.setFrame(v);
-            image_.x = fw * j - px;
-            image_.y = fh * i - py;
-            image_.draw();
-        }
+    const auto dessineCase = [&](int i, int j) {
+        const std::int32_t v = map_.valeur(c0 + j, r0 + i);
+        if (v < 0)
+            return false;
+        image_.setFrame(v);
+        image_.x = fw * j - px;
+        image_.y = fh * i - py;
+        image_.draw();
+        return true;
+    };
+    if (tessil::drawsNothing()) {
+        // Nothing reaches the screen: a cell's draw only selects its frame,
+        // places the picture and binds it, and every cell replaces what the
+        // one before chose. The pass leaves the picture as its last drawn
+        // cell does, so that cell is the only one drawn.
+        for (int i = dernierI; i >= 0; --i)
+            for (int j = dernierJ; j >= 0; --j)
+                if (dessineCase(i, j))
+                    return;
+        return;
     }
+    for (int i = 0; i <= dernierI; ++i)
+        for (int j = 0; j <= dernierJ; ++j)
+            dessineCase(i, j);
 }
 
 void AfficheCarte()
