@@ -30,22 +30,31 @@ void postKeyEvent(int code, KeyEvent event) {
     postedEvents.fetch_add(1, std::memory_order_release);
 }
 
+// Ageing maps Released to Up and Pressed and Repeated to Held: a clamp of the
+// state to Up..Held, which the compiler does for all the keys at once instead
+// of key by key.
+static_assert(KeyState::Released < KeyState::Up && KeyState::Up < KeyState::Held &&
+                  KeyState::Held < KeyState::Pressed && KeyState::Pressed < KeyState::Repeated,
+              "ageing clamps the states to Up..Held");
+
 void Keyboard::update() {
     const std::uint32_t posted = postedEvents.load(std::memory_order_acquire);
     const bool anyPending = posted != drainedEvents;
     drainedEvents = posted;
+    constexpr auto up = static_cast<std::int8_t>(KeyState::Up);
+    constexpr auto held = static_cast<std::int8_t>(KeyState::Held);
+    for (KeyState& state : states_) {
+        const auto s = static_cast<std::int8_t>(state);
+        state = static_cast<KeyState>(s < up ? up : s > held ? held : s);
+    }
+    if (!anyPending) return;
     for (int k = 0; k < kKeyCount; ++k) {
-        KeyState& state = states_[k];
-        if (state == KeyState::Released) state = KeyState::Up;
-        if (state >= KeyState::Pressed) state = KeyState::Held;
-        if (!anyPending) continue;
-
         auto event = static_cast<KeyEvent>(
             pendingKeys[k].exchange(static_cast<std::uint8_t>(KeyEvent::None)));
         switch (event) {
-        case KeyEvent::Up: state = KeyState::Released; break;
-        case KeyEvent::Down: state = KeyState::Pressed; break;
-        case KeyEvent::Repeat: state = KeyState::Repeated; break;
+        case KeyEvent::Up: states_[k] = KeyState::Released; break;
+        case KeyEvent::Down: states_[k] = KeyState::Pressed; break;
+        case KeyEvent::Repeat: states_[k] = KeyState::Repeated; break;
         case KeyEvent::None: break;
         }
     }

@@ -102,6 +102,33 @@ TEST_F(KeyboardSequences, KeysAreIndependent) {
     }
 }
 
+// The update ages the whole table at once: every code, the first and the
+// last included, goes through press, hold, release and up on its own.
+TEST_F(KeyboardSequences, EveryCodeAges) {
+    tessil::Keyboard kb;
+    const std::vector<Frame> frames = {{{D}, KeyState::Pressed, true, true, true},
+                                       kHeld,
+                                       {{R}, KeyState::Repeated, false, true, true},
+                                       kHeld,
+                                       {{U}, KeyState::Released, false, false, false},
+                                       kUp};
+    for (int k = 0; k < tessil::kKeyCount; ++k) {
+        SCOPED_TRACE(k);
+        for (const Frame& f : frames) {
+            for (KeyEvent e : f.posted) tessil::postKeyEvent(k, e);
+            kb.update();
+            EXPECT_EQ(kb.state(k), f.state);
+            // Its neighbours saw nothing of it.
+            if (k > 0) {
+                EXPECT_EQ(kb.state(k - 1), KeyState::Up);
+            }
+            if (k + 1 < tessil::kKeyCount) {
+                EXPECT_EQ(kb.state(k + 1), KeyState::Up);
+            }
+        }
+    }
+}
+
 TEST_F(KeyboardSequences, CodesOutsideTheTableAreIgnored) {
     tessil::Keyboard kb;
     tessil::postKeyEvent(-1, KeyEvent::Down);
