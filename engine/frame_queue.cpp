@@ -12,6 +12,7 @@
 
 #include "engine/gl_api.h"
 #include "engine/gl_guard.h"
+#include "engine/quad_order.h"
 #include "engine/render_state_quads.h"
 #include "engine/texture.h"
 
@@ -316,6 +317,22 @@ void send(const Entry& e) {
     sendColour(e.after);
 }
 
+// The quads left to draw, those of one texture together where no quad
+// between them is in the way (quad_order.h).
+void sendGrouped() {
+    quadorder::begin(windowW, windowH);
+    std::size_t index[CAPACITY];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < held; ++i) {
+        const Entry& e = entries[i];
+        if (e.fate == Fate::Dropped || e.fate == Fate::Copied) continue;
+        index[n++] = i;
+        quadorder::place(e.texture, e.replace ? 1u : 0u,
+                         quadorder::Box{e.reach.left, e.reach.top, e.reach.right, e.reach.bottom});
+    }
+    for (std::size_t p = 0; p < n; ++p) send(entries[index[quadorder::at(p)]]);
+}
+
 // ---- holding ----
 
 // Pixels a quad with these corners may touch: its box under the model-view,
@@ -482,8 +499,7 @@ void flush() {
     replayColour = startColour;
     replayKnown = startKnown;
     if (culling && frameUntouched && glCanBlit()) copyFirst();
-    for (std::size_t i = 0; i < held; ++i)
-        if (entries[i].fate != Fate::Dropped && entries[i].fate != Fate::Copied) send(entries[i]);
+    sendGrouped();
     // Colours set after the last quad was held.
     if (colourKnown && (!replayKnown || replayColour != knownColour)) sendColour(knownColour);
     held = 0;
