@@ -33,7 +33,9 @@ void AfficheEnnemi(int i)
     sprite.setFrame(ennemi.rangee + ennemi.image);
     sprite.draw(sx, sy);
 
-    const int largeur = tessil::defaultFont.textWidth(ennemi.nom);
+    // Without output the label only binds the font's atlas: its width would
+    // place nothing.
+    const int largeur = tessil::drawsNothing() ? 0 : tessil::defaultFont.textWidth(ennemi.nom);
     tessil::defaultFont.drawText(sx + MILIEU_SPRITE - largeur / 2, sy - HAUTEUR_ETIQUETTE, ennemi.nom);
 }
 
