@@ -170,11 +170,18 @@ void Texture::bindFully() {
         changedAfterUpload_ = false;
         upload();
     }
+    // Without the shortcuts no quad is ever held and no run left open, so
+    // over the no-op table with texturing on a switch of texture is only its
+    // record: sprites and text take turns in the enemies' pass, a hundred
+    // times a frame.
+    if (drawsNothing() && renderState().texturing) {
+        boundTexture = textureName;
+        detail::readyTexture = this;
+        return;
+    }
     setTexturing(true);
     if (textureName != boundTexture) {
         flushDrawing();
-        // Sprites and text take turns in the enemies' pass: over the no-op
-        // table only the record of the binding is worth its time.
         if (!glDrawsNothing()) {
             gl.BindTexture(GL_TEXTURE_2D, textureName);
             gl.MatrixMode(GL_TEXTURE);
