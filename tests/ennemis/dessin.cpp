@@ -1,7 +1,10 @@
 // The keys-and-doors layer over the engine's GL recorder: keys lying in the
 // level, then every door, each as the frame of its colour at its level
 // position less the camera; taken keys are not drawn.
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/image.h"
 #include "game/clefs_portes.h"
@@ -58,6 +61,58 @@ TEST_F(Dessin, LesClefsPresentesPuisToutesLesPortes) {
         EXPECT_DOUBLE_EQ(quads[i].u, attendus[i].u);
         EXPECT_DOUBLE_EQ(quads[i].v, 0);
     }
+}
+
+// Without output the layer draws less; both pictures and the engine's records
+// must come out of it as they do when every key and door is drawn.
+struct CasSansSortie {
+    const char* nom;
+    std::vector<Clef> clefs;
+    std::vector<Porte> portes;
+};
+
+TEST_F(Dessin, SansSortieLesImagesRestentCommeApresLeDessinComplet) {
+    const Porte ouverte{0, 64, 48, PORTE_AU_REPOS, 1, 0, 0};
+    const Porte cachee{2, 64, 900, 0, 0, 0, 0};
+    const CasSansSortie cas[] = {
+        {"a key taken between two", {{2, 200, 300, 1}, {1, 200, 400, 0}, {3, 90, 60, 1}}, {ouverte}},
+        {"the last key taken", {{2, 200, 300, 1}, {3, 90, 60, 1}, {1, 200, 400, 0}}, {ouverte, cachee}},
+        {"only the first key and door", {{2, 200, 300, 1}, {1, 200, 400, 0}}, {ouverte, cachee, cachee}},
+        {"every key taken, no door drawn", {{2, 200, 300, 0}, {1, 200, 400, 0}}, {cachee}},
+        {"nothing at all", {}, {}},
+    };
+    for (const CasSansSortie& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto passe = [&](bool sortie) {
+            if (sortie)
+                PrepareDessinEssai();
+            else
+                PrepareDessinSansSortie();
+            tessil::Image clefs(EcrisPngEssai("clefs_sans_sortie", NB_COULEURS * COTE_CLEF, COTE_CLEF).c_str());
+            clefs.frameWidth = clefs.frameHeight = COTE_CLEF;
+            tessil::Image portes(
+                EcrisPngEssai("portes_sans_sortie", NB_COULEURS * LARGEUR_PORTE, HAUTEUR_PORTE).c_str());
+            portes.frameWidth = LARGEUR_PORTE;
+            portes.frameHeight = HAUTEUR_PORTE;
+            jeu.imgClef = &clefs;
+            jeu.imgPorte = &portes;
+            jeu.camera = Camera{100, 50};
+            jeu.nbClefs = static_cast<int>(c.clefs.size());
+            std::copy(c.clefs.begin(), c.clefs.end(), jeu.clefs);
+            jeu.nbPortes = static_cast<int>(c.portes.size());
+            std::copy(c.portes.begin(), c.portes.end(), jeu.portes);
+            AfficheClefsPortes();
+            const std::pair<EtatImage, EtatImage> etats{EtatDe(clefs), EtatDe(portes)};
+            jeu.imgClef = clef.get();
+            jeu.imgPorte = porte.get();
+            return etats;
+        };
+        const auto complet = passe(true);
+        const auto sansSortie = passe(false);
+        EXPECT_EQ(sansSortie.first, complet.first) << "keys";
+        EXPECT_EQ(sansSortie.second, complet.second) << "doors";
+    }
+    PrepareDessinEssai();
 }
 
 }  // namespace

@@ -86,6 +86,63 @@ TEST_F(CarteTest, UneValeurNegativeLaisseLaCaseSansDessin)
         EXPECT_FALSE(q.x == 3 * 32 && q.y == 2 * 32);
 }
 
+// A grid whose chosen cells are left undrawn (negative), the others showing
+// one of the four frames of the test picture.
+class MapTrouee : public VirtualMap {
+public:
+    explicit MapTrouee(bool (*trou)(int, int)) : trou_(trou) {}
+    std::int32_t valeur(std::int32_t c, std::int32_t r) const override
+    {
+        return trou_(c, r) ? -1 : (3 * c + r) % 4;
+    }
+
+private:
+    bool (*trou_)(int, int);
+};
+
+// At offset (33, 65) the window shows columns 1 to 31 and rows 2 to 19.
+struct CasSansSortie {
+    const char* nom;
+    int x, y;
+    bool (*trou)(int, int);
+};
+
+const CasSansSortie CAS_SANS_SORTIE[] = {
+    {"every cell drawn", 0, 0, [](int, int) { return false; }},
+    {"every cell drawn, offset", 33, 65, [](int, int) { return false; }},
+    {"the last cell undrawn", 33, 65, [](int c, int r) { return c == 31 && r == 19; }},
+    {"the last row undrawn", 33, 65, [](int, int r) { return r == 19; }},
+    {"only the first cell drawn", 33, 65, [](int c, int r) { return c != 1 || r != 2; }},
+    {"nothing drawn", 33, 65, [](int, int) { return true; }},
+};
+
+// Without output the renderer draws less; the picture and the engine's
+// records must come out of the pass as they do when every cell is drawn.
+TEST_F(CarteTest, SansSortieLaGrilleLaisseLImageCommeLePassageComplet)
+{
+    for (const CasSansSortie& cas : CAS_SANS_SORTIE) {
+        SCOPED_TRACE(cas.nom);
+        auto passe = [&](bool sortie) {
+            if (sortie)
+                PrepareDessinEssai();
+            else
+                PrepareDessinSansSortie();
+            tessil::Image image(EcrisPngEssai("tuiles_sans_sortie", 64, 64).c_str());
+            image.frameWidth = 32;
+            image.frameHeight = 32;
+            const MapTrouee map(cas.trou);
+            AfficheurMap afficheur(image, map);
+            afficheur.positionne(cas.x, cas.y);
+            afficheur.affiche();
+            return EtatDe(image);
+        };
+        const EtatImage complet = passe(true);
+        const EtatImage sansSortie = passe(false);
+        EXPECT_EQ(sansSortie, complet);
+    }
+    PrepareDessinEssai();
+}
+
 TEST(IntVirtualMap, ZeroHorsDeSesBornesEtLesValeursSigneesRendues)
 {
     const std::uint32_t cases[] = {1, 2, 3, 4, 5, static_cast<std::uint32_t>(-7)};

@@ -1,11 +1,17 @@
 // Drawing tests over the engine's GL recorder: every quad the game draws is
-// read back as its top-left corner and size, in drawing order.
+// read back as its top-left corner and size, in drawing order. Also what a
+// pass leaves on a picture, to hold the drawing without output (the fast
+// simulator's) to the drawing with it.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
+#include "engine/gl_api.h"
 #include "engine/glrecorder/gl_recorder.h"
+#include "engine/image.h"
 #include "engine/render_state.h"
+#include "engine/texture.h"
 #include "engine/window.h"
 
 struct Quad {
@@ -34,4 +40,48 @@ inline std::vector<Quad> QuadsDessines()
         quads.push_back({a.x, a.y, c.x - a.x, c.y - a.y, a.u, a.v});
     }
     return quads;
+}
+
+// What a drawing pass leaves on a picture and in the engine's records: where
+// the picture was placed, the frame it shows, whether it is the bound texture
+// and whether texturing is on.
+struct EtatImage {
+    double x, y, srcLeft, srcTop, srcRight, srcBottom, drawWidth, drawHeight;
+    bool liee, texturage;
+    bool operator==(const EtatImage& o) const
+    {
+        return x == o.x && y == o.y && srcLeft == o.srcLeft && srcTop == o.srcTop && srcRight == o.srcRight &&
+               srcBottom == o.srcBottom && drawWidth == o.drawWidth && drawHeight == o.drawHeight &&
+               liee == o.liee && texturage == o.texturage;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const EtatImage& e)
+{
+    return os << "at (" << e.x << ", " << e.y << "), source [" << e.srcLeft << ", " << e.srcRight << ") x ["
+              << e.srcTop << ", " << e.srcBottom << "), size " << e.drawWidth << " x " << e.drawHeight
+              << (e.liee ? ", bound" : ", not bound") << (e.texturage ? ", texturing" : ", no texturing");
+}
+
+inline EtatImage EtatDe(const tessil::Image& image)
+{
+    return {image.x,
+            image.y,
+            image.srcLeft,
+            image.srcTop,
+            image.srcRight,
+            image.srcBottom,
+            image.drawWidth,
+            image.drawHeight,
+            image.textureName != tessil::NO_TEXTURE && tessil::boundTexture == image.textureName,
+            tessil::renderState().texturing};
+}
+
+// The fast simulator's drawing: the no-op GL table without the shortcuts,
+// where a draw changes nothing but the engine's records.
+inline void PrepareDessinSansSortie()
+{
+    tessil::loadNoOpGl();
+    tessil::setDrawingShortcuts(false);
+    tessil::setTexturing(false);
 }
