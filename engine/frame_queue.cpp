@@ -276,6 +276,29 @@ bool copyable(const Entry& e) {
            e.reach.area() >= COPY_AREA;
 }
 
+// A quad opaque but for its rim (the panel's soft edge) has its opaque core
+// copied and only the rim drawn, as the pieces around the core.
+bool coreCopyable(const Entry& e) {
+    return e.kind == Kind::Sprite && e.cover && !e.opaque && e.replace && e.splittable &&
+           e.fate == Fate::Whole && e.coverage.area() >= COPY_AREA;
+}
+
+bool keepRimAsPieces(Entry& e) {
+    const Rect& r = e.reach;
+    const Rect& c = e.coverage;
+    const Rect rim[] = {{r.left, r.top, r.right, c.top},
+                        {r.left, c.bottom, r.right, r.bottom},
+                        {r.left, c.top, c.left, c.bottom},
+                        {c.right, c.top, r.right, c.bottom}};
+    if (piecesUsed + 4 > PIECE_CAPACITY) return false;
+    e.firstPiece = piecesUsed;
+    for (const Rect& piece : rim)
+        if (!piece.empty()) pieceRects[piecesUsed++] = piece;
+    e.pieces = piecesUsed - e.firstPiece;
+    e.fate = Fate::Pieces;
+    return true;
+}
+
 void copyFirst() {
     std::fill(mask.begin(), mask.end(), 0);
     bool bound = false;
@@ -290,6 +313,10 @@ void copyFirst() {
                 blitRect(e, e.reach);
             e.fate = Fate::Copied;
             continue;
+        }
+        if (coreCopyable(e) && !anySet(e.coverage) && e.texture->bindForReading() && keepRimAsPieces(e)) {
+            bound = true;
+            blitRect(e, e.coverage);
         }
         setRect(e.reach);
     }

@@ -344,6 +344,15 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
         int copies;
         std::function<void(Pictures&)> prepare = [](Pictures&) {};
     };
+    // The title's left three columns and top row half clear.
+    const auto halfClearRim = [](Pictures& p) {
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (x < 3 || y == 0) {
+                    const Color c = p.logo->getPixel(x, y);
+                    p.logo->setPixel(x, y, Color(c.red(), c.green(), c.blue(), 128));
+                }
+    };
     const Case cases[] = {
         {"the whole window", [](Pictures& p) { p.full->draw(0, 0); }, 1},
         {"off the top left", [](Pictures& p) { p.backdrop->draw(-131, -77); }, 1},
@@ -387,6 +396,21 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
              p.full->draw(0, 0);
          },
          0},
+        // Opaque but for a half-clear rim, as the panel is: the core is
+        // copied, the rim blended over what is under it.
+        {"opaque but for its rim",
+         [](Pictures& p) {
+             p.full->draw(0, 0);
+             p.logo->draw(100, 100);
+         },
+         5, halfClearRim},  // the title's core, and the background in four parts around it
+        {"opaque but for its rim, over a quad drawn before it",
+         [](Pictures& p) {
+             p.tiles->setFrame(HOLED);
+             p.tiles->draw(90, 90);  // partly under the core: drawn, so in the way
+             p.logo->draw(100, 100);
+         },
+         0, halfClearRim},
         {"tinted", [](Pictures& p) { p.full->color = Color(250, 255, 255); p.full->draw(0, 0); }, 0},
         {"with a clear texel", [](Pictures& p) { p.logo->draw(100, 100); }, 0,
          [](Pictures& p) { p.logo->setPixel(150, 60, Color(0, 0, 0, 0)); }},
