@@ -365,15 +365,9 @@ void sendGrouped() {
 // Pixels a quad with these corners may touch: its box under the model-view,
 // widened by a pixel against rounding unless it is exact, within the window.
 Rect reachOf(const Corner (&k)[4], bool exact) {
-    double minX = k[0].x, maxX = minX, minY = k[0].y, maxY = minY;
-    for (const Corner& c : k) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    double x1 = mvSx * minX + mvTx, x2 = mvSx * maxX + mvTx;
-    double y1 = mvSy * minY + mvTy, y2 = mvSy * maxY + mvTy;
+    const Bounds b = boundsOf(k);
+    double x1 = mvSx * b.minX + mvTx, x2 = mvSx * b.maxX + mvTx;
+    double y1 = mvSy * b.minY + mvTy, y2 = mvSy * b.maxY + mvTy;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const double margin = exact ? 0 : 1;
@@ -421,6 +415,17 @@ Entry* claim(Texture& texture) {
 }
 
 }  // namespace
+
+Bounds boundsOf(const Corner (&corners)[4]) {
+    Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Corner& c : corners) {
+        b.minX = std::min(b.minX, c.x);
+        b.maxX = std::max(b.maxX, c.x);
+        b.minY = std::min(b.minY, c.y);
+        b.maxY = std::max(b.maxY, c.y);
+    }
+    return b;
+}
 
 void openFrame() {
     flush();

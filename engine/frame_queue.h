@@ -32,6 +32,11 @@ struct Corner {
     double x, y;
 };
 
+// The box of a quad's corners, in the model-view's units.
+struct Bounds {
+    double minX, minY, maxX, maxY;
+};
+Bounds boundsOf(const Corner (&corners)[4]);
 // The frame begins: the model-view matrix is the identity and the window
 // size is read; from now on quads may be held.
 void openFrame();

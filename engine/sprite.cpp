@@ -11,7 +11,6 @@
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tessil {
@@ -65,18 +64,12 @@ void Image::drawQuad(double px, double py) {
 
     bool exact = false;
     if (drawingShortcuts()) {
-        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-        for (const Corner& k : corners) {
-            minX = std::min(minX, k.x);
-            maxX = std::max(maxX, k.x);
-            minY = std::min(minY, k.y);
-            maxY = std::max(maxY, k.y);
-        }
+        const framequeue::Bounds box = framequeue::boundsOf(corners);
         exact = angle == 0 && drawWidth == sourceWidth() &&
-                           drawHeight == sourceHeight() && isWhole(minX) && isWhole(minY) &&
+                           drawHeight == sourceHeight() && isWhole(box.minX) && isWhole(box.minY) &&
                            isWhole(srcLeft) && isWhole(srcTop) && isWhole(srcRight) &&
                            isWhole(srcBottom) && quads::wholePixelMatrix();
-        if (tinted(color).alpha() == 0 || quads::outsideWindow(minX, minY, maxX, maxY) ||
+        if (tinted(color).alpha() == 0 || quads::outsideWindow(box.minX, box.minY, box.maxX, box.maxY) ||
             transparentIn(srcLeft, srcTop, srcRight, srcBottom, exact)) {
             applyColor(renderState().currentColor);
             return;

@@ -162,42 +162,14 @@ void titleFrame(Pictures& p, double zoom) {
     tessil::fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, Color(0, 0, 0, 70));
 }
 
-// Counts the vertices that reach OpenGL, and the quads copied by a blit.
-tessil::GlApi passedTo;
-int vertices = 0;
-int blits = 0;
-void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    ++vertices;
-    passedTo.Vertex3d(x, y, z);
-}
-void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,
-               GLenum filter) {
-    ++blits;
-    passedTo.BlitFramebuffer(a, b, c, d, e, f, g, h, m, filter);
-}
+// What the last scene sent to OpenGL.
+fixtures::Sent sent;
 
 std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts, const std::function<void()>& scene) {
-    screen.clear();
-    tessil::setDrawingShortcuts(shortcuts);
-    tessil::beginFrame();
-    passedTo = tessil::gl;
-    tessil::gl.Vertex3d = countVertex3d;
-    tessil::gl.BlitFramebuffer = countBlit;
-    vertices = blits = 0;
-    scene();
-    tessil::flushDrawing();
-    tessil::gl = passedTo;
-    auto picture = screen.picture();
-    tessil::setDrawingShortcuts(true);
-    return picture;
+    return fixtures::drawnWith(screen, shortcuts, scene, sent);
 }
 
-std::size_t differing(const std::vector<Color>& a, const std::vector<Color>& b) {
-    if (a.size() != b.size()) return a.size() + b.size();
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
+using fixtures::differing;
 
 std::size_t colours(const std::vector<Color>& picture) {
     std::set<std::uint32_t> seen;
@@ -322,11 +294,11 @@ TEST(HiddenQuads, APicturePaintedOverEntirelyIsNotSent) {
         pictures.full->draw(0, 0);
     };
     const auto plain = drawn(screen, false, scene);
-    const int plainVertices = vertices;
+    const int plainVertices = sent.vertices;
     const auto fast = drawn(screen, true, scene);
     EXPECT_EQ(plainVertices, 52);
-    EXPECT_EQ(vertices, 0);
-    EXPECT_EQ(blits, 1);  // the picture on top, copied
+    EXPECT_EQ(sent.vertices, 0);
+    EXPECT_EQ(sent.blits, 1);  // the picture on top, copied
     EXPECT_EQ(differing(plain, fast), 0u);
 }
 
@@ -447,7 +419,7 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
         const auto plain = drawn(screen, false, [&] { c.draw(*forPlain); });
         const auto forFast = picturesFor();
         const auto fast = drawn(screen, true, [&] { c.draw(*forFast); });
-        EXPECT_EQ(blits, c.copies);
+        EXPECT_EQ(sent.blits, c.copies);
         ASSERT_GT(colours(plain), 50u) << "the scene drew next to nothing";
         EXPECT_EQ(differing(plain, fast), 0u);
     }

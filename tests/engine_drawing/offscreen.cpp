@@ -109,4 +109,57 @@ tessil::Color Offscreen::at(int x, int y) {
     return last_.at(static_cast<std::size_t>(y) * SCREEN_WIDTH + static_cast<std::size_t>(x));
 }
 
+namespace {
+
+tessil::GlApi passedTo;
+Sent* counting = nullptr;
+
+void countBegin(GLenum mode) {
+    ++counting->begins;
+    passedTo.Begin(mode);
+}
+void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    ++counting->vertices;
+    passedTo.Vertex3d(x, y, z);
+}
+void countVertex2i(GLint x, GLint y) {
+    ++counting->vertices;
+    passedTo.Vertex2i(x, y);
+}
+void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,
+               GLenum filter) {
+    ++counting->blits;
+    passedTo.BlitFramebuffer(a, b, c, d, e, f, g, h, m, filter);
+}
+
+}  // namespace
+
+std::vector<tessil::Color> drawnWith(Offscreen& screen, bool shortcuts, const std::function<void()>& scene,
+                                     Sent& sent) {
+    screen.clear();
+    tessil::setDrawingShortcuts(shortcuts);
+    tessil::beginFrame();  // the clear may have drawn: the frame starts afresh
+    passedTo = tessil::gl;
+    sent = Sent{};
+    counting = &sent;
+    tessil::gl.Begin = countBegin;
+    tessil::gl.Vertex3d = countVertex3d;
+    tessil::gl.Vertex2i = countVertex2i;
+    tessil::gl.BlitFramebuffer = countBlit;
+    scene();
+    tessil::flushDrawing();
+    tessil::gl = passedTo;
+    counting = nullptr;
+    auto picture = screen.picture();
+    tessil::setDrawingShortcuts(true);
+    return picture;
+}
+
+std::size_t differing(const std::vector<tessil::Color>& a, const std::vector<tessil::Color>& b) {
+    if (a.size() != b.size()) return a.size() + b.size();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
 }  // namespace fixtures

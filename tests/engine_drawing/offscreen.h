@@ -6,7 +6,9 @@
 
 #include "engine/color.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fixtures {
@@ -32,5 +34,22 @@ private:
     Context* context_;
     std::vector<tessil::Color> last_;
 };
+
+// What reached OpenGL while a scene was drawn, so a test can tell that the
+// drawing shortcuts took effect.
+struct Sent {
+    int begins = 0;
+    int vertices = 0;  // glVertex3d and glVertex2i
+    int blits = 0;     // glBlitFramebuffer
+};
+
+// Draws `scene` in a fresh frame on the cleared screen with the drawing
+// shortcuts on or off, counting into `sent`, and returns the picture; the
+// shortcuts are on again afterwards.
+std::vector<tessil::Color> drawnWith(Offscreen& screen, bool shortcuts, const std::function<void()>& scene,
+                                     Sent& sent);
+
+// How many pixels of two pictures differ (all of them when the sizes do).
+std::size_t differing(const std::vector<tessil::Color>& a, const std::vector<tessil::Color>& b);
 
 }  // namespace fixtures

@@ -107,38 +107,12 @@ void playFrame(Scenery& s) {
     tessil::fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, Color(0, 0, 0, 60));  // the veil
 }
 
-// Counts the glBegin and vertex calls that reach OpenGL, so a test can tell
-// that the shortcuts did take effect.
-tessil::GlApi passedTo;
-int begins = 0, vertices = 0;
-void countBegin(GLenum mode) {
-    ++begins;
-    passedTo.Begin(mode);
-}
-void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    ++vertices;
-    passedTo.Vertex3d(x, y, z);
-}
-void countVertex2i(GLint x, GLint y) {
-    ++vertices;
-    passedTo.Vertex2i(x, y);
-}
+// What the last scene sent to OpenGL.
+fixtures::Sent sent;
 
 std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts,
                          const std::function<void()>& scene) {
-    screen.clear();
-    tessil::setDrawingShortcuts(shortcuts);
-    passedTo = tessil::gl;
-    tessil::gl.Begin = countBegin;
-    tessil::gl.Vertex3d = countVertex3d;
-    tessil::gl.Vertex2i = countVertex2i;
-    begins = vertices = 0;
-    scene();
-    tessil::flushDrawing();
-    tessil::gl = passedTo;
-    auto picture = screen.picture();
-    tessil::setDrawingShortcuts(true);
-    return picture;
+    return fixtures::drawnWith(screen, shortcuts, scene, sent);
 }
 
 TEST(DrawingShortcuts, APlayFrameComesOutTheSameBitForBit) {
@@ -146,18 +120,16 @@ TEST(DrawingShortcuts, APlayFrameComesOutTheSameBitForBit) {
     Scenery scenery;
     const auto scene = [&] { playFrame(scenery); };
     const auto plain = drawn(screen, false, scene);
-    const int plainBegins = begins, plainVertices = vertices;
+    const int plainBegins = sent.begins, plainVertices = sent.vertices;
     const auto fast = drawn(screen, true, scene);
     // Shared runs and skipped quads: far fewer of both.
-    EXPECT_LT(begins * 4, plainBegins);
-    EXPECT_LT(vertices * 2, plainVertices);
+    EXPECT_LT(sent.begins * 4, plainBegins);
+    EXPECT_LT(sent.vertices * 2, plainVertices);
     std::set<std::uint32_t> colours;
     for (const Color c : plain) colours.insert(c.value());
     ASSERT_GT(colours.size(), 1000u) << "the scene drew next to nothing";
     ASSERT_EQ(plain.size(), fast.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) differing += plain[i] != fast[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(fixtures::differing(plain, fast), 0u);
 }
 
 TEST(DrawingShortcuts, TextAfterASkippedSpriteKeepsTheCurrentColour) {
