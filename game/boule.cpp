@@ -183,39 +183,22 @@ void RepousseRectangle(int index, double rx, double ry, double rw, double rh)
     // moves the box.
     if (!Chevauche(rx, ry, rw, rh, b.position.x, b.position.y, b.taille.x, b.taille.y))
         return;
-    const auto touchee = [&] { jeu.porteTouchee = index + 1; };
-    {
-        const double x = b.position.x, w = b.taille.x, vx = b.vitesse.x;
-        if (x + w > rx && x + w - vx <= rx) {
-            b.position.x = rx - w;
-            b.vitesse.x *= REPONSE_MUR;
-            touchee();
+    // One axis: the near face (the ball came from before it), then the far
+    // one, each from the position and speed the step before left.
+    const auto axe = [&](double& pos, double& vit, double taille, double r, double rl) {
+        if (pos + taille > r && pos + taille - vit <= r) {
+            pos = r - taille;
+            vit *= REPONSE_MUR;
+            jeu.porteTouchee = index + 1;
         }
-    }
-    {
-        const double x = b.position.x, vx = b.vitesse.x;
-        if (rx + rw > x && rx + rw <= x - vx) {
-            b.position.x = rx + rw;
-            b.vitesse.x *= REPONSE_MUR;
-            touchee();
+        if (r + rl > pos && r + rl <= pos - vit) {
+            pos = r + rl;
+            vit *= REPONSE_MUR;
+            jeu.porteTouchee = index + 1;
         }
-    }
-    {
-        const double y = b.position.y, h = b.taille.y, vy = b.vitesse.y;
-        if (y + h > ry && y + h - vy <= ry) {
-            b.position.y = ry - h;
-            b.vitesse.y *= REPONSE_MUR;
-            touchee();
-        }
-    }
-    {
-        const double y = b.position.y, vy = b.vitesse.y;
-        if (ry + rh > y && ry + rh <= y - vy) {
-            b.position.y = ry + rh;
-            b.vitesse.y *= REPONSE_MUR;
-            touchee();
-        }
-    }
+    };
+    axe(b.position.x, b.vitesse.x, b.taille.x, rx, rw);
+    axe(b.position.y, b.vitesse.y, b.taille.y, ry, rh);
 }
 
 bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh)
