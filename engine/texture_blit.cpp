@@ -11,15 +11,16 @@ namespace tessil {
 
 bool Texture::bindForReading() {
     if (!glCanBlit() || !nameIsCurrent()) return false;
-    if (readFramebuffer_ != 0 && framebufferGeneration_ != glContextGeneration()) {
-        readFramebuffer_ = 0;  // made in a context that is gone
+    if (framebufferGeneration_ != glContextGeneration()) {
+        // Made (or refused) in a context that is gone.
+        readFramebuffer_ = 0;
         framebufferRefused_ = false;
+        framebufferGeneration_ = glContextGeneration();
     }
-    if (framebufferRefused_ && framebufferGeneration_ == glContextGeneration()) return false;
+    if (framebufferRefused_) return false;
     if (readFramebuffer_ == 0) {
         GLuint name = 0;
         gl.GenFramebuffers(1, &name);
-        framebufferGeneration_ = glContextGeneration();
         if (name == 0) {
             framebufferRefused_ = true;
             return false;

@@ -303,4 +303,29 @@ TEST_F(Sprites, ALargeOpaquePictureFirstInTheFrameIsCopiedByABlit) {
     }
 }
 
+// A context that will not take the texture's framebuffer gets quads from
+// then on; a later context is asked afresh, and copies again.
+TEST_F(Sprites, AFramebufferRefusedByOneContextIsAskedForAgainInTheNext) {
+    const std::string file = dir.path("fond.png");
+    fixtures::writePng(file, 200, 100, std::vector<Color>(200 * 100, Color(90, 60, 30)));
+    auto picture = std::make_unique<tessil::Image>(file.c_str());
+    const auto blitsOfAFrame = [&] {
+        picture->bind();
+        rec::clearLog();
+        tessil::beginFrame();
+        picture->draw(0, 0);
+        tessil::flushDrawing();
+        return rec::callsNamed("BlitFramebuffer").size();
+    };
+    tessil::gl.CheckFramebufferStatus = [](GLenum) -> GLenum { return 0; };
+    EXPECT_EQ(blitsOfAFrame(), 0u);
+    EXPECT_EQ(blitsOfAFrame(), 0u);
+    EXPECT_EQ(rec::count("GenFramebuffers"), 0u);  // not asked again in the same context
+    rec::install();  // a new context
+    rec::setViewport(WINDOW_W, WINDOW_H);
+    tessil::resetRenderState();
+    EXPECT_EQ(blitsOfAFrame(), 1u);
+    EXPECT_EQ(blitsOfAFrame(), 1u);  // and keeps the framebuffer it was given
+}
+
 }  // namespace
