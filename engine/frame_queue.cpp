@@ -41,6 +41,9 @@ constexpr int WORD_BITS = 64;
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;  // window pixels, half-open
     bool empty() const { return left >= right || top >= bottom; }
+    bool operator==(const Rect& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
     long area() const { return static_cast<long>(right - left) * (bottom - top); }
 };
 
@@ -199,8 +202,13 @@ bool decideFates() {
             continue;
         }
         if (e.splittable && e.reach.area() >= SPLIT_AREA && anySet(e.reach) &&
-            cutClearParts(e.reach, e))
-            e.fate = Fate::Pieces;
+            cutClearParts(e.reach, e)) {
+            // No whole cell hidden: the one piece is the quad itself.
+            if (e.pieces == 1 && pieceRects[e.firstPiece] == e.reach)
+                piecesUsed = e.firstPiece;
+            else
+                e.fate = Fate::Pieces;
+        }
         if (e.cover) setRect(e.coverage);
     }
     return true;
@@ -283,19 +291,63 @@ bool coreCopyable(const Entry& e) {
            e.fate == Fate::Whole && e.coverage.area() >= COPY_AREA;
 }
 
-bool keepRimAsPieces(Entry& e) {
+// Keeps of entry e the pieces of its reach around `inside` (a rectangle
+// within it), for room of four pieces: false, and nothing changed, without.
+bool keepAround(Entry& e, const Rect& inside) {
     const Rect& r = e.reach;
-    const Rect& c = e.coverage;
-    const Rect rim[] = {{r.left, r.top, r.right, c.top},
-                        {r.left, c.bottom, r.right, r.bottom},
-                        {r.left, c.top, c.left, c.bottom},
-                        {c.right, c.top, r.right, c.bottom}};
+    const Rect& c = inside;
+    const Rect around[] = {{r.left, r.top, r.right, c.top},
+                           {r.left, c.bottom, r.right, r.bottom},
+                           {r.left, c.top, c.left, c.bottom},
+                           {c.right, c.top, r.right, c.bottom}};
     if (piecesUsed + 4 > PIECE_CAPACITY) return false;
     e.firstPiece = piecesUsed;
-    for (const Rect& piece : rim)
+    for (const Rect& piece : around)
         if (!piece.empty()) pieceRects[piecesUsed++] = piece;
     e.pieces = piecesUsed - e.firstPiece;
-    e.fate = Fate::Pieces;
+    e.fate = e.pieces == 0 ? Fate::Dropped : Fate::Pieces;
+    return true;
+}
+
+bool keepRimAsPieces(Entry& e) { return keepAround(e, e.coverage); }
+
+void clearRect(const Rect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::uint64_t* bits = row(y);
+        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
+            bits[w] &= ~bitsIn(w, r.left, r.right);
+    }
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+// A large copy kept from going first by earlier quads that may touch its
+// rectangle r: those quads' pixels in r never show, since the quad copied
+// (opaque there, in its place in the order) paints all of r whatever was
+// under it. Exact quads are cut to leave r out, as the pieces around it;
+// when every quad in the way could be cut, the way is clear. Small copies
+// are not worth the look.
+constexpr long CLEAR_WAY_AREA = SPLIT_AREA;
+
+bool clearWay(std::size_t before, const Rect& r) {
+    if (r.area() < CLEAR_WAY_AREA) return false;
+    std::size_t room = 0;
+    for (std::size_t j = 0; j < before; ++j) {
+        const Entry& q = entries[j];
+        if (q.fate == Fate::Dropped || q.fate == Fate::Copied || intersection(q.reach, r).empty()) continue;
+        if (q.fate != Fate::Whole || !q.splittable) return false;
+        room += 4;
+    }
+    if (piecesUsed + room > PIECE_CAPACITY) return false;
+    for (std::size_t j = 0; j < before; ++j) {
+        Entry& q = entries[j];
+        const Rect hidden = intersection(q.reach, r);
+        if (q.fate == Fate::Whole && !hidden.empty()) keepAround(q, hidden);
+    }
+    clearRect(r);
     return true;
 }
 
@@ -305,18 +357,26 @@ void copyFirst() {
     for (std::size_t i = 0; i < held; ++i) {
         Entry& e = entries[i];
         if (e.fate == Fate::Dropped) continue;
-        if (copyable(e) && !anySet(e.reach) && e.texture->bindForReading()) {
-            bound = true;
-            if (e.fate == Fate::Pieces)
-                for (std::size_t p = 0; p < e.pieces; ++p) blitRect(e, pieceRects[e.firstPiece + p]);
-            else
-                blitRect(e, e.reach);
-            e.fate = Fate::Copied;
-            continue;
-        }
-        if (coreCopyable(e) && !anySet(e.coverage) && e.texture->bindForReading() && keepRimAsPieces(e)) {
-            bound = true;
-            blitRect(e, e.coverage);
+        if (copyable(e)) {
+            if (anySet(e.reach) && e.fate == Fate::Whole) clearWay(i, e.reach);
+            if (!anySet(e.reach) && e.texture->bindForReading()) {
+                bound = true;
+                if (e.fate == Fate::Pieces)
+                    for (std::size_t p = 0; p < e.pieces; ++p) blitRect(e, pieceRects[e.firstPiece + p]);
+                else
+                    blitRect(e, e.reach);
+                e.fate = Fate::Copied;
+                continue;
+            }
+        } else if (coreCopyable(e)) {
+            if (anySet(e.coverage)) clearWay(i, e.coverage);
+            if (!anySet(e.coverage) && e.texture->bindForReading() && keepRimAsPieces(e)) {
+                bound = true;
+                blitRect(e, e.coverage);
+                // Only the rim is left to draw.
+                for (std::size_t p = 0; p < e.pieces; ++p) setRect(pieceRects[e.firstPiece + p]);
+                continue;
+            }
         }
         setRect(e.reach);
     }

@@ -303,10 +303,11 @@ TEST(HiddenQuads, APicturePaintedOverEntirelyIsNotSent) {
 }
 
 // Opaque pictures shown texel for texel in opaque white are copied by a
-// blit, ahead of the quads before them that cannot touch them; the picture
-// must be the one the quads give, wherever the picture lies, whole, cut
-// around hidden cells or partly out of the window, and anything else must
-// still be drawn as a quad.
+// blit, ahead of the quads before them that cannot touch them (large ones
+// also ahead of exact quads cut around them); the picture must be the one
+// the quads give, wherever the picture lies, whole, cut around hidden cells
+// or partly out of the window, and anything else must still be drawn as a
+// quad.
 TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
     fixtures::Offscreen screen;
     Pictures pictures;
@@ -376,10 +377,26 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
              p.logo->draw(100, 100);
          },
          5, halfClearRim},  // the title's core, and the background in four parts around it
+        // A large copy with quads in its way: exact ones are cut around it
+        // (what they paint there never shows), so it still goes first.
         {"opaque but for its rim, over a quad drawn before it",
          [](Pictures& p) {
              p.tiles->setFrame(HOLED);
-             p.tiles->draw(90, 90);  // partly under the core: drawn, so in the way
+             p.tiles->draw(90, 90);  // partly under the core: cut around it
+             p.logo->draw(100, 100);
+         },
+         1, halfClearRim},
+        {"over part of a quad drawn before it",
+         [](Pictures& p) {
+             p.tiles->setFrame(HOLED);
+             p.tiles->draw(380, 280);  // its top left corner shows
+             p.backdrop->draw(400, 300);
+         },
+         1},
+        {"over text drawn before it",
+         [](Pictures& p) {
+             tessil::setColor(Color(255, 255, 255));
+             tessil::defaultFont.drawText(90, 95, "Bonjour");  // glyphs are not cut
              p.logo->draw(100, 100);
          },
          0, halfClearRim},
