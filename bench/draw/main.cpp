@@ -6,19 +6,22 @@
 //
 //   draw            runs everything, prints the figures; the last line is
 //                   ms_2threads=... ms_default=... ratio_sdl=...
-//                   (ratio_sdl: the two-thread time over SDL's time)
+//                   (ratio_sdl: the two-thread time over SDL's time, each
+//                   the median of five children run in turns)
 //   draw --engine   one engine measurement, prints median_ms=...
 //   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
 #include "engine_frame.h"
 #include "sdl_frame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,14 @@ double child(const std::string& env, const char* mode) {
     return ms;
 }
 
+// Rounds of the engine (2 threads) and SDL children, taken in turns.
+constexpr int ROUNDS = 5;
+
+double middle(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,13 +79,22 @@ int main(int argc, char** argv) {
                 std::printf("load average when started: %.2f\n", busy);
             std::fclose(load);
         }
-        const double two = child("env LP_NUM_THREADS=2", "--engine");
+        // The two figures of the ratio come from children taken in turns,
+        // each the median of its rounds: a single child of either can land
+        // on a core that is, for the while, half as fast as the others.
+        std::vector<double> twos, sdls;
+        for (int round = 0; round < ROUNDS; ++round) {
+            twos.push_back(child("env LP_NUM_THREADS=2", "--engine"));
+            sdls.push_back(child("env", "--sdl"));
+            std::printf("round %d: engine (2 threads) %.3f ms, SDL2 %.3f ms\n", round + 1, twos.back(),
+                        sdls.back());
+        }
+        const double two = middle(twos), sdl = middle(sdls);
         std::printf("engine on llvmpipe, LP_NUM_THREADS=2:  %.3f ms per frame (median)\n", two);
         const double standard = child("env -u LP_NUM_THREADS", "--engine");
         std::printf("engine on llvmpipe, Mesa's default:    %.3f ms per frame (median)\n", standard);
         const double plain = child("env LP_NUM_THREADS=2", "--plain");
         std::printf("the same, 2 threads, drawing shortcuts off: %.3f ms per frame (median)\n", plain);
-        const double sdl = child("env", "--sdl");
         std::printf("SDL2 software renderer, same frame:    %.3f ms per frame (median)\n", sdl);
         std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f\n", two, standard, two / sdl);
         return 0;
