@@ -106,30 +106,38 @@ std::uint64_t bitsIn(int w, int left, int right) {
     return upTo & ~((std::uint64_t{1} << lo) - 1);
 }
 
-bool wholeRectSet(const Rect& r) {
+// Calls f(word, the bits of r in it) for each word of the mask under r, row
+// by row; true as soon as f is.
+template <typename F>
+bool anyWordOf(const Rect& r, F f) {
     for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint64_t* bits = row(y);
+        std::uint64_t* bits = row(y);
         for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
-            if (~bits[w] & bitsIn(w, r.left, r.right)) return false;
-    }
-    return true;
-}
-
-bool anySet(const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint64_t* bits = row(y);
-        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
-            if (bits[w] & bitsIn(w, r.left, r.right)) return true;
+            if (f(bits[w], bitsIn(w, r.left, r.right))) return true;
     }
     return false;
 }
 
+bool wholeRectSet(const Rect& r) {
+    return !anyWordOf(r, [](std::uint64_t word, std::uint64_t in) { return (~word & in) != 0; });
+}
+
+bool anySet(const Rect& r) {
+    return anyWordOf(r, [](std::uint64_t word, std::uint64_t in) { return (word & in) != 0; });
+}
+
 void setRect(const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::uint64_t* bits = row(y);
-        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
-            bits[w] |= bitsIn(w, r.left, r.right);
-    }
+    anyWordOf(r, [](std::uint64_t& word, std::uint64_t in) {
+        word |= in;
+        return false;
+    });
+}
+
+void clearRect(const Rect& r) {
+    anyWordOf(r, [](std::uint64_t& word, std::uint64_t in) {
+        word &= ~in;
+        return false;
+    });
 }
 
 // Cutting works on square cells of the window, the size of llvmpipe's bins:
@@ -265,7 +273,8 @@ void sendPiece(const Entry& e, const Rect& r) {
 // The copies are made first, before anything else of the frame is drawn: a
 // blit made after quads of the same frame has been seen to lose some of
 // those quads on llvmpipe (Mesa 22.3), while blits that open a frame come out
-// exact. A copied quad thus goes ahead of the quads held before it, which is
+// exact; and a blit after quads waits for the rasteriser to finish them,
+// which made frames slower when tried. A copied quad thus goes ahead of the quads held before it, which is
 // only allowed when none of them may touch a pixel it paints: what it paints
 // does not depend on what is under it, so it then ends the same. The mask,
 // done with for the fates, marks the pixels the quads left to draw may touch.
@@ -309,31 +318,22 @@ bool keepAround(Entry& e, const Rect& inside) {
     return true;
 }
 
-bool keepRimAsPieces(Entry& e) { return keepAround(e, e.coverage); }
-
-void clearRect(const Rect& r) {
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::uint64_t* bits = row(y);
-        for (int w = r.left / WORD_BITS; w <= (r.right - 1) / WORD_BITS; ++w)
-            bits[w] &= ~bitsIn(w, r.left, r.right);
-    }
-}
-
 Rect intersection(const Rect& a, const Rect& b) {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
 }
 
-// A large copy kept from going first by earlier quads that may touch its
-// rectangle r: those quads' pixels in r never show, since the quad copied
-// (opaque there, in its place in the order) paints all of r whatever was
-// under it. Exact quads are cut to leave r out, as the pieces around it;
-// when every quad in the way could be cut, the way is clear. Small copies
-// are not worth the look.
+// True when no quad held before entry `before` and left to draw may touch
+// r, the rectangle that entry would copy. If some may, and mayCut, those
+// quads' pixels in r never show, since the quad copied (opaque there, in its
+// place in the order) paints all of r whatever was under it: exact quads are
+// cut to leave r out, as the pieces around it, and when every quad in the way
+// could be cut, the way is clear. Small copies are not worth the look.
 constexpr long CLEAR_WAY_AREA = SPLIT_AREA;
 
-bool clearWay(std::size_t before, const Rect& r) {
-    if (r.area() < CLEAR_WAY_AREA) return false;
+bool clearWay(std::size_t before, const Rect& r, bool mayCut) {
+    if (!anySet(r)) return true;
+    if (!mayCut || r.area() < CLEAR_WAY_AREA) return false;
     std::size_t room = 0;
     for (std::size_t j = 0; j < before; ++j) {
         const Entry& q = entries[j];
@@ -358,8 +358,7 @@ void copyFirst() {
         Entry& e = entries[i];
         if (e.fate == Fate::Dropped) continue;
         if (copyable(e)) {
-            if (anySet(e.reach) && e.fate == Fate::Whole) clearWay(i, e.reach);
-            if (!anySet(e.reach) && e.texture->bindForReading()) {
+            if (clearWay(i, e.reach, e.fate == Fate::Whole) && e.texture->bindForReading()) {
                 bound = true;
                 if (e.fate == Fate::Pieces)
                     for (std::size_t p = 0; p < e.pieces; ++p) blitRect(e, pieceRects[e.firstPiece + p]);
@@ -369,8 +368,7 @@ void copyFirst() {
                 continue;
             }
         } else if (coreCopyable(e)) {
-            if (anySet(e.coverage)) clearWay(i, e.coverage);
-            if (!anySet(e.coverage) && e.texture->bindForReading() && keepRimAsPieces(e)) {
+            if (clearWay(i, e.coverage, true) && e.texture->bindForReading() && keepAround(e, e.coverage)) {
                 bound = true;
                 blitRect(e, e.coverage);
                 // Only the rim is left to draw.
@@ -534,13 +532,8 @@ bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color a
             // Window pixel of texel (u, v): corner 0's, moved as far.
             const int dx = static_cast<int>(k[0].x + mvTx - k[0].u);
             const int dy = static_cast<int>(k[0].y + mvTy - k[0].v);
-            Rect c{l + dx, t + dy, r + dx, b + dy};
-            c.left = std::max(c.left, 0);
-            c.top = std::max(c.top, 0);
-            c.right = std::min(c.right, windowW);
-            c.bottom = std::min(c.bottom, windowH);
-            e->coverage = c;
-            e->cover = !c.empty();
+            e->coverage = intersection(Rect{l + dx, t + dy, r + dx, b + dy}, Rect{0, 0, windowW, windowH});
+            e->cover = !e->coverage.empty();
         }
     }
     anyCover = anyCover || e->cover;
