@@ -13,8 +13,8 @@
 //   draw --sdl      one SDL measurement, prints median_ms=...
 #include "engine_frame.h"
 #include "sdl_frame.h"
+#include "timing.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,11 +51,6 @@ double child(const std::string& env, const char* mode) {
 // Rounds of the engine (2 threads) and SDL children, taken in turns.
 constexpr int ROUNDS = 5;
 
-double middle(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +84,7 @@ int main(int argc, char** argv) {
             std::printf("round %d: engine (2 threads) %.3f ms, SDL2 %.3f ms\n", round + 1, twos.back(),
                         sdls.back());
         }
-        const double two = middle(twos), sdl = middle(sdls);
+        const double two = bench::median(twos), sdl = bench::median(sdls);
         std::printf("engine on llvmpipe, LP_NUM_THREADS=2:  %.3f ms per frame (median)\n", two);
         const double standard = child("env -u LP_NUM_THREADS", "--engine");
         std::printf("engine on llvmpipe, Mesa's default:    %.3f ms per frame (median)\n", standard);

@@ -11,6 +11,11 @@ namespace bench {
 constexpr int WARM_UP_FRAMES = 20;
 constexpr int TIMED_FRAMES = 200;
 
+inline double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 template <typename DrawFrame>
 double medianMillis(DrawFrame drawFrame) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i) drawFrame();
@@ -21,8 +26,7 @@ double medianMillis(DrawFrame drawFrame) {
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 }  // namespace bench
