@@ -84,10 +84,7 @@ TEST_F(Dessin, SansSortieLesImagesRestentCommeApresLeDessinComplet) {
     for (const CasSansSortie& c : cas) {
         SCOPED_TRACE(c.nom);
         auto passe = [&](bool sortie) {
-            if (sortie)
-                PrepareDessinEssai();
-            else
-                PrepareDessinSansSortie();
+            PrepareDessin(sortie);
             tessil::Image clefs(EcrisPngEssai("clefs_sans_sortie", NB_COULEURS * COTE_CLEF, COTE_CLEF).c_str());
             clefs.frameWidth = clefs.frameHeight = COTE_CLEF;
             tessil::Image portes(

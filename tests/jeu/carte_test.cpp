@@ -123,10 +123,7 @@ TEST_F(CarteTest, SansSortieLaGrilleLaisseLImageCommeLePassageComplet)
     for (const CasSansSortie& cas : CAS_SANS_SORTIE) {
         SCOPED_TRACE(cas.nom);
         auto passe = [&](bool sortie) {
-            if (sortie)
-                PrepareDessinEssai();
-            else
-                PrepareDessinSansSortie();
+            PrepareDessin(sortie);
             tessil::Image image(EcrisPngEssai("tuiles_sans_sortie", 64, 64).c_str());
             image.frameWidth = 32;
             image.frameHeight = 32;

@@ -85,3 +85,13 @@ inline void PrepareDessinSansSortie()
     tessil::setDrawingShortcuts(false);
     tessil::setTexturing(false);
 }
+
+// The drawing of a pass held to the other: with output (the recorder, every
+// draw reaching it) or without (the fast simulator's).
+inline void PrepareDessin(bool sortie)
+{
+    if (sortie)
+        PrepareDessinEssai();
+    else
+        PrepareDessinSansSortie();
+}
