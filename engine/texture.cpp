@@ -37,6 +37,13 @@ constexpr std::size_t MESSAGE_CHARS = 4096;
 
 enum class FileKind { Png, Gif, Other };
 
+void swapRedBlue(Color* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t v = p[i].value();
+        p[i] = Color((v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu));
+    }
+}
+
 // By content, not by name: the first bytes of the file.
 FileKind sniff(const char* path) {
     unsigned char head[8] = {};
@@ -159,8 +166,17 @@ void Texture::upload() {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(texWidth),
-                  static_cast<GLsizei>(texHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    // Stored blue first, as windows on X11 and the offscreen context keep
+    // their pixels: a framebuffer blit from the texture is then a memory copy
+    // on llvmpipe; between two orders it is a shaded quad, which on a GLX
+    // window with Mesa's default threads made frames several times slower.
+    // The unsized format lets Mesa keep the order it is given; the pixels
+    // are turned round for the upload and back, so it allocates nothing.
+    const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
+    swapRedBlue(pixels.get(), count);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texWidth),
+                  static_cast<GLsizei>(texHeight), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
+    swapRedBlue(pixels.get(), count);
 }
 
 void Texture::bindFully() {

@@ -341,11 +341,12 @@ TEST_F(Pictures, AFirstBindUploadsOnceAndLaterBindsCostNothing) {
     ASSERT_EQ(rec::count("GenTextures"), 1u);
     const auto images = rec::callsNamed("TexImage2D");
     ASSERT_EQ(images.size(), 1u);
-    // target, level, internal format, 128 x 128: the whole power-of-two buffer
-    EXPECT_EQ(images[0].args[2], GL_RGBA8);
+    // target, level, internal format, 128 x 128: the whole power-of-two buffer,
+    // blue first (the framebuffers' order, so that a blit from it is a copy)
+    EXPECT_EQ(images[0].args[2], GL_RGBA);
     EXPECT_EQ(images[0].args[3], 128);
     EXPECT_EQ(images[0].args[4], 128);
-    EXPECT_EQ(images[0].args[6], GL_RGBA);
+    EXPECT_EQ(images[0].args[6], GL_BGRA);
     EXPECT_EQ(images[0].args[7], GL_UNSIGNED_BYTE);
     for (const auto& p : rec::callsNamed("TexParameteri")) {
         const bool filter = p.args[1] == GL_TEXTURE_MIN_FILTER || p.args[1] == GL_TEXTURE_MAG_FILTER;
