@@ -57,7 +57,9 @@ private:
 }  // namespace
 
 Offscreen::Offscreen() : context_(new Context) {
-    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 0,
+    // Blue first, as the game's windows and offscreen picture: copies from
+    // the textures (stored so) are then the memory copies the game gets.
+    const int attributes[] = {OSMESA_FORMAT, OSMESA_BGRA, OSMESA_DEPTH_BITS, 0,
                               OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     context_->mesa = OSMesaCreateContextAttribs(attributes, nullptr);
     if (!context_->mesa) {
@@ -102,6 +104,7 @@ void Offscreen::clear() {
 std::vector<tessil::Color> Offscreen::picture() {
     tessil::finishFrame();
     last_ = context_->buffer;
+    for (tessil::Color& c : last_) c = tessil::Color(c.blue(), c.green(), c.red(), c.alpha());
     return last_;
 }
 
