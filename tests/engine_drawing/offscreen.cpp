@@ -11,6 +11,7 @@
 
 #include <GL/osmesa.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -117,16 +118,23 @@ namespace {
 tessil::GlApi passedTo;
 Sent* counting = nullptr;
 
+int inBatch = 0;  // vertices since the last glBegin
+
 void countBegin(GLenum mode) {
     ++counting->begins;
+    inBatch = 0;
     passedTo.Begin(mode);
 }
-void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+void countVertex() {
     ++counting->vertices;
+    counting->longestBatch = std::max(counting->longestBatch, ++inBatch);
+}
+void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    countVertex();
     passedTo.Vertex3d(x, y, z);
 }
 void countVertex2i(GLint x, GLint y) {
-    ++counting->vertices;
+    countVertex();
     passedTo.Vertex2i(x, y);
 }
 void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,
