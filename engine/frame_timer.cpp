@@ -5,6 +5,7 @@
 // would start frames late by however long the system oversleeps.
 #include "engine/frame_timer.h"
 
+#include "engine/frame_stats.h"
 #include "engine/gl_context.h"
 #include "engine/platform.h"
 #include "engine/window.h"
@@ -101,7 +102,12 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 }
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
+    const bool drawn = !frameSkipped;
     frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
+    if (fps > 0) {
+        const std::int64_t period = kMicrosPerSecond / fps;
+        noteFrame(drawn, frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period);
+    }
     platform().passEnded(passNumber++);
     return frameSkipped;
 }
