@@ -41,12 +41,13 @@ double presentMillis(int width, int height) {
     const auto status = function<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
     const auto blit = function<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
 
-    // The game's frame: the benchmark's background stands for it.
+    // The game's frame: the benchmark's background stands for it, stored blue
+    // first as the engine stores its pictures.
     const Pictures pictures = makePictures();
     GLuint texture = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WIDTH, HEIGHT, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WIDTH, HEIGHT, 0, GL_BGRA, GL_UNSIGNED_BYTE,
              pictures.background.pixels.data());
     genFramebuffers(1, &framebuffer);
     bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
