@@ -19,39 +19,39 @@ std::vector<Color> withAlpha(std::vector<Color> pixels, int width,
 }
 
 Pictures::Pictures() {
-        write("fond.png", BACKDROP_W, BACKDROP_H, fixtures::gradient(BACKDROP_W, BACKDROP_H));
-        write("plein.png", SCREEN_WIDTH, SCREEN_HEIGHT, fixtures::gradient(SCREEN_WIDTH, SCREEN_HEIGHT));
-        // Frames: an opaque wall, one with holes, a clear one, one opaque but
-        // for a soft rim.
-        write("tuiles.png", 4 * TILE, TILE,
-              withAlpha(fixtures::gradient(4 * TILE, TILE), 4 * TILE, [](int x, int y) {
-                  switch (x / TILE) {
-                      case HOLED: return (x + y) % 5 == 0 ? 0 : 255;
-                      case CLEAR: return 0;
-                      case SOFT_WALL: return (x % TILE == 0 || y == 0) ? 100 : 255;
-                      default: return 255;
-                  }
-              }));
-        write("ennemis.png", 2 * SPRITE, SPRITE,
-              withAlpha(fixtures::gradient(2 * SPRITE, SPRITE), 2 * SPRITE, [](int x, int y) {
-                  const int dx = x % SPRITE - SPRITE / 2, dy = y - SPRITE / 2;
-                  const int d2 = dx * dx + dy * dy;
-                  return d2 < 24 * 24 ? 255 : d2 < 28 * 28 ? 128 : 0;
-              }));
-        write("panneau.png", PANEL_W, SCREEN_HEIGHT, fixtures::gradient(PANEL_W, SCREEN_HEIGHT));
-        // Clear edge columns, as the gauge has: only its middle hides anything.
-        write("jauge.png", 24, 160,
-              withAlpha(fixtures::gradient(24, 160), 24, [](int x, int) { return x == 0 || x == 23 ? 0 : 255; }));
-        write("titre.png", 300, 120, fixtures::gradient(300, 120));
-        backdrop = load("fond.png");
-        full = load("plein.png");
-        tiles = load("tuiles.png");
-        tiles->frameWidth = tiles->frameHeight = TILE;
-        sprites = load("ennemis.png");
-        sprites->frameWidth = sprites->frameHeight = SPRITE;
-        panel = load("panneau.png");
-        gauge = load("jauge.png");
-        logo = load("titre.png");
+    write("fond.png", BACKDROP_W, BACKDROP_H, fixtures::gradient(BACKDROP_W, BACKDROP_H));
+    write("plein.png", SCREEN_WIDTH, SCREEN_HEIGHT, fixtures::gradient(SCREEN_WIDTH, SCREEN_HEIGHT));
+    // Frames: an opaque wall, one with holes, a clear one, one opaque but
+    // for a soft rim.
+    write("tuiles.png", 4 * TILE, TILE,
+          withAlpha(fixtures::gradient(4 * TILE, TILE), 4 * TILE, [](int x, int y) {
+              switch (x / TILE) {
+                  case HOLED: return (x + y) % 5 == 0 ? 0 : 255;
+                  case CLEAR: return 0;
+                  case SOFT_WALL: return (x % TILE == 0 || y == 0) ? 100 : 255;
+                  default: return 255;
+              }
+          }));
+    write("ennemis.png", 2 * SPRITE, SPRITE,
+          withAlpha(fixtures::gradient(2 * SPRITE, SPRITE), 2 * SPRITE, [](int x, int y) {
+              const int dx = x % SPRITE - SPRITE / 2, dy = y - SPRITE / 2;
+              const int d2 = dx * dx + dy * dy;
+              return d2 < 24 * 24 ? 255 : d2 < 28 * 28 ? 128 : 0;
+          }));
+    write("panneau.png", PANEL_W, SCREEN_HEIGHT, fixtures::gradient(PANEL_W, SCREEN_HEIGHT));
+    // Clear edge columns, as the gauge has: only its middle hides anything.
+    write("jauge.png", 24, 160,
+          withAlpha(fixtures::gradient(24, 160), 24, [](int x, int) { return x == 0 || x == 23 ? 0 : 255; }));
+    write("titre.png", 300, 120, fixtures::gradient(300, 120));
+    backdrop = load("fond.png");
+    full = load("plein.png");
+    tiles = load("tuiles.png");
+    tiles->frameWidth = tiles->frameHeight = TILE;
+    sprites = load("ennemis.png");
+    sprites->frameWidth = sprites->frameHeight = SPRITE;
+    panel = load("panneau.png");
+    gauge = load("jauge.png");
+    logo = load("titre.png");
 }
 
 void Pictures::write(const char* name, int w, int h, const std::vector<Color>& pixels) {
