@@ -16,8 +16,12 @@ namespace {
 constexpr int STEPS = 1000;
 constexpr std::int64_t STEP_MICROS = 100;
 
+// The passes of the first skipped drawings, to tell start-up from play.
+constexpr int SKIPS_NOTED = 16;
+
 struct Figures {
     std::int64_t passes = 0, drawn = 0, skipped = 0;
+    std::int64_t skippedAt[SKIPS_NOTED] = {};
     std::int64_t late[STEPS] = {};
     std::int64_t lateMax = 0;
     std::int64_t firstPresentNs = -1;
@@ -49,6 +53,10 @@ void write() {
                  static_cast<long long>(figures.skipped), percentileMs(0.50), percentileMs(0.99),
                  static_cast<double>(figures.lateMax) / 1000.0,
                  static_cast<long long>(figures.firstPresentNs));
+    std::fprintf(out, "skipped_passes=");
+    for (int i = 0; i < SKIPS_NOTED && i < figures.skipped; ++i)
+        std::fprintf(out, "%s%lld", i ? "," : "", static_cast<long long>(figures.skippedAt[i]));
+    std::fprintf(out, "\n");
     std::fclose(out);
 }
 
@@ -72,6 +80,7 @@ void noteFrame(bool drawn, std::int64_t lateMicros) {
             figures.firstPresentNs = static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
         }
     } else {
+        if (figures.skipped < SKIPS_NOTED) figures.skippedAt[figures.skipped] = figures.passes - 1;
         ++figures.skipped;
     }
     if (lateMicros < 0) lateMicros = 0;

@@ -5,6 +5,8 @@
 // names a file, as one line when the program ends:
 //   passes=N drawn=N skipped=N late_p50_ms=X late_p99_ms=X late_max_ms=X
 //   first_present_ns=T   (CLOCK_MONOTONIC, nanoseconds)
+// and on a second line the passes whose drawing was skipped (the first 16):
+//   skipped_passes=P,P,...
 #pragma once
 
 #include <cstdint>

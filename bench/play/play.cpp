@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,11 +53,15 @@ long long monotonicNs() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-// key=value pairs of the first line of a file.
+// key=value pairs of the first line of a file (none when there is no file:
+// a game built before the frame figures existed writes none).
 std::map<std::string, double> figuresIn(const std::string& path) {
     std::ifstream in(path);
     std::string line;
-    if (!std::getline(in, line)) throw std::runtime_error("no figures in " + path);
+    if (!std::getline(in, line)) {
+        std::fprintf(stderr, "play: no figures in %s\n", path.c_str());
+        return {};
+    }
     std::map<std::string, double> figures;
     std::istringstream words(line);
     std::string word;
@@ -156,10 +161,15 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
 
     auto f = figuresIn(frames);
     auto a = figuresIn(allocs);
+    const double none = std::nan("");
+    for (const char* key : {"passes", "late_p99_ms", "skipped", "first_present_ns"})
+        if (!f.count(key)) f[key] = none;
     const double cpuS = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     Run r{};
-    r.passes = f["passes"];
+    // Without the game's own count, the passes its 60 a second took.
+    const double wallS = static_cast<double>(monotonicNs() - started) / 1e9;
+    r.passes = std::isnan(f["passes"]) ? wallS * 1000.0 / PASS_MS : f["passes"];
     r.fps = a["steady_swaps"] / ((a["last_ns"] - a["from_ns"]) / 1e9);
     r.cpuShare = cpuS * 1000.0 / r.passes / PASS_MS;
     r.lateP99 = f["late_p99_ms"];
@@ -200,9 +210,9 @@ int main() {
         std::printf("fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
                     "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f\n",
                     standard.fps, two.fps, standard.cpuShare, two.cpuShare,
-                    std::max(standard.lateP99, two.lateP99), std::max(standard.skipped, two.skipped),
-                    std::max(standard.rssMb, two.rssMb), standard.firstFrameS,
-                    std::max(standard.allocsPerFrame, two.allocsPerFrame));
+                    std::fmax(standard.lateP99, two.lateP99), std::fmax(standard.skipped, two.skipped),
+                    std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
+                    std::fmax(standard.allocsPerFrame, two.allocsPerFrame));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play: %s\n", e.what());
