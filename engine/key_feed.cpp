@@ -119,6 +119,7 @@ bool finishKeyRecording(std::string& error) {
                 fsync(fileno(record.file)) == 0;
     good = std::fclose(record.file) == 0 && good;
     record.file = nullptr;
+    if (!playing) holding = false;
     if (good && std::rename(record.scratch.c_str(), record.path.c_str()) == 0) return true;
     error = record.path + ": the recording could not be written: " + std::strerror(errno);
     unlink(record.scratch.c_str());
@@ -147,6 +148,7 @@ void keyFeedPassEnded(std::uint32_t pass) {
         if (record.quitSeen) return;
         record.passes = pass + 1;
         record.quitSeen = quitRequested;
+        if (record.quitSeen) return;
     }
     if (playing)
         postScripted(pass + 1);  // what the window sent meanwhile is dropped

@@ -22,6 +22,10 @@ struct ScriptedKey {
     int code;            // virtual-key code 0..255
 };
 
+inline bool operator==(const ScriptedKey& a, const ScriptedKey& b) {
+    return a.pass == b.pass && a.event == b.event && a.code == b.code;
+}
+
 // Parses a whole script; the events come out in pass order, the file's order
 // kept within a pass (the last event of a key in a pass wins). False with a
 // message naming the file and the line on the first bad line.

@@ -89,6 +89,7 @@ class Partie:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        self.err.close()
 
 
 def script(path):
@@ -159,7 +160,6 @@ class Demos(unittest.TestCase):
     def play_back(self, *options, live_key=None):
         """Plays the record back (recording it again), waits until its last
         event is well past, and quits. Returns the new record and the state."""
-        events, passes = script(self.record)
         again = os.path.join(self.dir, "encore%d.keys" % len(os.listdir(self.dir)))
         end = again + ".json"
         p = Partie("--play", self.record, "--record", again, "--dump-end", end, *options)
@@ -177,13 +177,13 @@ class Demos(unittest.TestCase):
             return script(again), json.loads(f.read())
 
     def check_played_back(self, played, state):
-        events, passes = script(self.record)
+        events, _ = script(self.record)
         again, passes_again = played
         last = events[-1][0]
         # The script's events, at their passes; what the window sent counts
         # only after the last of them.
         self.assertEqual([e for e in again if e[0] <= last], events)
-        self.assertGreaterEqual(passes_again, passes)
+        self.assertGreater(passes_again, last)
         self.assertEqual(state["pass"], passes_again - 1)
         self.assertEqual(sim_state(played_file(self.dir, state), passes_again), state)
 
