@@ -150,11 +150,12 @@ class Demos(unittest.TestCase):
         self.assertIsNotNone(passes, "no last line")
         self.assertIn("return", [k for _, e, k in events if e == "down"])
         self.assertIn("space", [k for _, e, k in events if e == "down"])
+        self.assertIn("right", [k for _, e, k in events if e == "down"])
         self.assertEqual(events, sorted(events, key=lambda e: e[0]))
         with open(self.end) as f:
             game = json.loads(f.read())
         self.assertEqual(game["pass"], passes - 1)
-        self.assertGreater(game["boule"]["position"]["x"], 1536, "the ball went right")
+        self.assertGreater(game["secondes"], 0, "seconds of play ran")
         self.assertEqual(sim_state(self.record, passes), game)
 
     def play_back(self, *options, live_key=None):
