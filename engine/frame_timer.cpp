@@ -7,6 +7,7 @@
 
 #include "engine/frame_stats.h"
 #include "engine/gl_context.h"
+#include "engine/key_feed.h"
 #include "engine/platform.h"
 #include "engine/window.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr std::int64_t kMicrosPerSecond = 1000000;
 
 std::uint32_t passNumber = 0;
+PassListener passListener = nullptr;
 
 }  // namespace
 
@@ -26,7 +28,10 @@ bool frameSkipped = false;
 void FrameTimer::start(Clock& clock) {
     // A fresh schedule too, so that a program starting the engine again (a
     // test, a simulator running several games) gets the first run's timing.
+    // The pacing choice is the program's, made before the engine starts.
+    const bool keepUnpaced = unpaced;
     *this = FrameTimer();
+    unpaced = keepUnpaced;
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();
@@ -68,6 +73,11 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
         skipRun = kResync;
     }
 
+    if (unpaced) {
+        frameSkipped = false;
+        return false;
+    }
+
     const auto now = static_cast<std::int32_t>(elapsedMicros() / period);
 
     // Slot numbers wrap like the 32-bit counters they are; comparisons below
@@ -105,13 +115,23 @@ bool endFrame(int fps, int maxSkip, unsigned options) {
     const bool drawn = !frameSkipped;
     frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
     if (fps > 0) {
+        // Unpaced, no frame has a slot to be late for.
         const std::int64_t period = kMicrosPerSecond / fps;
-        noteFrame(drawn, frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period);
+        const std::int64_t late =
+            frameTimer.unpaced ? 0 : frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period;
+        noteFrame(drawn, late);
     }
-    platform().passEnded(passNumber++);
+    const std::uint32_t pass = passNumber++;
+    platform().passEnded(pass);
+    keyFeedPassEnded(pass);
+    if (passListener != nullptr) passListener(pass);
     return frameSkipped;
 }
 
 std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
+
+void setPassListener(PassListener listener) { passListener = listener; }
+
+void setUnpaced(bool on) { frameTimer.unpaced = on; }
 
 }  // namespace tessil
