@@ -77,8 +77,8 @@ struct WindowFigures {
 // The window path, under a private X server big enough for the 4K window.
 WindowFigures windowFigures() {
     const bench::Xvfb server("3840x2160x24");
-    const std::string display = "env DISPLAY=" + server.display() + " ";
-    const std::string two = display + "LP_NUM_THREADS=2", standard = display + "-u LP_NUM_THREADS";
+    const std::string display = "DISPLAY=" + server.display();
+    const std::string two = "env " + display + " LP_NUM_THREADS=2", standard = "env -u LP_NUM_THREADS " + display;
     const std::string program = windowProgram();
     std::vector<double> engine2, sdl2, engineDefault, sdlDefault;
     for (int round = 0; round < ROUNDS; ++round) {
