@@ -45,12 +45,17 @@ def forme_clef(t, g, horizontale):
 
 def clef(couleur, horizontale=False):
     t = C.Toile(30, 30)
-    t.repere(15, 15 if not horizontale else 14.5)
-    if not horizontale:
+    # a little smaller than the frame and off its middle towards the
+    # bottom-right, so that the key, its halo and the shadow it casts up-left
+    # all keep clear of the frame's edges
+    if horizontale:
+        t.repere(15.5, 14.5, None, 0.92)
+    else:
+        t.repere(15.8, 15.8, None, 0.84)
         # a soft halo so a key on the floor catches the eye
-        halo = t.disque(0, 0, 13.5)
+        halo = t.disque(0, 0, 11.5)
         t.peint(halo, (255, 250, 220), 0.18)
-        t.peint(t.disque(0, 0, 11.0), (255, 250, 220), 0.14)
+        t.peint(t.disque(0, 0, 10.0), (255, 250, 220), 0.14)
     _metal(t, lambda g: forme_clef(t, g, horizontale), couleur)
     img = t.image()
     if not horizontale:
@@ -61,7 +66,7 @@ def clef(couleur, horizontale=False):
 def clef_vide():
     """Frame 0 of the HUD icons: the slot's key shape, hollow and dim."""
     t = C.Toile(30, 30)
-    t.repere(15, 14.5)
+    t.repere(15.5, 14.5, None, 0.92)
     t.peint(forme_clef(t, 0.6, True), (20, 18, 28), 0.55)
     t.peint(forme_clef(t, -0.4, True), (96, 100, 118), 0.6)
     return t.image()
