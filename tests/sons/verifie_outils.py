@@ -159,6 +159,15 @@ class Limiteur(unittest.TestCase):
                 self.assertLessEqual(np.abs(y).max(), 0.8 + 1e-9)
                 np.testing.assert_allclose(y[:, 8000:9000], x[:, 8000:9000])
 
+    def test_peaks_at_the_very_ends(self):
+        # An effect starts on its loudest samples: a peak in the first or
+        # last millisecond is held under the ceiling too.
+        for ou in (0, 20, -21, -1):
+            with self.subTest(sample=ou):
+                x = np.full((2, 5000), 0.1)
+                x[:, ou] = 3.0
+                self.assertLessEqual(np.abs(partition.limite(x, 0.8, False)).max(), 0.8 + 1e-9)
+
     def test_loop_limiter_looks_across_the_seam(self):
         x = np.full((2, 10000), 0.1)
         x[:, -1] = 2.0

@@ -44,11 +44,9 @@ ATTENDUS = {
 
 # In the mix: nine starts in ten leave an effect this far over the music
 # (the generator aims half a decibel higher), and no start brings the sum
-# of the two more than a fraction of a decibel past the mixer's full scale
-# (the shot's crack, whose peak the codec raises, can just touch it when it
-# meets a drum hit).
+# of the two to the mixer's full scale.
 MARGE_MIN = equilibre.MARGE_VISEE - 0.5
-PIC_SOMME_MAX = 0.5
+PIC_SOMME_MAX = 0.0
 
 ATTAQUE_MAX = 0.005  # an effect is heard within 5 ms of being played
 PLANCHER_EFFET = 10 ** (-30 / 20)  # "heard": a sample above -30 dBFS
@@ -115,7 +113,7 @@ def verifie_equilibre(sons):
             if c['marge_forte'] < MARGE_MIN:
                 fautes.append('%s over %s: only %+.1f dB over the music nine times in ten (at least %+.1f)'
                               % (nom, piece, c['marge_forte'], MARGE_MIN))
-            if c['pic_somme'] > PIC_SOMME_MAX:
+            if c['pic_somme'] >= PIC_SOMME_MAX:
                 fautes.append('%s over %s: the sum reaches %+.1f dBFS, the mixer saturates'
                               % (nom, piece, c['pic_somme']))
     return fautes

@@ -46,7 +46,10 @@ def pan():
     corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.05)
     queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(900, 0.8)) * np.exp(-t / 0.07)
     x = 1.6 * crack + 1.0 * snap + 0.6 * corps + 0.3 * queue
-    return _fin_douce(np.tanh(1.8 * x) * attaque(n, 0.0005))
+    # Nothing above what the encoder keeps: a crack it has to cut comes out
+    # of the codec peaking higher than it went in.
+    x = spectre_filtre(np.tanh(1.8 * x), passe_bas(13000, 6))
+    return _fin_douce(x * attaque(n, 0.0005))
 
 
 def mort():
@@ -159,9 +162,11 @@ def porte():
 # as the game plays it, in LUFS; for the rub, the train of plays of a ball
 # rolling on growth ground). With the music at -20 LUFS, whose loud moments
 # reach about -18, each effect stays about 3 dB over the music nine times in
-# ten wherever in the piece it plays (equilibre.py prints it).
+# ten wherever in the piece it plays (equilibre.py prints it). The shot sits a
+# little lower: its crack peaks highest, and its sum with a drum hit of the
+# music must stay under full scale.
 EFFETS = {
-    'pan': (pan, -14.5),
+    'pan': (pan, -14.8),
     'mort': (mort, -14.5),
     'clic': (clic, -14.5),
     'frot': (frot, -14.5),

@@ -253,7 +253,7 @@ def main():
     if all(n in entendus for n in equilibre.SOUS) and all(p in entendus for ps in equilibre.SOUS.values() for p in ps):
         print()
         print('Each effect over the music it plays over, in the mix (margin: effect less music, dB;')
-        print('"loud 90%%": nine starts in ten do better; aim: at least %.0f dB there, the sum at most at 0 dBFS)'
+        print('"loud 90%%": nine starts in ten do better; aim: at least %.0f dB there, the sum under 0 dBFS)'
               % equilibre.MARGE_VISEE)
         equilibre.rapport(entendus)
 
