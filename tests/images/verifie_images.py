@@ -317,6 +317,28 @@ class Ennemis(unittest.TestCase):
                 with self.subTest(type=k, rangee=rangee * 8, eclats=e):
                     self.assertGreaterEqual(e[1] - autres, 25)
 
+    def test_le_devant_est_clair(self):
+        """Facing decides whether a soldier can shoot, so the front reads at a
+        glance: in every walking and shooting frame the brightest quarter of
+        the sprite (face, lit helmet front, crest, muzzle) lies ahead of the
+        soldier's middle, the dark backpack behind."""
+        marche = [(-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (1, -1), (-1, 1), (1, 1)]
+        tir = [(-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1)]
+        # a shooter stands 5 pixels back in its frame
+        rangees = [(r, d, 6, 0.0) for r, d in enumerate(marche)] + [(8 + r, d, 5, 5.0) for r, d in enumerate(tir)]
+        ys, xs = np.mgrid[0:60, 0:60] + 0.5
+        for k, im in self.feuilles().items():
+            for rangee, (dx, dy), n, recul in rangees:
+                fx, fy = dx / np.hypot(dx, dy), dy / np.hypot(dx, dy)
+                avance = (xs - 30 + recul * fx) * fx + (ys - 31 + recul * fy) * fy
+                for i in range(n):
+                    f = cadre(im, 60, 60, rangee * 8 + i)
+                    plein = f[..., 3] > 200
+                    l = lum(f[..., :3])
+                    clairs = plein & (l >= np.percentile(l[plein], 75))
+                    with self.subTest(type=k, frame=rangee * 8 + i):
+                        self.assertGreater(avance[clairs].mean(), 0.8)
+
     def test_le_type_3_est_grand(self):
         surf = {k: (cadre(im, 60, 60, 24)[..., 3] > 127).sum() for k, im in self.feuilles().items()}
         self.assertGreater(surf[3], 1.4 * surf[1])

@@ -104,7 +104,8 @@ class Soldat:
     def corps(self):
         """Backpack behind, shoulders, and the chest lit in front."""
         t, g = self.t, self.g
-        self.piece(lambda k: t.rect(-5.5 - k, -9.5 - k, 5.5 + k, -3 + k, 2.0 + k), g["sac"])
+        # the backpack a shade darker than its cloth: the back stays the dark side
+        self.piece(lambda k: t.rect(-5.5 - k, -9.5 - k, 5.5 + k, -3 + k, 2.0 + k), C.clair(g["sac"], -0.25))
         epaules = lambda k: t.ellipse(0, 0, 10.0 + k, 5.6 + k)
         self.piece(epaules, g["tenue"])
         # the front half of the shoulders brighter, the back half darker
@@ -133,14 +134,20 @@ class Soldat:
                     (236, 226, 206), relief=False)
         casque = lambda k: t.disque(0, -1.9, 5.2 + k)
         self.piece(casque, g["casque"])
+        # the helmet brighter towards the front and darker behind, on top of
+        # the light's own shading: the front reads before anything else
+        pente = np.clip((t.V + 1.9) / 5.2, -1, 1)
+        t.peint(casque(0) & (pente > 0), C.clair(g["casque"], 0.5), np.clip(pente, 0, 1) * 0.55)
+        t.peint(casque(0) & (pente < 0), C.clair(g["casque"], -0.5), np.clip(-pente, 0, 1) * 0.5)
         if not g["cornes"]:
             # the brim at the front of the helmet, lit, shows which way it faces
             t.peint(t.disque(0, -1.9, 5.2) & ~t.disque(0, -2.9, 5.0) & (t.V > 0.6),
                     C.clair(g["casque"], 0.5))
         if g["crete"]:
-            # a plume that trails behind
-            self.piece(lambda k: t.polygone([(-0.5 - k, 1.5 + k), (0.5 + k, 1.5 + k), (1.9 + k, -6.0),
-                                             (0, -7.6 - k), (-1.9 - k, -6.0)]), g["crete"], relief=False)
+            # a crest from the brim to the nape, broad at the front: it points
+            # the way the soldier faces
+            self.piece(lambda k: t.polygone([(-2.0 - k, 2.4 + k), (0, 3.4 + k), (2.0 + k, 2.4 + k),
+                                             (0.6 + k, -6.4 - k), (-0.6 - k, -6.4 - k)]), g["crete"], relief=False)
         if g["cornes"]:
             # the visor's red glow, across the front
             t.peint(t.ellipse(0, 2.1, 3.8, 1.0), (255, 70, 50))
