@@ -390,7 +390,7 @@ class Marges(unittest.TestCase):
         ("clef_hud.png", (30, 30), range(5), 1, 2),
         ("chiffres.png", (18, 18), range(10), 1, 1),
         ("2points.png", None, [0], 1, 1),
-        ("reflet.png", (32, 32), range(9), 1, 2),
+        ("reflet.png", (32, 32), range(12), 1, 2),
         ("credits.png", (250, 96), range(2), 1, 2),
         ("menu_jouer.png", (232, 60), range(4), 1, 2),
         ("menu_tuto.png", (232, 60), range(4), 1, 2),

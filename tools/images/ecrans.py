@@ -18,6 +18,7 @@ from PIL import Image, ImageDraw, ImageFilter
 import commun as C
 import boule
 import ennemis
+import hud
 import objets
 
 W, H = 960, 544
@@ -274,7 +275,8 @@ def menu(texte):
 def credits():
     """Two frames of the credits badge: who made the game, and the hint that
     Space shows the soldiers' portraits during play; the frames swap the
-    badge's colours so that it blinks."""
+    badge's colours so that it blinks, and the two heads beside the title
+    bob in turn."""
     w, h = CREDITS
     frames = []
     for k in range(2):
@@ -284,6 +286,14 @@ def credits():
         t.peint(t.rect(4, 4, w - 4, h - 4, 16), C.CONTOUR)
         t.peint(t.rect(6, 6, w - 6, h - 6, 14), fond)
         t.peint(t.rect(6, 6, w - 6, h - 6, 14) & ~t.rect(6, 6, w - 8, h - 8, 14), C.clair(fond, 0.4))
+        # two soldiers' heads beside the title, bobbing in turn and the
+        # left one blinking, so that the badge dances as it blinks
+        for genre, cx, haut in ((1, 30, k == 0), (3, w - 30, k == 1)):
+            hud.tete(t, genre, cx, 34 - (2 if haut else 0))
+        if k == 1:
+            for sx in (-1, 1):
+                t.peint(t.disque(30 + sx * 3, 37, 1.6), (240, 196, 150))
+                t.peint(t.rect(30 + sx * 3 - 1.8, 36.6, 30 + sx * 3 + 1.8, 37.6), C.CONTOUR)
         img = t.image()
         C.texte(img, (w / 2, 30), "Crédits", C.police(24), remplissage=(255, 214, 90) if k == 0 else (255, 240, 170),
                 bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
