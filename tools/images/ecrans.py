@@ -364,7 +364,7 @@ def tutoriel():
         (296, "Recommencer au point", "R"),
         (318, "de reprise de la zone", None),
         (352, "Voir le temps de jeu", "T"),
-        (374, "tant que la touche est tenue", None),
+        (374, "(touche maintenue)", None),
         (410, "Coordonnées de la boule", "C+D"),
         (448, "Pause", "P"),
     ]
