@@ -411,6 +411,15 @@ class Marges(unittest.TestCase):
                     self.assertGreaterEqual(m[0], clair, "a faint pixel lies too near the frame's edge")
                     self.assertGreaterEqual(m[1], plein, "a solid pixel lies too near the frame's edge")
 
+    def test_portraits_coupes_seulement_en_bas(self):
+        """A portrait is a bust: cut by the bottom edge on purpose, clear of
+        the top and the sides."""
+        for nom in lit_noms():
+            a = np.asarray(Image.open(os.path.join(GFX, "avy", nom + ".gif")).convert("RGBA"))[..., 3]
+            ys, xs = np.nonzero(a)
+            with self.subTest(nom=nom):
+                self.assertGreaterEqual(min(ys.min(), xs.min(), a.shape[1] - 1 - xs.max()), 2)
+
     def test_la_mesure_voit_une_coupure(self):
         """The measure itself: a blot cut by the frame's edge, or one that
         reaches it with its soft shadow only, is told apart from one inside."""
