@@ -18,12 +18,8 @@ namespace tessil {
 class Image;
 }
 
-#if __has_include("sound/fsound.h")
-#include "sound/fsound.h"
-#else
 struct FSOUND_SAMPLE;
 struct FSOUND_STREAM;
-#endif
 
 // Sizes of the ball: the side of its square collision box for each size
 // level 0 to 4 (its health).
