@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int CADRE_BOULE = 70;      // every size draws in a 70-pixel frame
 constexpr double DECALAGE_OMBRE = 6;
 constexpr double DEMI_PIXEL = 0.5;
 

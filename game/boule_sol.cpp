@@ -4,37 +4,22 @@
 // crush enemies and pick up keys.
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
+#include "game/reprises.h"
 #include "sound/fsound.h"
 
 namespace {
 
-constexpr int CANAL_LIBRE = -1;  // FSOUND_FREE
-constexpr int TAILLE_CADRE_BOULE = 70;
 constexpr int LONGUEUR_CHEMIN = 64;
-
-// Checkpoints, by the zone of the ball's x at the restart.
-struct PointDeReprise {
-    double finZone;  // the zone runs up to, not including, this x
-    int x;
-    int y;
-};
-constexpr PointDeReprise POINTS_DE_REPRISE[] = {
-    {3520, 1536, 2882},
-    {8384, 3456, 825},
-    {12928, 8300, 760},
-    {INFINITY, 12864, 2870},
-};
 
 void Joue(FSOUND_SAMPLE* son)
 {
-    FSOUND_PlaySound(CANAL_LIBRE, son);
+    FSOUND_PlaySound(FSOUND_FREE, son);
 }
 
 void ChargeImagesBoule()
@@ -46,8 +31,8 @@ void ChargeImagesBoule()
         b.images[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
         b.ombres[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
-        b.images[i - 1]->frameWidth = TAILLE_CADRE_BOULE;
-        b.images[i - 1]->frameHeight = TAILLE_CADRE_BOULE;
+        b.images[i - 1]->frameWidth = CADRE_BOULE;
+        b.images[i - 1]->frameHeight = CADRE_BOULE;
         b.images[i - 1]->setFrame(0);
     }
 }
@@ -71,14 +56,8 @@ void ReinitialiseBoule()
 
 void PlaceAuPointDeReprise()
 {
-    const double x = jeu.boule.position.x;
-    for (const PointDeReprise& p : POINTS_DE_REPRISE) {
-        // The last zone is open-ended; a NaN x falls through to it as well.
-        if (x < p.finZone || &p == &POINTS_DE_REPRISE[std::size(POINTS_DE_REPRISE) - 1]) {
-            PlaceBoule(p.x, p.y);
-            break;
-        }
-    }
+    const PointDeReprise& p = PointDeRepriseDe(jeu.boule.position.x);
+    PlaceBoule(p.x, p.y);
     ArreteBoule();
 }
 
@@ -131,7 +110,6 @@ void TesteSol()
         Joue(jeu.sonFrot);
     } else if (code == CODE_TROU) {
         TueBoule();
-        b.retrecissement = RETRECISSEMENT_MORT;
         b.amorti = AMORTI_TROU;
     } else {
         b.amorti = AMORTI_SOL;
@@ -159,7 +137,6 @@ void RetrecitBoule()
         jeu.boule.niveau -= 1;
     } else {
         TueBoule();
-        jeu.boule.retrecissement = RETRECISSEMENT_MORT;
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "game/capacites.h"
+#include "game/tailles_boule.h"
 #include "game/vecteur.h"
 
 namespace tessil {
@@ -21,17 +23,8 @@ class Image;
 struct FSOUND_SAMPLE;
 struct FSOUND_STREAM;
 
-// Sizes of the ball: the side of its square collision box for each size
-// level 0 to 4 (its health).
-constexpr int NB_TAILLES_BOULE = 5;
-constexpr double TAILLES_BOULE[NB_TAILLES_BOULE] = {46, 52, 58, 64, 70};
-
-// Capacities of the level's tables and of the name buffers.
-constexpr int CAPACITE_ENNEMIS = 70;
-constexpr int CAPACITE_CLEFS = 50;
-constexpr int CAPACITE_PORTES = 50;
-constexpr int NB_TYPES_ENNEMIS = 3;      // types 1, 2, 3 at indices 0, 1, 2
-constexpr int NB_COULEURS = 4;           // key and door colours 0..3
+// Capacities of the name buffers; those of the level's tables are in
+// game/capacites.h.
 constexpr int TAILLE_NOM = 512;          // an enemy's name, terminator included
 constexpr int TAILLE_LISTE_NOMS = 1024;  // one type's '!'-separated list
 constexpr int VOILE_OPAQUE = 255;        // `fondu` of a black screen

@@ -23,7 +23,7 @@ void AfficheEnnemi(int i)
     Ennemi& ennemi = jeu.ennemis[i];
     const int sx = ennemi.x - jeu.camera.x;
     const int sy = ennemi.y - jeu.camera.y;
-    if (ennemi.etat == 0) {
+    if (ennemi.etat == ENNEMI_MORT) {
         AnimeSang(i);
         tessil::Image& sang = *jeu.imgSang;
         sang.setFrame(ennemi.imageSang);

@@ -12,6 +12,7 @@
 #include "engine/keyboard.h"
 #include "engine/window.h"
 #include "game/etapes.h"
+#include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
@@ -111,7 +112,7 @@ void ChargePortraitSuivant()
     if (CheminPortrait(chemin, jeu.ennemis[i].nom)) {
         tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
         credits.portraits[i] = portrait;
-        if (jeu.ennemis[i].etat != 0)
+        if (jeu.ennemis[i].etat != ENNEMI_MORT)
             GriseImage(*portrait);
     }
     credits.nbCharges += 1;
