@@ -8,6 +8,7 @@
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
 #include "game/reprises.h"
@@ -24,16 +25,15 @@ void Joue(FSOUND_SAMPLE* son)
 
 void ChargeImagesBoule()
 {
-    Boule& b = jeu.boule;
     char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
-        b.images[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
-        b.ombres[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
-        b.images[i - 1]->frameWidth = CADRE_BOULE;
-        b.images[i - 1]->frameHeight = CADRE_BOULE;
-        b.images[i - 1]->setFrame(0);
+        ressources.imgOmbre[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1]->frameWidth = CADRE_BOULE;
+        ressources.imgBoule[i - 1]->frameHeight = CADRE_BOULE;
+        ressources.imgBoule[i - 1]->setFrame(0);
     }
 }
 
@@ -50,8 +50,8 @@ void ReinitialiseBoule()
     b.retrecissement = 0;
     b.amorti = AMORTI_GLISSANT;
     b.taille = Vecteur(TAILLES_BOULE[0], TAILLES_BOULE[0]);
-    b.imageCourante = b.images[0];
-    b.ombreCourante = b.ombres[0];
+    b.imageCourante = ressources.imgBoule[0];
+    b.ombreCourante = ressources.imgOmbre[0];
 }
 
 void PlaceAuPointDeReprise()
@@ -107,7 +107,7 @@ void TesteSol()
     if (code == CODE_CROISSANCE) {
         b.amorti = AMORTI_GLISSANT;
         b.compteurCroissance += 1;
-        Joue(jeu.sonFrot);
+        Joue(ressources.sonFrot);
     } else if (code == CODE_TROU) {
         TueBoule();
         b.amorti = AMORTI_TROU;
@@ -127,7 +127,7 @@ void GrossitBoule()
 {
     if (jeu.boule.niveau < NIVEAU_MAXIMAL) {
         jeu.boule.niveau += 1;
-        Joue(jeu.sonPlop);
+        Joue(ressources.sonPlop);
     }
 }
 

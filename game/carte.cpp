@@ -8,6 +8,7 @@
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/niveau.h"
 
 AfficheurMap::AfficheurMap(tessil::Image& image, const VirtualMap& map)
@@ -67,7 +68,7 @@ void AfficheCarte()
     // values it was drawn with and hands back the same signed number.
     const IntVirtualMap<std::uint32_t> map(reinterpret_cast<const std::uint32_t*>(couches.decor), LARGEUR_NIVEAU,
                                            HAUTEUR_NIVEAU);
-    AfficheurMap afficheur(*jeu.imgTileset, map);
+    AfficheurMap afficheur(*ressources.imgTileset, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);
     afficheur.affiche();
 }
@@ -75,7 +76,7 @@ void AfficheCarte()
 void AfficheFond()
 {
     const MapCirculaire map;
-    AfficheurMap afficheur(*jeu.imgFond, map);
+    AfficheurMap afficheur(*ressources.imgFond, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);
     afficheur.affiche();
 }

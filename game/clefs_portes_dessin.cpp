@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void AfficheClefs() {
     const int nombre = NombreClefs();
     for (int i = Debut(nombre, [](int k) { return jeu.clefs[k].presente > 0; }); i < nombre; ++i) {
         const Clef& c = jeu.clefs[i];
-        if (c.presente > 0) Dessine(*jeu.imgClef, c.couleur, c.x, c.y);
+        if (c.presente > 0) Dessine(*ressources.imgClef, c.couleur, c.x, c.y);
     }
 }
 
@@ -44,7 +45,7 @@ void AffichePortes() {
     const int nombre = NombrePortes();
     for (int i = Debut(nombre, [](int k) { return jeu.portes[k].etat > 0; }); i < nombre; ++i) {
         const Porte& p = jeu.portes[i];
-        if (p.etat > 0) Dessine(*jeu.imgPorte, p.couleur, p.x, p.y);
+        if (p.etat > 0) Dessine(*ressources.imgPorte, p.couleur, p.x, p.y);
     }
 }
 

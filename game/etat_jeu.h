@@ -1,13 +1,9 @@
 // EtatJeu: the one global game state. Every game step reads and writes it:
 // the ball, the view, the play clock, the display switches, the death
 // countdown and fade, the enemy, key and door tables filled once from the
-// level, the enemies' name lists, and every picture and sound loaded at
-// start-up. Everything is zero at program start except `fondu` (255), so a
-// dump of this struct is the whole game at a pass.
-//
-// Pictures and sounds are held by pointer: they are created once at start-up
-// and never freed, and this header stays free of the engine's and the sound
-// library's headers.
+// level, the enemies' name lists and the frame loop running. Everything is zero at program start except `fondu` (255), so a
+// dump of this struct is the whole game at a pass. The pictures and sounds
+// it draws and plays are in game/ressources.h.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +15,6 @@
 namespace tessil {
 class Image;
 }
-
-struct FSOUND_SAMPLE;
-struct FSOUND_STREAM;
 
 // Capacities of the name buffers; those of the level's tables are in
 // game/capacites.h.
@@ -35,8 +28,6 @@ struct Boule {
     Vecteur taille;         // always TAILLES_BOULE[niveau] on both axes
     Vecteur deplacement;    // position after the last frame's move minus before
     std::int32_t niveau;    // size level 0..4
-    tessil::Image* images[NB_TAILLES_BOULE];  // sprite sheets, one per size
-    tessil::Image* ombres[NB_TAILLES_BOULE];  // shadows, one per size
     tessil::Image* imageCourante;
     tessil::Image* ombreCourante;
     double amorti;                   // friction factor of the ground
@@ -127,33 +118,6 @@ struct EtatJeu {
     Porte portes[CAPACITE_PORTES];
     std::int32_t nbPortes;
     std::int32_t porteTouchee;  // 1 + the door last pushed against, 0 for none
-
-    // 7. Pictures, loaded once at start-up.
-    tessil::Image* imgTileset;
-    tessil::Image* imgFond;
-    tessil::Image* imgClefHud;
-    tessil::Image* imgHud;
-    tessil::Image* imgEnnemi[NB_TYPES_ENNEMIS];
-    tessil::Image* imgSang;
-    tessil::Image* imgClef;
-    tessil::Image* imgPorte;
-    tessil::Image* imgFin;
-    tessil::Image* imgVie;
-    tessil::Image* imgChiffres;
-    tessil::Image* imgDeuxPoints;
-
-    // 8. Sounds, loaded once at start-up; a sound that failed to load is null
-    // and plays as silence.
-    FSOUND_SAMPLE* sonPan;
-    FSOUND_SAMPLE* sonClic;
-    FSOUND_SAMPLE* sonFrot;
-    FSOUND_SAMPLE* sonMort;
-    FSOUND_SAMPLE* sonPlop;
-    FSOUND_SAMPLE* sonRessort;
-    FSOUND_SAMPLE* sonPorte;
-    FSOUND_STREAM* fluxMusique;
-    FSOUND_STREAM* fluxIntro;
-    FSOUND_STREAM* fluxFin;
 
     // The frame loop now running. Start-up and the main loop set it around
     // the title and the credits overlay; the ending sets Boucle::Fin itself,

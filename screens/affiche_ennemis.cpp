@@ -12,6 +12,7 @@
 #include "game/etapes.h"
 #include "game/ennemis.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ void AfficheEnnemi(int i)
     const int sy = ennemi.y - jeu.camera.y;
     if (ennemi.etat == ENNEMI_MORT) {
         AnimeSang(i);
-        tessil::Image& sang = *jeu.imgSang;
+        tessil::Image& sang = *ressources.imgSang;
         sang.setFrame(ennemi.imageSang);
         sang.draw(sx, sy);
     }
-    tessil::Image& sprite = *jeu.imgEnnemi[ennemi.type - 1];
+    tessil::Image& sprite = *ressources.imgEnnemi[ennemi.type - 1];
     sprite.setFrame(ennemi.rangee + ennemi.image);
     sprite.draw(sx, sy);
 

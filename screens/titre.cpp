@@ -10,6 +10,7 @@
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/touches.h"
 #include "screens/rampes.h"
@@ -59,7 +60,7 @@ bool AvanceTitre()
         if (titre.choix == 0) {
             titre.pasVoile = PAS_BAISSE_VOILE;
         } else {
-            FSOUND_PlaySound(FSOUND_FREE, jeu.sonRessort);
+            FSOUND_PlaySound(FSOUND_FREE, ressources.sonRessort);
             titre.tutorielVisible = !titre.tutorielVisible;
             titre.tutorielCible = titre.tutorielVisible ? 0.0 : largeur;
         }
@@ -67,7 +68,7 @@ bool AvanceTitre()
     if (!titre.tutorielVisible) {
         if (tessil::keyboard.isPressed(TOUCHE_HAUT, false) || tessil::keyboard.isPressed(TOUCHE_BAS, false)) {
             titre.choix = 1 - titre.choix;
-            FSOUND_PlaySound(FSOUND_FREE, jeu.sonClic);
+            FSOUND_PlaySound(FSOUND_FREE, ressources.sonClic);
         }
     }
     titre.tutorielX += (titre.tutorielCible - titre.tutorielX) / FREINAGE_TUTORIEL;
@@ -144,9 +145,9 @@ void DessineTitre(const ImagesTitre& images)
 
 void PasseALaMusiqueDuJeu()
 {
-    FSOUND_Stream_Stop(jeu.fluxIntro);
-    FSOUND_Stream_Play(FSOUND_FREE, jeu.fluxMusique);
-    FSOUND_Stream_SetLoopCount(jeu.fluxMusique, -1);
+    FSOUND_Stream_Stop(ressources.fluxIntro);
+    FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxMusique);
+    FSOUND_Stream_SetLoopCount(ressources.fluxMusique, -1);
 }
 
 }  // namespace
@@ -164,8 +165,8 @@ void MenuTitre()
     tessil::Image imgReflet("data/gfx/reflet.png", 0, 0, 0);
 
     DemarreTitre();
-    FSOUND_Stream_Play(FSOUND_FREE, jeu.fluxIntro);
-    FSOUND_Stream_SetLoopCount(jeu.fluxIntro, -1);
+    FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxIntro);
+    FSOUND_Stream_SetLoopCount(ressources.fluxIntro, -1);
 
     imgCredits.frameWidth = imgCredits.width / 2;
     imgCredits.frameHeight = imgCredits.height;

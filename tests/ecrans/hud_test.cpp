@@ -10,6 +10,7 @@
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/tessil.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/etapes.h"
 #include "images_essai.h"
 #include "screens/hud.h"
@@ -44,18 +45,18 @@ protected:
             images.emplace_back(std::make_unique<tessil::Image>(chemin.c_str()));
             return images.back().get();
         };
-        jeu.imgChiffres = charge("chiffres.png", 180, 18);
-        jeu.imgChiffres->frameWidth = jeu.imgChiffres->frameHeight = 18;
-        jeu.imgDeuxPoints = charge("2points.png", 10, 18);
-        jeu.imgClefHud = charge("clef_hud.png", 150, 30);
-        jeu.imgClefHud->frameWidth = jeu.imgClefHud->frameHeight = 30;
-        jeu.imgHud = charge("hud.png", 64, 544);
-        jeu.imgHud->x = 896;
-        jeu.imgVie = charge("vie.png", 320, 544);
-        jeu.imgVie->frameWidth = 64;
-        jeu.imgVie->frameHeight = 544;
-        jeu.imgVie->x = 896;
-        jeu.imgVie->y = 10;
+        ressources.imgChiffres = charge("chiffres.png", 180, 18);
+        ressources.imgChiffres->frameWidth = ressources.imgChiffres->frameHeight = 18;
+        ressources.imgDeuxPoints = charge("2points.png", 10, 18);
+        ressources.imgClefHud = charge("clef_hud.png", 150, 30);
+        ressources.imgClefHud->frameWidth = ressources.imgClefHud->frameHeight = 30;
+        ressources.imgHud = charge("hud.png", 64, 544);
+        ressources.imgHud->x = 896;
+        ressources.imgVie = charge("vie.png", 320, 544);
+        ressources.imgVie->frameWidth = 64;
+        ressources.imgVie->frameHeight = 544;
+        ressources.imgVie->x = 896;
+        ressources.imgVie->y = 10;
         rec::install();
         rec::setViewport(960, 544);
         tessil::screenWidth = 960;
@@ -85,7 +86,7 @@ TEST_F(Hud, EnemyCountersCentreALoneDigitAndShowTwoDigitsSideBySide)
     jeu.ennemisRestants[1] = 12;
     jeu.ennemisRestants[2] = 0;
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
 }
 
 TEST_F(Hud, ThirdTypeShowsOnlyItsUnits)
@@ -94,7 +95,7 @@ TEST_F(Hud, ThirdTypeShowsOnlyItsUnits)
     jeu.ennemisRestants[1] = 0;
     jeu.ennemisRestants[2] = 13;
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
 }
 
 TEST_F(Hud, KeyIconsShowTheColourOnlyWhileAKeyOfItIsHeld)
@@ -103,7 +104,7 @@ TEST_F(Hud, KeyIconsShowTheColourOnlyWhileAKeyOfItIsHeld)
     for (int c = 0; c < 4; ++c)
         jeu.clefsTenues[c] = tenues[c];
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
+    EXPECT_EQ(Traces(ressources.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
 }
 
 TEST_F(Hud, LifeGaugeShowsTheFrameOfTheBallsSize)
@@ -112,7 +113,7 @@ TEST_F(Hud, LifeGaugeShowsTheFrameOfTheBallsSize)
         rec::clearLog();
         jeu.boule.niveau = niveau;
         AffichePanneau();
-        EXPECT_EQ(Traces(jeu.imgVie, 64), (Dessins{{896, 10, niveau}})) << "niveau " << niveau;
+        EXPECT_EQ(Traces(ressources.imgVie, 64), (Dessins{{896, 10, niveau}})) << "niveau " << niveau;
     }
 }
 
@@ -130,8 +131,8 @@ TEST_P(Horloge, DrawsEachFieldWithoutLeadingZeros)
     jeu.minutes = cas.minutes;
     jeu.secondes = cas.secondes;
     AfficheChrono(0, 0);
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), cas.chiffres);
-    EXPECT_EQ(Traces(jeu.imgDeuxPoints, 10), (Dessins{{46, 10, 0}, {100, 10, 0}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), cas.chiffres);
+    EXPECT_EQ(Traces(ressources.imgDeuxPoints, 10), (Dessins{{46, 10, 0}, {100, 10, 0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +147,7 @@ TEST_F(Hud, ClockOnTheEndingPictureIsShiftedByItsOrigin)
     jeu.minutes = 12;
     jeu.secondes = 34;
     AfficheChrono(400, 395);
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
 }
 
 // The coordinate read-out must draw exactly what drawGlyph draws for each digit
@@ -223,7 +224,7 @@ TEST_F(Hud, AFrameEndingWithThePanelLeavesNoDrawingOpen)
     AfficheChrono(0, 0);
     tessil::finishFrame();
     EXPECT_EQ(rec::model().errors, 0);
-    EXPECT_FALSE(Traces(jeu.imgChiffres, 18).empty());
+    EXPECT_FALSE(Traces(ressources.imgChiffres, 18).empty());
 }
 
 }  // namespace
