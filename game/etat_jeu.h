@@ -1,14 +1,16 @@
 // EtatJeu: the one global game state. Every game step reads and writes it:
 // the ball, the view, the play clock, the display switches, the death
 // countdown and fade, the enemy, key and door tables filled once from the
-// level, the enemies' name lists and the frame loop running. Everything is zero at program start except `fondu` (255), so a
-// dump of this struct is the whole game at a pass. The pictures and sounds
-// it draws and plays are in game/ressources.h.
+// level, the enemies' name lists, the frame loop running and the state of the
+// title and the credits overlay. Everything is zero at program start except
+// `fondu` (255), so a dump of this struct is the whole game at a pass. The
+// pictures and sounds it draws and plays are in game/ressources.h.
 #pragma once
 
 #include <cstdint>
 
 #include "game/capacites.h"
+#include "game/etat_ecrans.h"
 #include "game/tailles_boule.h"
 #include "game/vecteur.h"
 
@@ -123,6 +125,11 @@ struct EtatJeu {
     // the title and the credits overlay; the ending sets Boucle::Fin itself,
     // since it is entered from the enemy step and never returns.
     Boucle boucle = Boucle::Titre;
+
+    // The screens' own loops.
+    EtatTitre titre;
+    std::int32_t compteurTitre;  // passes of the title loop modulo 959, for the ending's marks
+    EtatCredits credits;
 };
 
 extern EtatJeu jeu;

@@ -38,7 +38,7 @@ void DessineFin()
     tessil::drawPoint(0, jeu.secondes);
     tessil::drawPoint(jeu.minutes, RANGEE_MINUTES);
     tessil::drawPoint(derniereColonne, jeu.heures);
-    tessil::drawPoint(compteurTitre, derniereRangee);
+    tessil::drawPoint(jeu.compteurTitre, derniereRangee);
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::drawPoint(PositionControle(total), RANGEE_CONTROLE);
     AfficheChrono(CHRONO_FIN_X, CHRONO_FIN_Y);
