@@ -153,8 +153,7 @@ void DeplaceBoule()
 
     SuitCamera();
 
-    b.imageCourante = ressources.imgBoule[b.niveau];
-    b.ombreCourante = ressources.imgOmbre[b.niveau];
+    b.tailleDessinee = b.niveau;
     b.taille = Vecteur(TAILLES_BOULE[b.niveau], TAILLES_BOULE[b.niveau]);
 
     AnimeBoule();

@@ -42,7 +42,7 @@ void ChargeImagesBoule()
 void ReinitialiseBoule()
 {
     Boule& b = jeu.boule;
-    if (b.imageCourante == nullptr)
+    if (ressources.imgBoule[0] == nullptr)
         ChargeImagesBoule();
     b.niveau = 0;
     b.protection = 0;
@@ -50,8 +50,7 @@ void ReinitialiseBoule()
     b.retrecissement = 0;
     b.amorti = AMORTI_GLISSANT;
     b.taille = Vecteur(TAILLES_BOULE[0], TAILLES_BOULE[0]);
-    b.imageCourante = ressources.imgBoule[0];
-    b.ombreCourante = ressources.imgOmbre[0];
+    b.tailleDessinee = 0;
 }
 
 void PlaceAuPointDeReprise()
@@ -68,8 +67,7 @@ void AnimeBoule()
     if (b.distance >= PAS_ROULEMENT) {
         b.distance = 0;
         b.phase = (b.phase + 1) % NB_PHASES;
-        if (b.imageCourante != nullptr)
-            b.imageCourante->setFrame(DirectionBoule() + b.phase);
+        b.cadres[b.tailleDessinee] = DirectionBoule() + b.phase;
         TesteSol();
     }
 }

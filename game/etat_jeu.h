@@ -14,10 +14,6 @@
 #include "game/tailles_boule.h"
 #include "game/vecteur.h"
 
-namespace tessil {
-class Image;
-}
-
 // Capacities of the name buffers; those of the level's tables are in
 // game/capacites.h.
 constexpr int TAILLE_NOM = 512;          // an enemy's name, terminator included
@@ -30,8 +26,8 @@ struct Boule {
     Vecteur taille;         // always TAILLES_BOULE[niveau] on both axes
     Vecteur deplacement;    // position after the last frame's move minus before
     std::int32_t niveau;    // size level 0..4
-    tessil::Image* imageCourante;
-    tessil::Image* ombreCourante;
+    std::int32_t tailleDessinee;     // the size whose sheet and shadow are drawn: niveau at the last ball step
+    std::int32_t cadres[NB_TAILLES_BOULE];  // the frame each size's sheet shows: direction + phase at its last roll step
     double amorti;                   // friction factor of the ground
     std::int32_t compteurCroissance; // roll steps on growth ground since the last growth
     std::int32_t retrecissement;     // shrink counter of a death, 0 while alive

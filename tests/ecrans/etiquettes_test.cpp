@@ -36,8 +36,8 @@ protected:
         for (int t = 0; t < NB_TYPES_ENNEMIS; ++t)
             ressources.imgEnnemi[t] = charge(("ennemi" + std::to_string(t) + ".png").c_str(), 480, 1020, 60);
         ressources.imgSang = charge("sang.png", 240, 60, 60);
-        jeu.boule.imageCourante = charge("boule.png", 70, 70, 0);
-        jeu.boule.ombreCourante = charge("ombre.png", 70, 70, 0);
+        ressources.imgBoule[0] = charge("boule.png", 70, 70, 0);
+        ressources.imgOmbre[0] = charge("ombre.png", 70, 70, 0);
         jeu.boule.taille = Vecteur(46, 46);
         jeu.boule.position = Vecteur(400, 300);
         jeu.camera = Camera{100, 200};
@@ -61,6 +61,8 @@ protected:
         return rec::model().vertices;
     }
 
+    void TearDown() override { ressources = Ressources{}; }  // the pictures die with the test
+
     std::vector<std::unique_ptr<tessil::Image>> images;
 };
 
@@ -81,11 +83,11 @@ TEST_F(Etiquettes, ALabelWiderThanItsSpriteOverhangsBothSidesEqually)
         EXPECT_EQ(vus[8 + i].x, attendu[i].x) << i;
         EXPECT_EQ(vus[8 + i].y, attendu[i].y) << i;
     }
-    EXPECT_EQ(vus[0].texture, jeu.boule.ombreCourante->textureName);
+    EXPECT_EQ(vus[0].texture, ressources.imgOmbre[0]->textureName);
     EXPECT_EQ(vus[4].texture, ressources.imgEnnemi[0]->textureName);
     EXPECT_EQ(vus[4].x, sx);
     EXPECT_EQ(vus[4].y, sy);
-    EXPECT_EQ(vus.back().texture, jeu.boule.imageCourante->textureName);
+    EXPECT_EQ(vus.back().texture, ressources.imgBoule[0]->textureName);
 }
 
 TEST_F(Etiquettes, ADeadEnemyLiesOnItsBloodPoolInItsRow)

@@ -9,6 +9,7 @@
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "png_essai.h"
 
 namespace {
@@ -24,10 +25,11 @@ protected:
         planche->frameHeight = 70;
         planche->setFrame(0);
         ombre = std::make_unique<tessil::Image>(EcrisPngEssai("ombre", 70, 70).c_str());
-        jeu.boule.imageCourante = planche.get();
-        jeu.boule.ombreCourante = ombre.get();
+        ressources.imgBoule[0] = planche.get();
+        ressources.imgOmbre[0] = ombre.get();
         jeu.camera = {1000, 2000};
     }
+    void TearDown() override { ressources = Ressources{}; }  // the pictures die with the test
     std::unique_ptr<tessil::Image> planche;
     std::unique_ptr<tessil::Image> ombre;
 };
