@@ -5,5 +5,5 @@
 
 int main()
 {
-    return WinMain();
+    return LanceJeu(nullptr);
 }
