@@ -66,7 +66,7 @@ protected:
     std::vector<std::unique_ptr<tessil::Image>> images;
 };
 
-TEST_F(Etiquettes, ALabelWiderThanItsSpriteOverhangsBothSidesEqually)
+TEST_F(Etiquettes, UneEtiquettePlusLargeQueSonSpriteDepasseAutantDeChaqueCote)
 {
     std::snprintf(jeu.ennemis[0].nom, sizeof jeu.ennemis[0].nom, "%s", "Capitaine Irma");
     const int largeur = tessil::defaultFont.textWidth("Capitaine Irma");
@@ -90,7 +90,7 @@ TEST_F(Etiquettes, ALabelWiderThanItsSpriteOverhangsBothSidesEqually)
     EXPECT_EQ(vus.back().texture, ressources.imgBoule[0]->textureName);
 }
 
-TEST_F(Etiquettes, ADeadEnemyLiesOnItsBloodPoolInItsRow)
+TEST_F(Etiquettes, UnEnnemiMortGitSurSaFlaqueDeSangDansSaRangee)
 {
     Ennemi& e = jeu.ennemis[0];
     e.type = 3;

@@ -80,7 +80,7 @@ protected:
 
 using Dessins = std::vector<std::array<int, 3>>;
 
-TEST_F(Hud, EnemyCountersCentreALoneDigitAndShowTwoDigitsSideBySide)
+TEST_F(Hud, LesCompteursCentrentUnChiffreSeulEtMontrentDeuxChiffresCoteACote)
 {
     jeu.ennemisRestants[0] = 7;
     jeu.ennemisRestants[1] = 12;
@@ -89,7 +89,7 @@ TEST_F(Hud, EnemyCountersCentreALoneDigitAndShowTwoDigitsSideBySide)
     EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
 }
 
-TEST_F(Hud, ThirdTypeShowsOnlyItsUnits)
+TEST_F(Hud, LeTroisiemeTypeNeMontreQueSesUnites)
 {
     jeu.ennemisRestants[0] = 0;
     jeu.ennemisRestants[1] = 0;
@@ -98,7 +98,7 @@ TEST_F(Hud, ThirdTypeShowsOnlyItsUnits)
     EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
 }
 
-TEST_F(Hud, KeyIconsShowTheColourOnlyWhileAKeyOfItIsHeld)
+TEST_F(Hud, LesIconesDeClefMontrentLaCouleurTantQuUneClefEnEstTenue)
 {
     const int tenues[4] = {0, 2, 0, 1};
     for (int c = 0; c < 4; ++c)
@@ -107,7 +107,7 @@ TEST_F(Hud, KeyIconsShowTheColourOnlyWhileAKeyOfItIsHeld)
     EXPECT_EQ(Traces(ressources.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
 }
 
-TEST_F(Hud, LifeGaugeShowsTheFrameOfTheBallsSize)
+TEST_F(Hud, LaJaugeDeVieMontreLeCadreDeLaTailleDeLaBoule)
 {
     for (int niveau : {0, 4}) {
         rec::clearLog();
@@ -124,7 +124,7 @@ struct CasHorloge {
 
 class Horloge : public Hud, public ::testing::WithParamInterface<CasHorloge> {};
 
-TEST_P(Horloge, DrawsEachFieldWithoutLeadingZeros)
+TEST_P(Horloge, DessineChaqueChampSansZeroEnTete)
 {
     const CasHorloge& cas = GetParam();
     jeu.heures = cas.heures;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasHorloge{100, 0, 9, {{19, 10, 0}, {73, 10, 0}, {127, 10, 9}}},
                       CasHorloge{112, 59, 0, {{10, 10, 1}, {28, 10, 2}, {64, 10, 5}, {82, 10, 9}, {127, 10, 0}}}));
 
-TEST_F(Hud, ClockOnTheEndingPictureIsShiftedByItsOrigin)
+TEST_F(Hud, LHorlogeDeLImageDeFinEstDecaleeDeSonOrigine)
 {
     jeu.heures = 0;
     jeu.minutes = 12;
@@ -165,7 +165,7 @@ struct CasCoordonnee {
     std::initializer_list<std::pair<int, char>> glyphes;
 };
 
-TEST_F(Hud, CoordinateReadOutUsesFixedGlyphSteps)
+TEST_F(Hud, LesCoordonneesAvancentDUnPasFixeParGlyphe)
 {
     const CasCoordonnee cas[] = {{105, {{60, '1'}, {68, '0'}, {76, '5'}}},
                                  {7, {{60, '7'}}},
@@ -183,7 +183,7 @@ TEST_F(Hud, CoordinateReadOutUsesFixedGlyphSteps)
     }
 }
 
-TEST_F(Hud, CoordinateReadOutShowsTheBallsCellOnlyWhenSwitchedOn)
+TEST_F(Hud, LesCoordonneesMontrentLaCaseDeLaBouleSeulementQuandEllesSontAllumees)
 {
     jeu.afficheHorloge = false;
     jeu.afficheCoordonnees = false;
@@ -214,7 +214,7 @@ TEST_F(Hud, CoordinateReadOutShowsTheBallsCellOnlyWhenSwitchedOn)
 // Sprites of one sheet share a glBegin; a frame that ends with the panel must
 // still close it before the frame is finished, and the next frame must start
 // from a clean state, or the clock of that frame is lost.
-TEST_F(Hud, AFrameEndingWithThePanelLeavesNoDrawingOpen)
+TEST_F(Hud, UneTrameQuiFinitParLePanneauNeLaisseAucunDessinOuvert)
 {
     AffichePanneau();
     tessil::finishFrame();

@@ -9,7 +9,7 @@
 
 #include "game/boule.h"
 #include "game/ennemis.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ Resultat Lit(int i) {
     return {e.etat, e.rangee, e.image, b.vitesse.x, b.vitesse.y, b.niveau, b.protection, b.retrecissement};
 }
 
-class VueReference : public NiveauEssai {};
+class VueReference : public EnnemisEssai {};
 
 TEST_F(VueReference, LeJeuRepondCommeLaRegleEcriteEnToutPoint) {
     std::mt19937 hasard(20261218);

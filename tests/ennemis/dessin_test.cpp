@@ -9,7 +9,7 @@
 #include "engine/image.h"
 #include "game/clefs_portes.h"
 #include "game/ressources.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 #include "tests/jeu/dessin_essai.h"
 #include "tests/jeu/png_essai.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int COTE_CLEF = 30;
 
-class Dessin : public NiveauEssai {
+class Dessin : public EnnemisEssai {
 protected:
     Dessin() {
         PrepareDessinEssai();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sys/stat.h>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct WaveCase {
 
 class Loading : public OfflineTest {};
 
-// Sines made by fabrique_fixture: left sin, right a quarter period ahead
+// Sines made by make_fixture: left sin, right a quarter period ahead
 // (mono files: the one channel on both sides).
 TEST_F(Loading, SamplesDecodeToTheMixingRateAtTheirLengthAndPitch) {
   const WaveCase cases[] = {

@@ -8,7 +8,7 @@
 #include "game/boule.h"
 #include "game/clefs_portes.h"
 #include "game/ressources.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr int CX = 50 * TAILLE_CASE;
 constexpr int CY = 50 * TAILLE_CASE;
 constexpr int COTE_PETITE_BOULE = 46;
 
-class ClefsPortes : public NiveauEssai {
+class ClefsPortes : public EnnemisEssai {
 protected:
     SonsEssai sons;
 

@@ -9,7 +9,7 @@
 #include "engine/window.h"
 #include "game/ennemis.h"
 #include "game/ressources.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr int EY = 50 * TAILLE_CASE;
 constexpr double LOIN_X = 500 * TAILLE_CASE;
 constexpr double LOIN_Y = 150 * TAILLE_CASE;
 
-class Patrouille : public NiveauEssai {
+class Patrouille : public EnnemisEssai {
 protected:
     Patrouille() {
         CopieListesNoms();
