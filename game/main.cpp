@@ -1,9 +1,25 @@
-// The program's entry point: the game takes no arguments and runs from a
-// folder that holds data/. Exit code 0 after a normal end, 1 after the
-// error message of a failure.
-#include "game/jeu.h"
+// The program's entry point: the command line, then the game. Exit code 0
+// after a normal end (and after --help or --version), 1 after the error
+// message of a failure, 2 for a refused command line.
+#include <cstdio>
+#include <string>
 
-int main()
+#include "game/jeu.h"
+#include "game/ligne_commande.h"
+
+int main(int argc, char** argv)
 {
+    OptionsLancement options;
+    std::string erreur;
+    switch (LisLigneCommande(argc, argv, options, erreur)) {
+    case IssueLigne::Refus:
+        std::fprintf(stderr, "fenvoral : %s\nEssayez « fenvoral --help ».\n", erreur.c_str());
+        return CODE_LIGNE_REFUSEE;
+    case IssueLigne::Sortir:
+        std::fputs(options.aide ? TexteAide("fenvoral").c_str() : TexteVersion().c_str(), stdout);
+        return CODE_SORTIE_LIGNE;
+    case IssueLigne::Jouer:
+        break;
+    }
     return LanceJeu(nullptr);
 }
