@@ -4,6 +4,7 @@
 // pictures and the two arrays exist only while the overlay is open.
 #include "screens/credits.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/tessil.h"
@@ -107,11 +108,16 @@ void ChargePortraitSuivant()
 {
     const int i = jeu.credits.nbCharges;
     char chemin[TAILLE_CHEMIN_PORTRAIT];
-    if (CheminPortrait(chemin, jeu.ennemis[i].nom)) {
+    const char* nom = jeu.ennemis[i].nom;
+    if (CheminPortrait(chemin, nom)) {
         tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
         jeu.credits.portraits[i] = portrait;
         if (jeu.ennemis[i].etat != ENNEMI_MORT)
             GriseImage(*portrait);
+    } else {
+        // The cell stays empty, and the player goes on; this line says why.
+        std::fprintf(stderr, "fenvoral : pas de portrait pour « %s » : le chemin %s%s%s dépasserait %d caractères\n",
+                     nom, DOSSIER_PORTRAITS, nom, EXTENSION_PORTRAIT, TAILLE_CHEMIN_PORTRAIT - 1);
     }
     jeu.credits.nbCharges += 1;
 }
