@@ -13,6 +13,7 @@
 #include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
+#include "game/sans_sortie.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ void AfficheEnnemi(int i)
     sprite.setFrame(ennemi.rangee + ennemi.image);
     sprite.draw(sx, sy);
 
-    // Without output the label only binds the font's atlas: its width would
-    // place nothing.
-    const int largeur = tessil::drawsNothing() ? 0 : tessil::defaultFont.textWidth(ennemi.nom);
+    const int largeur = LargeurEtiquette(ennemi.nom);
     tessil::defaultFont.drawText(sx + MILIEU_SPRITE - largeur / 2, sy - HAUTEUR_ETIQUETTE, ennemi.nom);
 }
 
