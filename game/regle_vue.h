@@ -21,29 +21,25 @@ namespace vue {
 enum class Cote { Droite, Gauche, Bas, Haut };
 
 constexpr int ETENDUE_BOULE = CADRE_BOULE;  // the ball as the sight tests see it
-constexpr int PORTEE_AVANT = 200;  // right and down
-constexpr int PORTEE_ARRIERE = 250;  // left and up
-constexpr int PROCHE = 40;  // near end of the right and down ranges; far edge of the bands
-constexpr int BORD_BANDE = 30;  // near edge of the bands across the line
-constexpr int PROCHE_HAUT = 20;  // near end of the upward range
+constexpr int PORTEE_AVANT = 200;           // right and down
+constexpr int PORTEE_ARRIERE = 250;         // left and up
+constexpr int PROCHE = 40;                  // near end of the right and down ranges; far edge of the bands
+constexpr int BORD_BANDE = 30;              // near edge of the bands across the line
+constexpr int PROCHE_HAUT = 20;             // near end of the upward range
 constexpr int BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE = 30;
-constexpr int PAS_VISEE = 16;  // samples along the line of sight
+constexpr int PAS_VISEE = 16;      // samples along the line of sight
 constexpr int MILIEU_SPRITE = 30;  // the line runs through the sprite's middle
 
 // The far edge of the band of the left test: nearer for an enemy that walks
 // left itself.
-constexpr int BandeGauche(bool marcheAGauche)
-{
-    return marcheAGauche ? BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE : PROCHE;
-}
+constexpr int BandeGauche(bool marcheAGauche) { return marcheAGauche ? BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE : PROCHE; }
 
 // Where the line of sight ends: the ball's coordinate truncated. A ball
 // placed far outside the level (only a test or the simulator can put it
 // there) is taken two cells beyond the edge, where the level answers wall
 // as it does further out, so that the sampling stays short and the
 // truncation defined.
-inline int FinDeVisee(double coordonnee, int etendue)
-{
+inline int FinDeVisee(double coordonnee, int etendue) {
     const double marge = 2 * TAILLE_CASE;
     return static_cast<int>(std::clamp(coordonnee, -marge, etendue + marge));
 }
@@ -52,18 +48,15 @@ inline int FinDeVisee(double coordonnee, int etendue)
 // both ends included, on the line `travers` across; `voit(code)` answers
 // whether to go on.
 template <typename Code, typename Echantillon>
-void Echantillonne(Code&& code, int depart, int arrivee, int pas, bool horizontal, int travers, Echantillon&& voit)
-{
+void Echantillonne(Code&& code, int depart, int arrivee, int pas, bool horizontal, int travers, Echantillon&& voit) {
     for (int p = depart; pas > 0 ? p <= arrivee : p >= arrivee; p += pas) {
-        if (!voit(horizontal ? code(p, travers) : code(travers, p)))
-            return;
+        if (!voit(horizontal ? code(p, travers) : code(travers, p))) return;
     }
 }
 
 // No sample of the line is a wall; stops at the first wall.
 template <typename Code>
-bool LigneLibre(Code&& code, int depart, int arrivee, int pas, bool horizontal, int travers)
-{
+bool LigneLibre(Code&& code, int depart, int arrivee, int pas, bool horizontal, int travers) {
     bool libre = true;
     Echantillonne(code, depart, arrivee, pas, horizontal, travers, [&](int c) {
         libre = c != CODE_MUR;
@@ -74,16 +67,14 @@ bool LigneLibre(Code&& code, int depart, int arrivee, int pas, bool horizontal, 
 
 // None of the four tests can pass for a ball outside these bounds, which is
 // where it is for most enemies most of the time.
-inline bool HorsDePortee(int x, int y, double bx, double by)
-{
+inline bool HorsDePortee(int x, int y, double bx, double by) {
     return bx < x - PORTEE_ARRIERE || bx > x + PORTEE_AVANT || by < y - PORTEE_ARRIERE || by > y + PORTEE_AVANT;
 }
 
 // One test: the ball's side and range, then the band across the line, then
 // the walls. `bandeGauche` is BandeGauche(...) of the enemy's walk.
 template <typename Code>
-bool VoitDuCote(Code&& code, Cote cote, int x, int y, int bandeGauche, double bx, double by)
-{
+bool VoitDuCote(Code&& code, Cote cote, int x, int y, int bandeGauche, double bx, double by) {
     switch (cote) {
     case Cote::Droite:
         return x + PROCHE <= bx && bx <= x + PORTEE_AVANT && by <= y + PROCHE && by + ETENDUE_BOULE >= y + BORD_BANDE &&

@@ -31,8 +31,8 @@ struct Ressources {
     tessil::Image* imgVie;
     tessil::Image* imgChiffres;
     tessil::Image* imgDeuxPoints;
-    tessil::Image* imgBoule[NB_TAILLES_BOULE];   // the ball's sprite sheets, one per size
-    tessil::Image* imgOmbre[NB_TAILLES_BOULE];   // its shadows, one per size
+    tessil::Image* imgBoule[NB_TAILLES_BOULE];  // the ball's sprite sheets, one per size
+    tessil::Image* imgOmbre[NB_TAILLES_BOULE];  // its shadows, one per size
 
     // Sounds.
     FSOUND_SAMPLE* sonPan;

@@ -14,18 +14,14 @@
 // The index a run of `nombre` draws of one picture starts at: 0 with output,
 // without it the last i for which dessine(i) would draw (0 if none).
 template <typename Dessine>
-int DebutDesDessins(int nombre, Dessine dessine)
-{
-    if (!tessil::drawsNothing())
-        return 0;
+int DebutDesDessins(int nombre, Dessine dessine) {
+    if (!tessil::drawsNothing()) return 0;
     for (int i = nombre - 1; i > 0; --i)
-        if (dessine(i))
-            return i;
+        if (dessine(i)) return i;
     return 0;
 }
 
 // The width of a label in the default font, to centre it; 0 without output.
-inline int LargeurEtiquette(const char* texte)
-{
+inline int LargeurEtiquette(const char* texte) {
     return tessil::drawsNothing() ? 0 : tessil::defaultFont.textWidth(texte);
 }

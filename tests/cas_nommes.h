@@ -11,15 +11,13 @@
 namespace essai {
 
 template <typename Cas>
-auto operator<<(std::ostream& os, const Cas& cas) -> decltype(cas.nom, os)
-{
+auto operator<<(std::ostream& os, const Cas& cas) -> decltype(cas.nom, os) {
     return os << cas.nom;
 }
 
 struct NomDuCas {
     template <typename Info>
-    std::string operator()(const Info& info) const
-    {
+    std::string operator()(const Info& info) const {
         return std::string(info.param.nom);
     }
 };
