@@ -47,13 +47,11 @@ void CoverageMask::resize(int width, int height) {
 void CoverageMask::clear() { std::fill(bits_.begin(), bits_.end(), 0); }
 
 bool CoverageMask::allSet(const Rect& r) const {
-    return !anyWordOf(bits_.data(), words_, r,
-                      [](std::uint64_t word, std::uint64_t in) { return (~word & in) != 0; });
+    return !anyWordOf(bits_.data(), words_, r, [](std::uint64_t word, std::uint64_t in) { return (~word & in) != 0; });
 }
 
 bool CoverageMask::anySet(const Rect& r) const {
-    return anyWordOf(bits_.data(), words_, r,
-                     [](std::uint64_t word, std::uint64_t in) { return (word & in) != 0; });
+    return anyWordOf(bits_.data(), words_, r, [](std::uint64_t word, std::uint64_t in) { return (word & in) != 0; });
 }
 
 void CoverageMask::set(const Rect& r) {

@@ -51,8 +51,7 @@ void write() {
                  "first_present_ns=%lld\n",
                  static_cast<long long>(figures.passes), static_cast<long long>(figures.drawn),
                  static_cast<long long>(figures.skipped), percentileMs(0.50), percentileMs(0.99),
-                 static_cast<double>(figures.lateMax) / 1000.0,
-                 static_cast<long long>(figures.firstPresentNs));
+                 static_cast<double>(figures.lateMax) / 1000.0, static_cast<long long>(figures.firstPresentNs));
     std::fprintf(out, "skipped_passes=");
     for (int i = 0; i < SKIPS_NOTED && i < figures.skipped; ++i)
         std::fprintf(out, "%s%lld", i ? "," : "", static_cast<long long>(figures.skippedAt[i]));

@@ -28,20 +28,19 @@ void blitRect(const HeldQuads& held, const Entry& e, const Rect& r) {
     const Corner& origin = e.corners[0];
     const int du = static_cast<int>(origin.u - origin.x - held.mvTx);
     const int dv = static_cast<int>(origin.v - origin.y - held.mvTy);
-    gl.BlitFramebuffer(r.left + du, r.top + dv, r.right + du, r.bottom + dv, r.left, held.windowH - r.top,
-                       r.right, held.windowH - r.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BlitFramebuffer(r.left + du, r.top + dv, r.right + du, r.bottom + dv, r.left, held.windowH - r.top, r.right,
+                       held.windowH - r.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 bool copyable(const Entry& e) {
-    return e.kind == Kind::Sprite && e.opaque && e.replace && e.fate != Fate::Dropped &&
-           e.reach.area() >= COPY_AREA;
+    return e.kind == Kind::Sprite && e.opaque && e.replace && e.fate != Fate::Dropped && e.reach.area() >= COPY_AREA;
 }
 
 // A quad opaque but for its rim (the panel's soft edge) has its opaque core
 // copied and only the rim drawn, as the pieces around the core.
 bool coreCopyable(const Entry& e) {
-    return e.kind == Kind::Sprite && e.cover && !e.opaque && e.replace && e.splittable &&
-           e.fate == Fate::Whole && e.coverage.area() >= COPY_AREA;
+    return e.kind == Kind::Sprite && e.cover && !e.opaque && e.replace && e.splittable && e.fate == Fate::Whole &&
+           e.coverage.area() >= COPY_AREA;
 }
 
 // True when no quad held before entry `before` and left to draw may touch

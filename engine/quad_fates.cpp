@@ -35,8 +35,8 @@ bool cutClearParts(HeldQuads& held, const CoverageMask& mask, const Rect& r, Ent
     e.firstPiece = held.piecesUsed;
     auto cellRow = [&](int cy, bool* out) {
         for (int cx = c0; cx < c1; ++cx) {
-            const Rect cell{std::max(cx * q, r.left), std::max(cy * q, r.top),
-                            std::min(cx * q + q, r.right), std::min(cy * q + q, r.bottom)};
+            const Rect cell{std::max(cx * q, r.left), std::max(cy * q, r.top), std::min(cx * q + q, r.right),
+                            std::min(cy * q + q, r.bottom)};
             out[cx - c0] = mask.allSet(cell);
         }
     };

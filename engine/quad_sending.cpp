@@ -68,8 +68,8 @@ void send(const HeldQuads& held, const Entry& e, bool blendingOn, KnownColour& c
 }  // namespace
 
 void sendColour(Color c, KnownColour& colour) {
-    gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()),
-                static_cast<GLubyte>(c.blue()), static_cast<GLubyte>(c.alpha()));
+    gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()), static_cast<GLubyte>(c.blue()),
+                static_cast<GLubyte>(c.alpha()));
     colour.colour = c;
     colour.known = true;
 }

@@ -3,8 +3,8 @@
 // their own), and stopped when the object goes.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace bench {
 

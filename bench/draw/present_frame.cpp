@@ -28,8 +28,8 @@ F function(const char* name) {
 double presentMillis(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!window) throw std::runtime_error(SDL_GetError());
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) throw std::runtime_error(SDL_GetError());
@@ -48,7 +48,7 @@ double presentMillis(int width, int height) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WIDTH, HEIGHT, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-             pictures.background.pixels.data());
+                 pictures.background.pixels.data());
     genFramebuffers(1, &framebuffer);
     bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

@@ -6,4 +6,4 @@ namespace bench {
 // Median ms of one presentation into a window of width x height pixels on
 // the current display, timed to glFinish.
 double presentMillis(int width, int height);
-}
+}  // namespace bench

@@ -82,8 +82,9 @@ __attribute__((destructor)) static void report(void) {
     if (!out) return;
     const unsigned long long total = atomic_load(&allocations);
     const unsigned long long steadySwaps = swaps > fromSwap ? swaps - fromSwap : 0;
-    fprintf(out, "swaps=%llu allocations=%llu from_swap=%llu steady_swaps=%llu steady_allocations=%llu "
-                 "from_ns=%llu last_ns=%llu\n",
+    fprintf(out,
+            "swaps=%llu allocations=%llu from_swap=%llu steady_swaps=%llu steady_allocations=%llu "
+            "from_ns=%llu last_ns=%llu\n",
             swaps, total, fromSwap, steadySwaps, steadySwaps ? lastCountAtSwap - fromCount : 0, fromNs, lastNs);
     fclose(out);
 }

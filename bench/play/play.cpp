@@ -181,10 +181,10 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
 }
 
 void print(const char* what, const Run& r) {
-    std::printf("%s: %.0f passes, %.1f frames drawn a second, CPU %.3f of each pass, late p99 %.1f ms, "
-                "%.0f drawings skipped, peak %.1f MB, first frame after %.3f s, %.1f allocations a frame\n",
-                what, r.passes, r.fps, r.cpuShare, r.lateP99, r.skipped, r.rssMb, r.firstFrameS,
-                r.allocsPerFrame);
+    std::printf(
+        "%s: %.0f passes, %.1f frames drawn a second, CPU %.3f of each pass, late p99 %.1f ms, "
+        "%.0f drawings skipped, peak %.1f MB, first frame after %.3f s, %.1f allocations a frame\n",
+        what, r.passes, r.fps, r.cpuShare, r.lateP99, r.skipped, r.rssMb, r.firstFrameS, r.allocsPerFrame);
 }
 
 }  // namespace
@@ -204,15 +204,14 @@ int main() {
         print("Mesa's default threads", standard);
         const Run two = play(server.display(), true, scratch);
         print("LP_NUM_THREADS=2", two);
-        for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"})
-            std::remove((scratch + name).c_str());
+        for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
         rmdir(scratch.c_str());
-        std::printf("fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
-                    "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f\n",
-                    standard.fps, two.fps, standard.cpuShare, two.cpuShare,
-                    std::fmax(standard.lateP99, two.lateP99), std::fmax(standard.skipped, two.skipped),
-                    std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
-                    std::fmax(standard.allocsPerFrame, two.allocsPerFrame));
+        std::printf(
+            "fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
+            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f\n",
+            standard.fps, two.fps, standard.cpuShare, two.cpuShare, std::fmax(standard.lateP99, two.lateP99),
+            std::fmax(standard.skipped, two.skipped), std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
+            std::fmax(standard.allocsPerFrame, two.allocsPerFrame));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play: %s\n", e.what());

@@ -8,8 +8,7 @@ namespace scenes {
 
 using tessil::Color;
 
-std::vector<Color> withAlpha(std::vector<Color> pixels, int width,
-                             const std::function<int(int, int)>& alpha) {
+std::vector<Color> withAlpha(std::vector<Color> pixels, int width, const std::function<int(int, int)>& alpha) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
         const Color c = pixels[i];
@@ -23,13 +22,12 @@ Pictures::Pictures() {
     write("plein.png", SCREEN_WIDTH, SCREEN_HEIGHT, fixtures::gradient(SCREEN_WIDTH, SCREEN_HEIGHT));
     // Frames: an opaque wall, one with holes, a clear one, one opaque but
     // for a soft rim.
-    write("tuiles.png", 4 * TILE, TILE,
-          withAlpha(fixtures::gradient(4 * TILE, TILE), 4 * TILE, [](int x, int y) {
+    write("tuiles.png", 4 * TILE, TILE, withAlpha(fixtures::gradient(4 * TILE, TILE), 4 * TILE, [](int x, int y) {
               switch (x / TILE) {
-                  case HOLED: return (x + y) % 5 == 0 ? 0 : 255;
-                  case CLEAR: return 0;
-                  case SOFT_WALL: return (x % TILE == 0 || y == 0) ? 100 : 255;
-                  default: return 255;
+              case HOLED: return (x + y) % 5 == 0 ? 0 : 255;
+              case CLEAR: return 0;
+              case SOFT_WALL: return (x % TILE == 0 || y == 0) ? 100 : 255;
+              default: return 255;
               }
           }));
     write("ennemis.png", 2 * SPRITE, SPRITE,

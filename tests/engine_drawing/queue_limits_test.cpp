@@ -87,8 +87,7 @@ TEST(QueueLimits, EachLimitComesOutAsThePlainDrawing) {
          [](const fixtures::Sent& s) {
              return static_cast<std::size_t>(s.vertices / 4) > tessil::framequeue::CAPACITY / 2;
          }},
-        {"the pieces' room full: more cut pieces than it has",
-         [](Pictures& p) { holedUnderWalls(p, 700); },
+        {"the pieces' room full: more cut pieces than it has", [](Pictures& p) { holedUnderWalls(p, 700); },
          [](const fixtures::Sent& s) {
              return static_cast<std::size_t>(s.vertices / 4) > tessil::framequeue::PIECE_CAPACITY;
          }},
@@ -96,8 +95,10 @@ TEST(QueueLimits, EachLimitComesOutAsThePlainDrawing) {
     for (const Limit& limit : limits) {
         SCOPED_TRACE(limit.what);
         fixtures::Sent sent;
-        const auto plain = fixtures::drawnWith(screen, false, [&] { limit.draw(pictures); }, sent);
-        const auto fast = fixtures::drawnWith(screen, true, [&] { limit.draw(pictures); }, sent);
+        const auto plain = fixtures::drawnWith(
+            screen, false, [&] { limit.draw(pictures); }, sent);
+        const auto fast = fixtures::drawnWith(
+            screen, true, [&] { limit.draw(pictures); }, sent);
         EXPECT_TRUE(limit.reached(sent)) << sent.vertices / 4 << " quads in " << sent.begins << " batches";
         EXPECT_LE(static_cast<std::size_t>(sent.longestBatch), 4 * tessil::quads::RUN_QUADS);
         EXPECT_EQ(fixtures::differing(plain, fast), 0u);
