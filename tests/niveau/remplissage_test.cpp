@@ -101,7 +101,9 @@ TEST(Remplissage, TheShippedLevelGetsFullerFromZoneToZone) {
         const auto& k = m.zones[z];
         EXPECT_GT(k.soldats, 0) << "zone " << z + 1;
         EXPECT_GE(k.partEcrans, 0.9) << "zone " << z + 1 << ": too much floor with no patrol in view";
-        if (z > 0) EXPECT_LE(k.solParSoldat, m.zones[z - 1].solParSoldat) << "zone " << z + 1 << " plays emptier";
+        if (z > 0) {
+            EXPECT_LE(k.solParSoldat, m.zones[z - 1].solParSoldat) << "zone " << z + 1 << " plays emptier";
+        }
     }
     EXPECT_TRUE(m.tourneeComplete);
     int boucles = 0;

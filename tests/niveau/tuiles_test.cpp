@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "fixture.h"
@@ -52,8 +53,8 @@ TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
     struct Cas {
         int c, r, zone, masque;
     } cas[] = {
-        {107, 1, 0, 255},                         // surrounded: zone 0
-        {110, 1, 1, 255},                         // the same past the border: zone 1's look
+        {107, 1, 0, 255},                         // surrounded (0: the zone of the wandering border)
+        {110, 1, 0, 255},                         // the same at the border
         {109, 0, 0, 255},                         // top row: the outside above counts as wall
         {108, 2, 0, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
         {106, 2, 0, V_N | V_NE | V_E},            // its bottom-left corner
@@ -62,7 +63,34 @@ TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
         {0, 5, 0, V_S | V_SW | V_W},
     };
     for (const auto& k : cas)
-        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone, k.masque, k.c, k.r)) << k.c << "," << k.r;
+        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone == 0 ? zoneDeMur(k.c, k.r) : k.zone, k.masque, k.c, k.r))
+            << k.c << "," << k.r;
+}
+
+TEST(Tuiles, WallMaterialsMixAcrossABandOfWholeGroups) {
+    for (int k = 0; k < NB_ZONES - 1; ++k) {
+        const int bord = DEBUT_ZONES[k];
+        std::array<int, 20> loin{};  // per column from bord - 10: rows showing zone k + 1
+        for (int r = 0; r < HAUTEUR_NIVEAU; ++r)
+            for (int c = bord - 10; c < bord + 10; ++c) {
+                const int z = zoneDeMur(c, r);
+                ASSERT_TRUE(z == k || z == k + 1) << c << "," << r;
+                if (c < bord - 8) {
+                    EXPECT_EQ(z, k) << c << "," << r;
+                }
+                if (c >= bord + 8) {
+                    EXPECT_EQ(z, k + 1) << c << "," << r;
+                }
+                // Whole 2 x 2 groups, never half of one.
+                EXPECT_EQ(z, zoneDeMur(c ^ 1, r ^ 1)) << c << "," << r;
+                loin[c - bord + 10] += z == k + 1;
+            }
+        // The far material grows across the band instead of starting at a line.
+        EXPECT_GT(loin[4], 0);
+        EXPECT_LT(loin[4], loin[10]);
+        EXPECT_LT(loin[10], loin[16]);
+        EXPECT_LT(loin[16], HAUTEUR_NIVEAU);
+    }
 }
 
 TEST(Tuiles, ZonesFollowTheCheckpointBorders) {
@@ -106,10 +134,17 @@ TEST(Tuiles, DetailsOnlyOnPlainFloorAndTheSameEachTime) {
     const auto d1 = autotuile(sol, table()), d2 = autotuile(sol, table());
     EXPECT_EQ(d1.cases, d2.cases);
     int details = 0;
+    // Zone 0's floor: the details of every zone and its own.
+    std::set<int> permis(table().details.begin(), table().details.end());
+    permis.insert(table().detailsZone[0].begin(), table().detailsZone[0].end());
+    EXPECT_FALSE(table().detailsZone[0].empty());
+    std::set<int> vus;
     for (auto t : d1.cases) {
-        EXPECT_TRUE(t == 25 || (t >= 26 && t <= 29)) << t;
+        EXPECT_TRUE(t == 25 || permis.count(t)) << t;
         details += t != 25;
+        vus.insert(t);
     }
+    EXPECT_GT(vus.count(table().detailsZone[0][0]) + vus.count(table().detailsZone[0][1]), 0u);
     EXPECT_GT(details, 0);
     EXPECT_LT(details, 3600 / 5);  // a sprinkle, not a carpet
     for (auto t : autotuile(chemin, table()).cases) EXPECT_EQ(t, 25);
@@ -133,9 +168,9 @@ TEST(Tuiles, RefusesAnIncompleteNumbering) {
     }
 }
 
-TEST(Tuiles, DeepWallIsTheDarkOutside) {
+TEST(Tuiles, DeepWallIsTheZonesSolidInterior) {
     // One open cell in a mass of wall: walls show within three cells of it
-    // (corners included), the dark outside tile beyond.
+    // (corners included), the zone's interior beyond, in quarters.
     Grille g(21, 21, CODE_MUR);
     g.at(10, 10) = CODE_SOL;
     const auto d = autotuile(g, table());
@@ -147,10 +182,11 @@ TEST(Tuiles, DeepWallIsTheDarkOutside) {
         if (k.mur) {
             EXPECT_EQ(d.at(k.c, k.r), tuileMur(0, 255, k.c, k.r)) << k.c << "," << k.r;
         } else {
-            EXPECT_EQ(d.at(k.c, k.r), table().dehors) << k.c << "," << k.r;
+            EXPECT_EQ(d.at(k.c, k.r), table().dedans[0][(k.c % 2) + 2 * (k.r % 2)]) << k.c << "," << k.r;
         }
     }
     EXPECT_EQ(table().dehors, 0);
+    EXPECT_NE(table().dedans[0][0], table().dehors);
     // The wall next to the open cell sees it in its mask.
     EXPECT_EQ(d.at(10, 9), tuileMur(0, masqueReduit(255 & ~V_S), 10, 9));
 }

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/reprises.h"
 #include "grille.h"
 #include "source.h"
 #include "tuiles.h"
@@ -55,9 +56,13 @@ int main(int argc, char** argv) {
     }
     try {
         const auto legende = niveau::litLegende(argv[1]);
-        const auto codes = niveau::litLogique(argv[2], legende);
+        const std::string texte = niveau::litFichier(argv[2]);
+        const auto codes = niveau::analyseLogique(texte, argv[2], legende);
+        const auto ornements = niveau::analyseOrnements(texte, legende);
         const auto table = niveau::litTuiles(argv[3]);
-        const auto decor = niveau::autotuile(codes, table);
+        std::vector<niveau::Plaque> plaques;
+        for (const auto& p : POINTS_DE_REPRISE) plaques.push_back({p.x, p.y});
+        const auto decor = niveau::autotuile(codes, table, &ornements, plaques);
         niveau::ecritCouche(argv[5], codes);
         niveau::ecritCouche(argv[6], decor);
         ecritSource(argv[4], decor, codes);

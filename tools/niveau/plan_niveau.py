@@ -32,6 +32,14 @@ class Plan:
         assert self.g[r][c] == ".", "(%d, %d) holds %r" % (c, r, self.g[r][c])
         self.g[r][c] = ch
 
+    def parterre(self, c0, r0, c1, r1):
+        """A flower bed over the plain floor of c0..c1 x r0..r1: a look of the
+        graphics layer only, the ball rolls over it as over sand."""
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                if self.g[r][c] == ".":
+                    self.g[r][c] = ":"
+
     def porte(self, c, r, couleur):
         """A door on the gap c..c+1 x r..r+2 of the wall two cells thick
         between two rooms; the rooms are laid out first."""
@@ -96,6 +104,9 @@ def zone1(p):
     p.remplit(42, 84, 58, 97)             # R1, the start garden (checkpoint 1)
     p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start
     p.ronde_v(1, 57, 85, 10)
+    p.parterre(43, 85, 46, 86)
+    p.parterre(43, 95, 46, 96)
+    p.parterre(52, 85, 54, 86)
     p.remplit(30, 88, 41, 92)             # west corridor
     p.remplit(59, 86, 67, 90)             # east corridor
     # R2, the hedge garden round its great bed: the zone's landmark.
@@ -103,12 +114,17 @@ def zone1(p):
     p.boucle(1, 14, 78, 24, 98, 88)
     p.ronde_h(1, 12, 108, 14)
     p.remplit(11, 100, 13, 104, "+")
+    for r in (70, 104):
+        p.parterre(11, r, 12, r + 1)
+        p.parterre(27, r, 28, r + 1)
     p.remplit(16, 40, 20, 65)             # north corridor
     p.ronde_v(1, 18, 42, 20)
     p.remplit(12, 22, 46, 39)             # R5, north-west gallery
     p.remplit(28, 28, 29, 33, "#")
     p.ronde_h(1, 14, 24, 12)
     p.ronde_v(1, 42, 23, 14)
+    p.parterre(31, 23, 38, 24)
+    p.parterre(31, 37, 38, 38)
     p.remplit(47, 26, 59, 30)
     p.remplit(60, 18, 96, 38)             # R4, the high court
     p.ronde_h(1, 62, 20, 10)

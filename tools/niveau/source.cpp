@@ -78,6 +78,17 @@ Legende analyseLegende(const std::string& texte, const std::string& fichier) {
             throw ErreurNiveau(position(fichier, n, static_cast<int>(t1) + 2) + "character " +
                                montre(ch) + " is given twice");
         leg.codes[ch] = std::stoi(code);
+        if (t2 != std::string::npos) {
+            const std::size_t t3 = l.find('\t', t2 + 1);
+            if (t3 != std::string::npos) {
+                const std::string orn = l.substr(t3 + 1);
+                if (orn == "parterre") leg.ornements[ch] = ORNEMENT_PARTERRE;
+                else if (!orn.empty())
+                    throw ErreurNiveau(position(fichier, n, static_cast<int>(t3) + 2) + "unknown ornament '" + orn + "'");
+                if (leg.codes[ch] != CODE_SOL)
+                    throw ErreurNiveau(position(fichier, n, 1) + "an ornament lies on plain floor: its code must be 0");
+            }
+        }
         vue = true;
     }
     if (!vue) throw ErreurNiveau(fichier + ": the legend names no character");
@@ -111,6 +122,15 @@ Grille analyseLogique(const std::string& texte, const std::string& fichier, cons
             g.at(c, r) = code;
         }
     }
+    return g;
+}
+
+Grille analyseOrnements(const std::string& texte, const Legende& legende, int largeur, int hauteur) {
+    const auto ls = lignes(texte);
+    Grille g(largeur, hauteur, SANS_ORNEMENT);
+    for (int r = 0; r < hauteur && r < static_cast<int>(ls.size()); ++r)
+        for (int c = 0; c < largeur && c < static_cast<int>(ls[r].size()); ++c)
+            g.at(c, r) = legende.ornements[static_cast<unsigned char>(ls[r][c])];
     return g;
 }
 

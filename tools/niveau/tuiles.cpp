@@ -2,6 +2,7 @@
 #include "tuiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -86,6 +87,8 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
     TableTuiles t;
     std::array<std::map<int, std::array<int, 4>>, NB_ZONES> murs;
     std::array<std::map<int, int>, NB_ZONES> quartsVus;  // bit per quarter seen
+    std::array<int, NB_ZONES> dedansVus{};
+    for (auto& d : t.dedans) d.fill(-1);
     std::stringstream s(texte);
     std::string l;
     int n = 0;
@@ -110,7 +113,29 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
         } else if (ter == "sol") {
             t.sol = tuile;
         } else if (ter == "sol_detail") {
-            t.details.push_back(tuile);
+            if (f[2] == "-") {
+                t.details.push_back(tuile);
+            } else {
+                const int z = entier(f[2], ou, "zone");
+                if (z >= NB_ZONES) throw ErreurNiveau(ou + "zone " + f[2] + " does not exist");
+                t.detailsZone[z].push_back(tuile);
+            }
+        } else if (ter == "parterre") {
+            const int m = entier(f[3], ou, "mask");
+            if (m & ~(V_N | V_E | V_S | V_W)) throw ErreurNiveau(ou + "a flower bed's mask holds only N, E, S and W");
+            if (!t.parterre.emplace(m, tuile).second) throw ErreurNiveau(ou + "parterre mask " + f[3] + " given twice");
+        } else if (ter == "reprise" || ter == "dedans") {
+            if (f[4].size() != 2 || (f[4][0] != '0' && f[4][0] != '1') || (f[4][1] != '0' && f[4][1] != '1'))
+                throw ErreurNiveau(ou + "quarter '" + f[4] + "' is not 00, 10, 01 or 11");
+            const int q = (f[4][0] - '0') + 2 * (f[4][1] - '0');
+            if (ter == "reprise") {
+                t.reprise[q] = tuile;
+            } else {
+                const int z = entier(f[2], ou, "zone");
+                if (z >= NB_ZONES) throw ErreurNiveau(ou + "zone " + f[2] + " does not exist");
+                dedansVus[z] |= 1 << q;
+                t.dedans[z][q] = tuile;
+            }
         } else if (ter == "croissance" || ter == "trou") {
             const int m = entier(f[3], ou, "mask");
             auto& table = ter == "croissance" ? t.croissance : t.trou;
@@ -140,6 +165,16 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
                 throw ErreurNiveau(fichier + ": zone " + std::to_string(z) + " lacks wall tiles for mask " +
                                    std::to_string(m));
     }
+    for (int z = 0; z < NB_ZONES; ++z)
+        if (dedansVus[z] != 0 && dedansVus[z] != 0xF)
+            throw ErreurNiveau(fichier + ": zone " + std::to_string(z) + " lacks quarters of its walls' interior");
+    for (int q = 0; q < 4; ++q)
+        if ((t.reprise[q] < 0) != (t.reprise[0] < 0))
+            throw ErreurNiveau(fichier + ": the checkpoint plate lacks quarters");
+    if (!t.parterre.empty())
+        for (int m = 0; m < 256; ++m)
+            if (!t.parterre.count(m & (V_N | V_E | V_S | V_W)))
+                throw ErreurNiveau(fichier + ": no flower bed tile for mask " + std::to_string(m & (V_N | V_E | V_S | V_W)));
     t.mur = murs;
     return t;
 }
@@ -170,29 +205,78 @@ static std::vector<char> presDuSol(const Grille& g) {
     return out;
 }
 
-Grille autotuile(const Grille& codes, const TableTuiles& table) {
+// Half the width, in whole groups of two columns, of the band where two
+// zones' wall materials mix: each group of the band takes one or the other,
+// the nearer zone the likelier, in a fixed pattern.
+constexpr int DEMI_BANDE_MELANGE = 4;
+
+int zoneDeMur(int c, int r) {
+    const int z = zoneDeColonne(c);
+    for (int k = 0; k < NB_ZONES - 1; ++k) {
+        const int bord = DEBUT_ZONES[k];
+        const int groupe = (c - bord) >= 0 ? (c - bord) / 2 : -((bord - c + 1) / 2);  // 0 is the first past the border
+        if (groupe < -DEMI_BANDE_MELANGE || groupe >= DEMI_BANDE_MELANGE) continue;
+        // The chance of the far zone's material grows across the band.
+        const int pas = 2 * DEMI_BANDE_MELANGE + 1;
+        const int seuil = groupe + DEMI_BANDE_MELANGE + 1;  // 1 .. 2 * DEMI_BANDE_MELANGE
+        const std::uint32_t h = hacheCase(bord + 2 * groupe, r / 2);
+        return static_cast<int>(h % pas) < seuil ? k + 1 : k;
+    }
+    return z;
+}
+
+Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* ornements,
+                 const std::vector<Plaque>& plaques) {
     Grille decor(codes.largeur, codes.hauteur, table.sol);
     const auto pres = presDuSol(codes);
+    auto ornement = [&](int c, int r) {
+        return ornements && ornements->dedans(c, r) && codes.at(c, r) == CODE_SOL ? ornements->at(c, r)
+                                                                                  : SANS_ORNEMENT;
+    };
     for (int r = 0; r < codes.hauteur; ++r) {
         for (int c = 0; c < codes.largeur; ++c) {
             const std::int32_t v = codes.at(c, r);
             const Terrain t = terrain(v);
+            const int quart = (c % 2) + 2 * (r % 2);
             int tuile = table.sol;
             if (t == T_MUR && table.dehors >= 0 && !pres[static_cast<std::size_t>(r) * codes.largeur + c]) {
-                tuile = table.dehors;
+                const int d = table.dedans[zoneDeMur(c, r)][quart];
+                tuile = d >= 0 ? d : table.dehors;
             } else if (t == T_MUR) {
-                tuile = table.mur[zoneDeColonne(c)].at(masque(codes, c, r, t))[(c % 2) + 2 * (r % 2)];
+                tuile = table.mur[zoneDeMur(c, r)].at(masque(codes, c, r, t))[quart];
             } else if (t == T_CROISSANCE) {
                 tuile = table.croissance.at(masque(codes, c, r, t));
             } else if (t == T_TROU) {
                 tuile = table.trou.at(masque(codes, c, r, t));
-            } else if (v == CODE_SOL && !table.details.empty()) {
+            } else if (ornement(c, r) == ORNEMENT_PARTERRE && !table.parterre.empty()) {
+                int m = 0;
+                if (r > 0 && ornement(c, r - 1) == ORNEMENT_PARTERRE) m |= V_N;
+                if (c + 1 < codes.largeur && ornement(c + 1, r) == ORNEMENT_PARTERRE) m |= V_E;
+                if (r + 1 < codes.hauteur && ornement(c, r + 1) == ORNEMENT_PARTERRE) m |= V_S;
+                if (c > 0 && ornement(c - 1, r) == ORNEMENT_PARTERRE) m |= V_W;
+                tuile = table.parterre.at(m);
+            } else if (v == CODE_SOL) {
                 const std::uint32_t h = hacheCase(c, r);
-                if (h % FREQUENCE_DETAILS == 0) tuile = table.details[(h / FREQUENCE_DETAILS) % table.details.size()];
+                const auto& propres = table.detailsZone[zoneDeColonne(c)];
+                const std::size_t n = table.details.size() + propres.size();
+                if (n > 0 && h % FREQUENCE_DETAILS == 0) {
+                    const std::size_t k = (h / FREQUENCE_DETAILS) % n;
+                    tuile = k < table.details.size() ? table.details[k] : propres[k - table.details.size()];
+                }
             }
             decor.at(c, r) = tuile;
         }
     }
+    // The checkpoints' plates, over plain floor only.
+    if (table.reprise[0] >= 0)
+        for (const Plaque& p : plaques) {
+            const int c0 = (2 * p.x + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 + ((2 * p.x + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            const int r0 = (2 * p.y + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 + ((2 * p.y + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            for (int q = 0; q < 4; ++q) {
+                const int c = c0 + q % 2, r = r0 + q / 2;
+                if (codes.dedans(c, r) && codes.at(c, r) == CODE_SOL) decor.at(c, r) = table.reprise[q];
+            }
+        }
     return decor;
 }
 
