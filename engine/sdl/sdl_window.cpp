@@ -18,11 +18,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/errors.h"
+#include "engine/key_feed.h"
 #include "engine/keyboard.h"
+#include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/window.h"
 
@@ -63,7 +66,12 @@ void showTitle(const TitleState& title) {
 }
 
 void closeCommand(TitleState& title) {
-    if (requestClose() == CloseRequest::Repeated) std::_Exit(0);
+    if (requestClose() == CloseRequest::Repeated) {
+        // The forced end: a demo being recorded is put in place first.
+        std::string failure;
+        if (!finishKeyRecording(failure)) std::fprintf(stderr, "%s\n", failure.c_str());
+        std::_Exit(0);
+    }
     title.hintPending = true;
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
 }
@@ -110,6 +118,7 @@ void handle(const SDL_Event& event, TitleState& title) {
 
 [[noreturn]] void eventLoop(TitleState& title) {
     for (;;) {
+        parkIfExiting();
         SDL_Event event;
         bool got;
         if (title.hintPending) {
@@ -172,6 +181,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
 
     TitleState title;
     title.base = std::move(titleUtf8);
+    parkAtExit();
     start = Start::Ready;
     eventLoop(title);
 }
