@@ -144,7 +144,9 @@ TEST(Tuiles, DetailsOnlyOnPlainFloorAndTheSameEachTime) {
         details += t != 25;
         vus.insert(t);
     }
-    EXPECT_GT(vus.count(table().detailsZone[0][0]) + vus.count(table().detailsZone[0][1]), 0u);
+    std::size_t propres = 0;
+    for (int t : table().detailsZone[0]) propres += vus.count(t);
+    EXPECT_GT(propres, 0u);
     EXPECT_GT(details, 0);
     EXPECT_LT(details, 3600 / 5);  // a sprinkle, not a carpet
     for (auto t : autotuile(chemin, table()).cases) EXPECT_EQ(t, 25);
@@ -189,4 +191,46 @@ TEST(Tuiles, DeepWallIsTheZonesSolidInterior) {
     EXPECT_NE(table().dedans[0][0], table().dehors);
     // The wall next to the open cell sees it in its mask.
     EXPECT_EQ(d.at(10, 9), tuileMur(0, masqueReduit(255 & ~V_S), 10, 9));
+}
+
+TEST(Tuiles, TheGardensLoneRectanglesOfWallAreHedges) {
+    const auto g = niveau_test::grille(R"(
+#############
+#...........#
+#.###...##..#
+#.###...#...#
+#...........#
+#############
+)");
+    const auto d = autotuile(g, table());
+    const auto& haie = table().haie[0];
+    ASSERT_EQ(haie.size(), 9u);
+    // The 3 x 2 block: corners and edges by their sides of the same block.
+    EXPECT_EQ(d.at(2, 2), haie.at(V_E | V_S));
+    EXPECT_EQ(d.at(3, 2), haie.at(V_E | V_S | V_W));
+    EXPECT_EQ(d.at(4, 3), haie.at(V_N | V_W));
+    // An L of wall, and the outer wall, stay stone.
+    for (auto [c, r] : {std::pair{8, 2}, {9, 2}, {8, 3}, {0, 0}, {12, 5}})
+        for (const auto& [m, t] : haie) EXPECT_NE(d.at(c, r), t) << c << "," << r;
+    // Past the garden, no zone has hedges.
+    EXPECT_TRUE(table().haie[1].empty() && table().haie[2].empty() && table().haie[3].empty());
+}
+
+TEST(Tuiles, FlowerBedsAndCheckpointPlatesLieOnPlainFloor) {
+    const std::string texte = "..........\n.::::.:...\n.::::.:...\n......:...\n..........\n..........\n";
+    const auto g = niveau_test::grille(texte);
+    const auto ornements = analyseOrnements(texte, niveau_test::legende(), g.largeur, g.hauteur);
+    // A plate whose box's centre lies nearest the group of cells (7..8, 3..4).
+    const auto d = autotuile(g, table(), &ornements, {{7 * 32 + 9, 3 * 32 + 9}});
+    const auto& p = table().parterre;
+    EXPECT_EQ(d.at(1, 1), p.at(V_E | V_S));
+    EXPECT_EQ(d.at(2, 2), p.at(V_N | V_E | V_W));
+    EXPECT_EQ(d.at(4, 1), p.at(V_S | V_W));
+    // A bed one cell wide is no rectangle: plain floor.
+    EXPECT_EQ(d.at(6, 1), table().sol);
+    EXPECT_EQ(d.at(6, 3), table().sol);
+    EXPECT_EQ(d.at(7, 3), table().reprise[0]);
+    EXPECT_EQ(d.at(8, 3), table().reprise[1]);
+    EXPECT_EQ(d.at(7, 4), table().reprise[2]);
+    EXPECT_EQ(d.at(8, 4), table().reprise[3]);
 }

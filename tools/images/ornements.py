@@ -246,3 +246,58 @@ def details_de_zone():
     t.peint(t.polygone([(0, -6), (2.2, 2.8), (0, 5)]), (180, 230, 250))
     out.append(t.image())
     return [np.asarray(i, float) / 255 for i in out]
+
+
+# --------------------------------------------------------------------------
+# hedges: the garden's lone blocks of wall, by the mask of their sides
+# --------------------------------------------------------------------------
+def motif_feuillage():
+    """64 x 64 seamless leafy clumps, each a little ball of leaves lit from
+    the bottom-right with a dark hollow between: dark and bushy, nothing
+    like the flat mown lawn of the growth ground."""
+    rng = np.random.default_rng(400)
+    X, Y = _grille()
+    col = np.zeros((64, 64, 3)) + np.array([22, 52, 30]) / 255.0
+    for _ in range(70):
+        cx, cy = rng.random(2) * 64
+        r = rng.uniform(4.0, 7.0)
+        teinte = rng.uniform(0.85, 1.1)
+        dx = (X - cx + 32) % 64 - 32
+        dy = (Y - cy + 32) % 64 - 32
+        dist = np.hypot(dx, dy)
+        dans = dist < r
+        # a dome: lit where its slope faces the light
+        nz = np.sqrt(np.clip(1 - (dist / r) ** 2, 0, 1))
+        lum = np.clip(0.35 + 0.55 * (dx / r * C.LUMIERE[0] + dy / r * C.LUMIERE[1]) + 0.35 * nz, 0, 1.1)
+        base = np.array([56, 118, 54]) / 255.0 * teinte
+        c = base * (0.45 + 0.75 * lum)[..., None]
+        col = np.where(dans[..., None], c, col)
+    grain = C.bruit_periodique(64, 64, 10.0, rng, 2)
+    col = col * (0.92 + 0.12 * grain)[..., None]
+    return np.clip(col, 0, 1)
+
+
+def tuile_haie(feuillage, masque, champ, qx=0, qy=0, ss=2):
+    """champ: tileset.champ, the distance field of a mask of eight neighbours."""
+    m8 = masque
+    for coin, (a, b) in ((2, (1, 4)), (8, (16, 4)), (32, (16, 64)), (128, (1, 64))):
+        if masque & a and masque & b:
+            m8 |= coin
+    X, Y, d, ox, oy = champ(m8, ss, compression_sud=2.0, arrondi=9.0)
+    gx = (np.floor(X).astype(int) + 32 * qx) % 64
+    gy = (np.floor(Y).astype(int) + 32 * qy) % 64
+    mat = feuillage[gy, gx]
+    alpha = np.clip(d * ss, 0, 1)
+    # the bush's side towards the south falls into shade; its rim is leafy
+    sud = (oy > 0.7) & (d < 8)
+    rgb = np.where(sud[..., None], mat * (0.45 + 0.05 * d)[..., None], mat)
+    bord = d < 3.0
+    eclaire = (ox * C.LUMIERE[0] + oy * C.LUMIERE[1]) > 0.2
+    rgb = np.where((bord & eclaire & ~sud)[..., None], np.clip(rgb * 1.25, 0, 1), rgb)
+    rgb = np.where((d < 1.0)[..., None], np.array(C.CONTOUR) / 255.0, rgb)
+    out = np.concatenate([rgb, alpha[..., None]], axis=2)
+    n = out.shape[0] // ss
+    a = out[..., 3:4]
+    p = (out[..., :3] * a).reshape(n, ss, n, ss, 3).mean(axis=(1, 3))
+    a = a.reshape(n, ss, n, ss, 1).mean(axis=(1, 3))
+    return np.concatenate([np.where(a > 1e-6, p / np.maximum(a, 1e-6), 0), a], axis=2)

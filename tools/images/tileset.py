@@ -387,6 +387,7 @@ def tileset():
     details = details_sol(rng)
     interieurs = O.motifs_interieurs([m[0] for m in motifs])
     plaque = O.plaque()
+    feuillage = O.motif_feuillage()
     details_zone = O.details_de_zone()
 
     def pose(n, tuile):
@@ -414,6 +415,10 @@ def tileset():
             pose(n, plaque[int(q[0]) + 2 * int(q[1])])
         elif terrain == "parterre":
             pose(n, O.tuile_parterre(int(r["masque"])))
+        elif terrain in ("incrustation", "grille"):
+            continue  # the same tile as a zone's floor detail, drawn there
+        elif terrain == "haie":
+            pose(n, O.tuile_haie(feuillage, int(r["masque"]), champ))
         elif terrain == "croissance":
             pose(n, tuile_croissance(herbe, int(r["masque"])))
         elif terrain == "trou":

@@ -40,6 +40,12 @@ class Plan:
                 if self.g[r][c] == ".":
                     self.g[r][c] = ":"
 
+    def orne(self, c, r, ch):
+        """A one-cell ornament (an inlaid star "*", a drain grate "%") where
+        the floor is plain; elsewhere nothing."""
+        if self.g[r][c] == ".":
+            self.g[r][c] = ch
+
     def porte(self, c, r, couleur):
         """A door on the gap c..c+1 x r..r+2 of the wall two cells thick
         between two rooms; the rooms are laid out first."""
@@ -148,6 +154,8 @@ def zone2(p):
     p.remplit(114, 25, 123, 27)           # a narrow passage
     p.remplit(124, 16, 146, 36)           # R6, the first yard, its key in sight
     p.clef(144, 18, 0)
+    for c, r in ((125, 17), (145, 35), (125, 35)):
+        p.orne(c, r, "%")
     p.boucle(1, 128, 19, 138, 31, 25)
     p.ronde_h(1, 127, 34, 14)
     p.remplit(127, 37, 131, 49)
@@ -157,6 +165,8 @@ def zone2(p):
     p.ronde_v(1, 145, 52, 20)
     p.ronde_h(1, 118, 53, 10)
     p.ronde_h(1, 118, 71, 16)
+    for c in range(124, 140, 5):
+        p.orne(c, 61, "%")
     p.porte(151, 70, 0)
     # R8, the maze: pillars four cells square, lanes three cells wide.
     p.remplit(153, 56, 184, 86)
@@ -175,6 +185,8 @@ def zone2(p):
     p.ronde_v(1, 190, 66, 14)
     p.ronde_h(1, 190, 84, 16)
     p.ronde_v(2, 208, 64, 24)
+    for c, r in ((193, 64), (207, 64), (193, 83), (207, 83)):
+        p.orne(c, r, "%")
     p.porte(211, 66, 0)
     p.remplit(213, 48, 240, 82)           # R10, low walls to hide behind
     p.remplit(218, 64, 226, 65, "#")
@@ -337,6 +349,15 @@ def zone4(p):
     p.ronde_v(3, 436, 38, 19)
     p.ronde_h(3, 420, 35, 12)
     p.ronde_h(3, 420, 59, 12)
+    # The hall's floor: a ring of inlaid stars round the pillars, and a line
+    # of them from the door to it.
+    for r in range(34, 62):
+        for c in range(414, 440):
+            d = ((c - 427.5) ** 2 + (r - 46.5) ** 2) ** 0.5
+            if 8.5 <= d < 9.5 and (c + r) % 2 == 0:
+                p.orne(c, r, "*")
+    for c in range(437, 440):
+        p.orne(c, 53, "*")
 
 
 def niveau():

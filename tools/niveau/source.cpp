@@ -83,6 +83,8 @@ Legende analyseLegende(const std::string& texte, const std::string& fichier) {
             if (t3 != std::string::npos) {
                 const std::string orn = l.substr(t3 + 1);
                 if (orn == "parterre") leg.ornements[ch] = ORNEMENT_PARTERRE;
+                else if (orn == "incrustation") leg.ornements[ch] = ORNEMENT_INCRUSTATION;
+                else if (orn == "grille") leg.ornements[ch] = ORNEMENT_GRILLE;
                 else if (!orn.empty())
                     throw ErreurNiveau(position(fichier, n, static_cast<int>(t3) + 2) + "unknown ornament '" + orn + "'");
                 if (leg.codes[ch] != CODE_SOL)

@@ -14,7 +14,7 @@ namespace niveau {
 // Ornaments: looks of the graphics layer laid over plain floor, written in the
 // logic text with characters of their own that the legend gives code 0 and,
 // in an optional fourth column, the ornament's name.
-enum Ornement : std::int32_t { SANS_ORNEMENT = 0, ORNEMENT_PARTERRE = 1 };
+enum Ornement : std::int32_t { SANS_ORNEMENT = 0, ORNEMENT_PARTERRE = 1, ORNEMENT_INCRUSTATION = 2, ORNEMENT_GRILLE = 3 };
 
 struct Legende {
     // Code of each character; -1 where the character is not in the legend.

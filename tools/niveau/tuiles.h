@@ -4,6 +4,7 @@
 // mask, growth ground and pits by the same mask, plain floor with a few
 // details sprinkled in a fixed pattern (some of them the zone's own),
 // flower beds where the source lays them, a plate under each checkpoint,
+// hedges for the lone rectangles of wall in the garden's rooms,
 // objects on plain floor, and the depths of the wall masses, far from any
 // open cell, as the zone's solid interior. Where two zones' walls meet, the
 // border wanders by whole 2 x 2 groups instead of running straight.
@@ -35,8 +36,12 @@ struct TableTuiles {
     int sol = -1;
     std::vector<int> details;                          // every zone's
     std::array<std::vector<int>, NB_ZONES> detailsZone;  // one zone's only
-    std::map<int, int> parterre;  // side mask (N, E, S, W bits) -> tile
+    std::map<int, int> parterre;  // side mask (N, E, S, W bits) of a rectangle -> tile
+    // zone, side mask -> tile of a hedge: a wall standing alone in a room as
+    // a rectangle at least 2 x 2, in the zones that have them
+    std::array<std::map<int, int>, NB_ZONES> haie;
     std::array<int, 4> reprise{{-1, -1, -1, -1}};  // quarter -> tile
+    int incrustation = -1, grille = -1;             // one-cell ornaments: an inlaid star, a drain grate
     // zone, quarter -> tile of the walls' solid interior; -1: the outside tile
     std::array<std::array<int, 4>, NB_ZONES> dedans{};
     std::map<int, int> croissance;  // reduced mask -> tile

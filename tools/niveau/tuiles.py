@@ -15,13 +15,18 @@ of their reduced value (the "blob" index).
   tile 0          outside the level (opaque, solid rock)
   tiles 1..4      the plate on the floor under each checkpoint: a 2 x 2
                   group, quarters 00 10 01 11
-  tiles 5..20     flower bed (an ornament over plain floor), by its
-                  4-neighbour mask N=1 E=4 S=16 W=64 in increasing order
+  tiles 5..13     flower bed (an ornament over plain floor), a rectangle
+                  at least 2 x 2: by its mask of same-bed sides N=1 E=4
+                  S=16 W=64, the nine masks of a rectangle in increasing order
+  tiles 14..22    hedge: a wall of zone 0 standing alone in a room as a
+                  rectangle at least 2 x 2, by the same nine masks
   tile 25         plain floor: fully transparent, the background shows
   tiles 26..29    floor details of every zone: mostly transparent (cracks,
                   pebbles, stains)
-  21 22, 23 24, 30 31, 79 127
-                  floor details of zone 0, 1, 2 and 3 only
+  23, 24 30, 31 79, 127
+                  floor details of zone 0, 1, 2 and 3 only; 127 is also the
+                  inlaid star and 24 the drain grate that the source lays as
+                  ornaments (one cell each)
   tiles 32..78    growth ground, blob index k at 32 + k
   tiles 80..126   pit, blob index k at 80 + k
   walls           zone z (0..3), blob index k: a 2 x 2 group n, n+1, n+32, n+33
@@ -53,9 +58,11 @@ def reduit(m):
 
 BLOB = sorted({reduit(m) for m in range(256)})
 assert len(BLOB) == 47
-# The sides only, for the flower beds: 16 masks.
-MASQUES_4 = sorted({m & (N | E | S | W) for m in range(256)})
-DETAILS_DE_ZONE = [(21, 22), (23, 24), (30, 31), (79, 127)]
+# The sides of a cell of a rectangle at least 2 x 2 (corners, edges, middle).
+MASQUES_RECTANGLE = sorted({(N if r > 0 else 0) | (S if r < 2 else 0) | (W if c > 0 else 0) | (E if c < 2 else 0)
+                            for r in range(3) for c in range(3)})
+assert len(MASQUES_RECTANGLE) == 9
+DETAILS_DE_ZONE = [(23,), (24, 30), (31, 79), (127,)]
 
 
 def groupe_mur(zone, k):
@@ -69,8 +76,12 @@ def main():
     rows.append((0, "dehors", "-", "-", "-"))
     for q, (dx, dy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
         rows.append((1 + q, "reprise", "-", "-", "%d%d" % (dx, dy)))
-    for k, m in enumerate(MASQUES_4):
+    for k, m in enumerate(MASQUES_RECTANGLE):
         rows.append((5 + k, "parterre", "-", m, "-"))
+    for k, m in enumerate(MASQUES_RECTANGLE):
+        rows.append((14 + k, "haie", 0, m, "-"))
+    rows.append((127, "incrustation", "-", "-", "-"))
+    rows.append((24, "grille", "-", "-", "-"))
     rows.append((25, "sol", "-", "-", "-"))
     for t in range(26, 30):
         rows.append((t, "sol_detail", "-", "-", "-"))
