@@ -308,10 +308,9 @@ def zone4(p):
     p.remplit(395, 94, 398, 97, "+")
     p.remplit(409, 87, 413, 91)
     p.remplit(414, 80, 432, 96)           # the antechamber
-    p.remplit(422, 87, 423, 88, "#")
     p.ronde_h(1, 417, 81, 12)
-    p.ronde_h(1, 417, 95, 12)
-    p.clef(424, 90, 3)
+    p.boucle(1, 419, 83, 426, 93, 88)     # round the statue, the key beside it
+    p.clef(429, 90, 3)
     p.porte(433, 86, 3)
     p.remplit(435, 80, 452, 96)           # the first hall
     p.ronde_v(2, 443, 81, 13)
@@ -342,13 +341,11 @@ def zone4(p):
     p.porte(440, 52, 0)
     # The throne room: crystal pillars and the four type 3 enemies.
     p.remplit(414, 34, 439, 61)
-    for c in (425, 429):
-        for r in (42, 50):
-            p.remplit(c, r, c + 1, r + 1, "#")
+    # The throne: a crystal dais that one of them walks round.
+    p.boucle(3, 422, 38, 431, 52, 45)
     p.ronde_v(3, 416, 38, 19)
     p.ronde_v(3, 436, 38, 19)
-    p.ronde_h(3, 420, 35, 12)
-    p.ronde_h(3, 420, 59, 12)
+    p.ronde_h(3, 420, 58, 12)
     # The hall's floor: a ring of inlaid stars round the pillars, and a line
     # of them from the door to it.
     for r in range(34, 62):
