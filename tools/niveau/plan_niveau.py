@@ -227,6 +227,7 @@ def zone3(p):
     p.ronde_h(1, 309, 13, 18)
     p.ronde_h(2, 309, 24, 18)
     p.ronde_h(1, 309, 34, 18)
+    p.remplit(318, 26, 325, 28, "+")      # growth in the middle lane, under fire
     p.ronde_v(1, 332, 13, 14)
     p.clef(306, 35, 2)
     p.porte(335, 34, 2)
@@ -336,7 +337,7 @@ def zone4(p):
     p.clef(459, 60, 0)
     p.porte(456, 48, 3)
     p.remplit(442, 46, 455, 61)           # growth before the throne
-    p.remplit(444, 55, 453, 60, "+")
+    p.remplit(444, 51, 453, 56, "+")
     p.ronde_h(2, 444, 47, 9)
     p.porte(440, 52, 0)
     # The throne room: crystal pillars and the four type 3 enemies.

@@ -124,6 +124,31 @@ void tournee(const Grille& g, const Attendus& a, const Verification& v, Rempliss
     m.minutesPremierTour = secondes / 60.0;
 }
 
+// Per cell, how many soldiers would see a smallest ball standing there (its
+// box's top-left corner at the cell's), at some position of their walk.
+std::vector<int> feux(const Grille& g, const Verification& v) {
+    constexpr std::size_t PAS_RONDE = 16;  // frames between two positions looked from
+    constexpr int PORTEE_CASES = 9;        // the longest sight, 250 pixels, in cells
+    std::vector<int> n(g.cases.size(), 0);
+    std::vector<char> vu(g.cases.size(), 0);
+    for (const auto& e : v.rondes) {
+        if (!e.bienFormee) continue;
+        std::fill(vu.begin(), vu.end(), 0);
+        const auto& pos = e.tour.positions;
+        for (std::size_t i = 0; i < pos.size(); i += PAS_RONDE) {
+            const auto& p = pos[i];
+            const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
+            for (int r = std::max(0, r0 - PORTEE_CASES); r <= std::min(g.hauteur - 1, r0 + PORTEE_CASES); ++r)
+                for (int c = std::max(0, c0 - PORTEE_CASES); c <= std::min(g.largeur - 1, c0 + PORTEE_CASES); ++c) {
+                    const std::size_t k = static_cast<std::size_t>(r) * g.largeur + c;
+                    if (!vu[k] && voitBoule(g, p.x, p.y, p.marche, c * TAILLE_CASE, r * TAILLE_CASE)) vu[k] = 1;
+                }
+        }
+        for (std::size_t k = 0; k < n.size(); ++k) n[k] += vu[k];
+    }
+    return n;
+}
+
 }  // namespace
 
 Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verification& v) {
@@ -141,7 +166,8 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c)
             S(c + 1, r + 1) = S(c, r + 1) + S(c + 1, r) - S(c, r) + ronde[static_cast<std::size_t>(r) * g.largeur + c];
-    std::array<int, NB_ZONES> vus{};
+    std::array<int, NB_ZONES> vus{}, sousLeFeu{}, croises{};
+    const auto feu = feux(g, v);
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c) {
             if (!sol[static_cast<std::size_t>(r) * g.largeur + c]) continue;
@@ -150,7 +176,26 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
             const int c0 = std::max(0, c - ECRAN_CASES_X / 2), c1 = std::min(g.largeur, c0 + ECRAN_CASES_X);
             const int r0 = std::max(0, r - ECRAN_CASES_Y / 2), r1 = std::min(g.hauteur, r0 + ECRAN_CASES_Y);
             if (S(c1, r1) - S(c0, r1) - S(c1, r0) + S(c0, r0) > 0) ++vus[z];
+            const int f = feu[static_cast<std::size_t>(r) * g.largeur + c];
+            sousLeFeu[z] += f > 0;
+            croises[z] += f > 1;
+            if (g.at(c, r) == CODE_CROISSANCE) {
+                ++m.zones[z].croissance;
+                m.zones[z].croissanceSousLeFeu += f > 0;
+            }
         }
+    for (const auto& k : v.clefs) {
+        auto& z = m.zones[zoneDeColonne(k.c)];
+        ++z.clefs;
+        // The ball takes a key from any side: guarded when a soldier sees
+        // the cell itself or one beside it.
+        bool garde = false;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (g.dedans(k.c + dc, k.r + dr) && feu[static_cast<std::size_t>(k.r + dr) * g.largeur + k.c + dc] > 0)
+                    garde = true;
+        z.clefsGardees += garde;
+    }
     for (const auto& e : v.rondes) {
         auto& z = m.zones[zoneDeColonne(e.c)];
         ++z.soldats;
@@ -167,6 +212,8 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         auto& z = m.zones[k];
         z.solParSoldat = z.soldats ? static_cast<double>(z.sol) / z.soldats : 0;
         z.partEcrans = z.sol ? static_cast<double>(vus[k]) / z.sol : 0;
+        z.partSousLeFeu = z.sol ? static_cast<double>(sousLeFeu[k]) / z.sol : 0;
+        z.partFeuCroise = z.sol ? static_cast<double>(croises[k]) / z.sol : 0;
         const int n = z.lignes + z.boucles + z.detours;
         if (n) z.longueurMoyenne /= n;
     }
@@ -183,6 +230,14 @@ std::string rapportRemplissage(const Remplissage& m) {
         std::snprintf(l, sizeof l, "%4d  %5d  %8d  %13.0f  %15.0f%%  %14d %4d %7d  %6d..%d (%.1f)\n", k + 1, z.sol,
                       z.soldats, z.solParSoldat, 100.0 * z.partEcrans, z.lignes, z.boucles, z.detours, z.longueurMin,
                       z.longueurMax, z.longueurMoyenne);
+        o << l;
+    }
+    o << "zone  floor under fire  crossfire  keys guarded  growth cells under fire\n";
+    for (int k = 0; k < NB_ZONES; ++k) {
+        const auto& z = m.zones[k];
+        char l[200];
+        std::snprintf(l, sizeof l, "%4d  %15.0f%%  %8.0f%%  %7d of %d  %11d of %d\n", k + 1, 100.0 * z.partSousLeFeu,
+                      100.0 * z.partFeuCroise, z.clefsGardees, z.clefs, z.croissanceSousLeFeu, z.croissance);
         o << l;
     }
     char l[200];

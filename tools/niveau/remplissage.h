@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tuiles.h"
+#include "vue.h"
 #include "verification.h"
 
 namespace niveau {
@@ -23,6 +24,11 @@ struct Remplissage {
         int lignes = 0, boucles = 0, detours = 0;
         int longueurMin = 0, longueurMax = 0;  // cells of a patrol's round
         double longueurMoyenne = 0;
+        // Difficulty by placement: the share of `sol` where a ball would be
+        // shot at by some soldier at some moment of its round, by two or
+        // more (crossfire); keys and growth cells within a soldier's fire.
+        double partSousLeFeu = 0, partFeuCroise = 0;
+        int clefs = 0, clefsGardees = 0, croissance = 0, croissanceSousLeFeu = 0;
     };
     std::array<Zone, NB_ZONES> zones{};
     double tourneeCases = 0;   // cells rolled by the greedy tour
