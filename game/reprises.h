@@ -22,10 +22,8 @@ constexpr int NB_POINTS_DE_REPRISE = static_cast<int>(std::size(POINTS_DE_REPRIS
 
 // The checkpoint of the zone holding x. The last zone is open-ended; a NaN x
 // falls through to it as well.
-inline const PointDeReprise& PointDeRepriseDe(double x)
-{
+inline const PointDeReprise& PointDeRepriseDe(double x) {
     for (int i = 0; i < NB_POINTS_DE_REPRISE - 1; ++i)
-        if (x < POINTS_DE_REPRISE[i].finZone)
-            return POINTS_DE_REPRISE[i];
+        if (x < POINTS_DE_REPRISE[i].finZone) return POINTS_DE_REPRISE[i];
     return POINTS_DE_REPRISE[NB_POINTS_DE_REPRISE - 1];
 }
