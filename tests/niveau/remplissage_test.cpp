@@ -75,9 +75,9 @@ TEST(Rondes, ALoopWithACornerMissingIsRefusedWhereTheEnemyLeavesIt) {
         char ch;
         int cFaute, rFaute;
     } cas[] = {
-        {9, 8, '-', 10, 8},   // no turn up: it walks on right off the ring
-        {3, 2, '-', 2, 2},    // no turn down at the top-left: on left off the ring
-        {9, 2, '|', 9, 1},    // no turn left: on up off the ring
+        {9, 8, '-', 10, 8},  // no turn up: it walks on right off the ring
+        {3, 2, '-', 2, 2},   // no turn down at the top-left: on left off the ring
+        {9, 2, '|', 9, 1},   // no turn left: on up off the ring
     };
     for (const auto& k : cas) {
         std::string t(BOUCLE + 1);

@@ -119,8 +119,9 @@ void tournee(const Grille& g, const Attendus& a, const Verification& v, Rempliss
         r = k.r + (k.genre == 2 ? 1 : 0);
     }
     m.tourneeComplete = true;
-    const double secondes = DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / TRAMES_PAR_SECONDE +
-                            v.rondes.size() * SECONDES_PAR_SOLDAT + v.portes.size() * SECONDES_PAR_PORTE;
+    const double secondes =
+        DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / TRAMES_PAR_SECONDE +
+        v.rondes.size() * SECONDES_PAR_SOLDAT + v.portes.size() * SECONDES_PAR_PORTE;
     m.minutesPremierTour = secondes / 60.0;
 }
 
@@ -204,9 +205,12 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         z.longueurMin = z.lignes + z.boucles + z.detours == 0 ? n : std::min(z.longueurMin, n);
         z.longueurMax = std::max(z.longueurMax, n);
         z.longueurMoyenne += n;
-        if (e.tour.genre == Genre::AllerRetour) ++z.lignes;
-        else if (e.tour.genre == Genre::Boucle) ++z.boucles;
-        else ++z.detours;
+        if (e.tour.genre == Genre::AllerRetour)
+            ++z.lignes;
+        else if (e.tour.genre == Genre::Boucle)
+            ++z.boucles;
+        else
+            ++z.detours;
     }
     for (int k = 0; k < NB_ZONES; ++k) {
         auto& z = m.zones[k];
@@ -245,7 +249,8 @@ std::string rapportRemplissage(const Remplissage& m) {
         std::snprintf(l, sizeof l, "first run, estimated: a tour of %.0f cells, about %.0f minutes\n", m.tourneeCases,
                       m.minutesPremierTour);
     else
-        std::snprintf(l, sizeof l, "first run, estimated: the greedy tour got stuck after %.0f cells\n", m.tourneeCases);
+        std::snprintf(l, sizeof l, "first run, estimated: the greedy tour got stuck after %.0f cells\n",
+                      m.tourneeCases);
     o << l;
     return o.str();
 }

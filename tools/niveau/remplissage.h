@@ -10,14 +10,14 @@
 #include <string>
 
 #include "tuiles.h"
-#include "vue.h"
 #include "verification.h"
+#include "vue.h"
 
 namespace niveau {
 
 struct Remplissage {
     struct Zone {
-        int sol = 0;         // cells the ball can stand on (joined to a checkpoint; no wall, no pit)
+        int sol = 0;  // cells the ball can stand on (joined to a checkpoint; no wall, no pit)
         int soldats = 0;
         double solParSoldat = 0;
         double partEcrans = 0;  // share of `sol` whose screen, centred there, shows a patrol
@@ -31,7 +31,7 @@ struct Remplissage {
         int clefs = 0, clefsGardees = 0, croissance = 0, croissanceSousLeFeu = 0;
     };
     std::array<Zone, NB_ZONES> zones{};
-    double tourneeCases = 0;   // cells rolled by the greedy tour
+    double tourneeCases = 0;  // cells rolled by the greedy tour
     double minutesPremierTour = 0;
     bool tourneeComplete = false;  // the tour reached every target
 };
