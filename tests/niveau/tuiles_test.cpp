@@ -37,7 +37,7 @@ TEST(Tuiles, ReducedMasksAreTheFortySevenBlobs) {
     std::set<int> tous;
     for (int m = 0; m < 256; ++m) tous.insert(masqueReduit(m));
     EXPECT_EQ(tous.size(), 47u);
-    EXPECT_EQ(masqueReduit(V_NE), 0);                  // a lone corner does not count
+    EXPECT_EQ(masqueReduit(V_NE), 0);  // a lone corner does not count
     EXPECT_EQ(masqueReduit(V_N | V_E | V_NE), V_N | V_E | V_NE);
     EXPECT_EQ(masqueReduit(V_N | V_NE | V_NW), V_N);
 }
@@ -53,11 +53,11 @@ TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
     struct Cas {
         int c, r, zone, masque;
     } cas[] = {
-        {107, 1, 0, 255},                         // surrounded (0: the zone of the wandering border)
-        {110, 1, 0, 255},                         // the same at the border
-        {109, 0, 0, 255},                         // top row: the outside above counts as wall
+        {107, 1, 0, 255},                            // surrounded (0: the zone of the wandering border)
+        {110, 1, 0, 255},                            // the same at the border
+        {109, 0, 0, 255},                            // top row: the outside above counts as wall
         {108, 2, 0, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
-        {106, 2, 0, V_N | V_NE | V_E},            // its bottom-left corner
+        {106, 2, 0, V_N | V_NE | V_E},               // its bottom-left corner
         // Bottom-left corner of the level: outside below and left is wall;
         // SE and NW are dropped because E and N are floor.
         {0, 5, 0, V_S | V_SW | V_W},

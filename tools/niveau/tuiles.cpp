@@ -95,10 +95,10 @@ enum Terrain { T_SOL, T_MUR, T_CROISSANCE, T_TROU };
 
 Terrain terrain(std::int32_t code) {
     switch (code) {
-        case CODE_MUR: return T_MUR;
-        case CODE_CROISSANCE: return T_CROISSANCE;
-        case CODE_TROU: return T_TROU;
-        default: return T_SOL;
+    case CODE_MUR: return T_MUR;
+    case CODE_CROISSANCE: return T_CROISSANCE;
+    case CODE_TROU: return T_TROU;
+    default: return T_SOL;
     }
 }
 
@@ -301,8 +301,7 @@ Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* or
         return m;
     };
     auto ornement = [&](int c, int r) {
-        return ornements && ornements->dedans(c, r) && codes.at(c, r) == CODE_SOL ? ornements->at(c, r)
-                                                                                  : SANS_ORNEMENT;
+        return ornements && ornements->dedans(c, r) && codes.at(c, r) == CODE_SOL ? ornements->at(c, r) : SANS_ORNEMENT;
     };
     for (int r = 0; r < codes.hauteur; ++r) {
         for (int c = 0; c < codes.largeur; ++c) {
@@ -312,8 +311,10 @@ Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* or
             int tuile = table.sol;
             const bool isole = isoles[static_cast<std::size_t>(r) * codes.largeur + c];
             if (t == T_MUR && isole && table.haie[zoneDeMur(c, r)].count(cotes(c, r, [&](int cc, int rr) {
-                    return codes.at(cc, rr) == CODE_MUR; }))) {
-                tuile = table.haie[zoneDeMur(c, r)].at(cotes(c, r, [&](int cc, int rr) { return codes.at(cc, rr) == CODE_MUR; }));
+                    return codes.at(cc, rr) == CODE_MUR;
+                }))) {
+                tuile = table.haie[zoneDeMur(c, r)].at(
+                    cotes(c, r, [&](int cc, int rr) { return codes.at(cc, rr) == CODE_MUR; }));
             } else if (t == T_MUR && table.dehors >= 0 && !pres[static_cast<std::size_t>(r) * codes.largeur + c]) {
                 const int d = table.dedans[zoneDeMur(c, r)][quart];
                 tuile = d >= 0 ? d : table.dehors;
@@ -323,10 +324,12 @@ Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* or
                 tuile = table.croissance.at(masque(codes, c, r, t));
             } else if (t == T_TROU) {
                 tuile = table.trou.at(masque(codes, c, r, t));
-            } else if (ornement(c, r) == ORNEMENT_PARTERRE &&
-                       table.parterre.count(cotes(c, r, [&](int cc, int rr) { return ornement(cc, rr) == ORNEMENT_PARTERRE; }))) {
+            } else if (ornement(c, r) == ORNEMENT_PARTERRE && table.parterre.count(cotes(c, r, [&](int cc, int rr) {
+                           return ornement(cc, rr) == ORNEMENT_PARTERRE;
+                       }))) {
                 // A bed that is not a rectangle shows plain floor where it breaks the shape.
-                tuile = table.parterre.at(cotes(c, r, [&](int cc, int rr) { return ornement(cc, rr) == ORNEMENT_PARTERRE; }));
+                tuile = table.parterre.at(
+                    cotes(c, r, [&](int cc, int rr) { return ornement(cc, rr) == ORNEMENT_PARTERRE; }));
             } else if (ornement(c, r) == ORNEMENT_INCRUSTATION && table.incrustation >= 0) {
                 tuile = table.incrustation;
             } else if (ornement(c, r) == ORNEMENT_GRILLE && table.grille >= 0) {
@@ -346,8 +349,10 @@ Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* or
     // The checkpoints' plates, over plain floor only.
     if (table.reprise[0] >= 0)
         for (const Plaque& p : plaques) {
-            const int c0 = (2 * p.x + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 + ((2 * p.x + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
-            const int r0 = (2 * p.y + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 + ((2 * p.y + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            const int c0 = (2 * p.x + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 +
+                           ((2 * p.x + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            const int r0 = (2 * p.y + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 +
+                           ((2 * p.y + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
             for (int q = 0; q < 4; ++q) {
                 const int c = c0 + q % 2, r = r0 + q / 2;
                 if (codes.dedans(c, r) && codes.at(c, r) == CODE_SOL) decor.at(c, r) = table.reprise[q];

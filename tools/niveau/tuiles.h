@@ -36,14 +36,14 @@ int masqueReduit(int m);
 struct TableTuiles {
     int dehors = -1;
     int sol = -1;
-    std::vector<int> details;                          // every zone's
+    std::vector<int> details;                            // every zone's
     std::array<std::vector<int>, NB_ZONES> detailsZone;  // one zone's only
-    std::map<int, int> parterre;  // side mask (N, E, S, W bits) of a rectangle -> tile
+    std::map<int, int> parterre;                         // side mask (N, E, S, W bits) of a rectangle -> tile
     // zone, side mask -> tile of a hedge: a wall standing alone in a room as
     // a rectangle at least 2 x 2, in the zones that have them
     std::array<std::map<int, int>, NB_ZONES> haie;
     std::array<int, 4> reprise{{-1, -1, -1, -1}};  // quarter -> tile
-    int incrustation = -1, grille = -1;             // one-cell ornaments: an inlaid star, a drain grate
+    int incrustation = -1, grille = -1;            // one-cell ornaments: an inlaid star, a drain grate
     // zone, quarter -> tile of the walls' solid interior; -1: the outside tile
     std::array<std::array<int, 4>, NB_ZONES> dedans{};
     std::map<int, int> croissance;  // reduced mask -> tile
