@@ -141,13 +141,28 @@ class Tuiles(unittest.TestCase):
             with self.subTest(tuile=n, terrain=terrain):
                 if terrain == "sol":
                     self.assertEqual(a.max(), 0, "the plain floor must let fond.png show")
-                elif terrain in ("mur", "dehors"):
+                elif terrain in ("mur", "dehors", "dedans"):
                     self.assertEqual(a.min(), 255, "walls hide the doors that open into them")
-                elif terrain == "sol_detail":
+                elif terrain in ("sol_detail", "incrustation", "grille"):
                     self.assertGreater((a == 0).mean(), 0.5)
                     self.assertGreater(a.max(), 0)
                 else:
                     self.assertGreater((a == 255).mean(), 0.4)
+
+    def test_seuls_les_trous_sont_noirs(self):
+        """Walls, their interiors, the outside and hedges read as solid tops:
+        far lighter than the inside of a pit, the level's only black hole."""
+        def clarte(n):
+            t = self.tuile(n).astype(float)
+            a = t[..., 3] > 0
+            return (0.3 * t[..., 0] + 0.59 * t[..., 1] + 0.11 * t[..., 2])[a].mean()
+        trou = [int(r["tuile"]) for r in self.tsv if r["terrain"] == "trou" and r["masque"] == "255"]
+        noir = clarte(trou[0])
+        self.assertLess(noir, 30)
+        for r in self.tsv:
+            if r["terrain"] in ("mur", "dedans", "dehors", "haie"):
+                with self.subTest(tuile=r["tuile"], terrain=r["terrain"]):
+                    self.assertGreater(clarte(int(r["tuile"])), noir + 35)
 
     def test_interieur_plein(self):
         """A cell with its whole neighbourhood of the same ground is filled."""
