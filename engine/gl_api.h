@@ -46,6 +46,7 @@ namespace tessil {
     X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))                                     \
     X(ClearColor, void, (GLfloat, GLfloat, GLfloat, GLfloat))                               \
     X(Clear, void, (GLbitfield))                                                            \
+    X(Scissor, void, (GLint, GLint, GLsizei, GLsizei))                                      \
     X(ShadeModel, void, (GLenum))                                                           \
     X(PointSize, void, (GLfloat))                                                           \
     X(ReadBuffer, void, (GLenum))                                                           \
@@ -77,6 +78,11 @@ namespace tessil {
     X(BindFramebuffer, void, (GLenum, GLuint))                                              \
     X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                  \
     X(CheckFramebufferStatus, GLenum, (GLenum))                                             \
+    X(GenRenderbuffers, void, (GLsizei, GLuint*))                                           \
+    X(DeleteRenderbuffers, void, (GLsizei, const GLuint*))                                  \
+    X(BindRenderbuffer, void, (GLenum, GLuint))                                             \
+    X(RenderbufferStorage, void, (GLenum, GLenum, GLsizei, GLsizei))                        \
+    X(FramebufferRenderbuffer, void, (GLenum, GLenum, GLenum, GLuint))                      \
     X(BlitFramebuffer, void,                                                                \
       (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
 

@@ -25,10 +25,10 @@ HINT = " (click again to force closing...)"
 VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 27, 39, 80, 19
 
 
-def start_xvfb():
+def start_xvfb(size="1280x1024"):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -134,7 +134,9 @@ def key_lines(lines, vk):
     return [l.split()[2] for l in lines if l.startswith("key %d " % vk)]
 
 
-class WindowTest(unittest.TestCase):
+class ProbeCase(unittest.TestCase):
+    """Tests that start probes; whatever they started is ended after each."""
+
     def setUp(self):
         self.probes = []
 
@@ -142,10 +144,15 @@ class WindowTest(unittest.TestCase):
         for p in self.probes:
             p.kill()
 
-    def probe(self, *args):
+    def started(self, *args):
         p = Probe(*args)
         self.probes.append(p)
         return p.open()
+
+
+class WindowTest(ProbeCase):
+    def probe(self, *args):
+        return self.started(*args)
 
     def test_client_area_is_fixed_at_960_by_544(self):
         p = self.probe()
