@@ -10,6 +10,8 @@
 struct OptionsLancement {
     bool aide = false;     // --help: print the usage, end with 0
     bool version = false;  // --version: print the version, end with 0
+    int facteur = 0;          // --scale N: the window's whole factor for this run (0: the settings')
+    bool pleinEcran = false;  // --fullscreen: start full screen
 };
 
 enum class IssueLigne {

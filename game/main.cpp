@@ -1,4 +1,5 @@
-// The program's entry point: the command line, then the game. Exit code 0
+// The program's entry point: the command line, the player's settings, then
+// the game. Exit code 0
 // after a normal end (and after --help or --version), 1 after the error
 // message of a failure, 2 for a refused command line.
 #include <cstdio>
@@ -6,6 +7,7 @@
 
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
+#include "game/reglages_joueur.h"
 
 int main(int argc, char** argv)
 {
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
     case IssueLigne::Jouer:
         break;
     }
+    PrepareReglagesJoueur(options);
     return WinMain();
 }

@@ -20,8 +20,9 @@
 //                      raw RGBA rows from the top, then print "frame"
 // Each frame fills the window black and draws a red 10 x 10 square at
 // (100, 50), so a screenshot shows that the context draws and presents, and
-// a pattern of single pixels, blended rectangles and text below it, so that
-// a scaled copy can be checked pixel by pixel. Settings the player changes
+// with --frame a pattern of single pixels, blended rectangles and text, so
+// that a scaled copy can be checked pixel by pixel (the other tests keep the
+// frames cheap: a slow frame could merge a quick press with its release). Settings the player changes
 // are printed as "settings FULLSCREEN SCALE MUSIC EFFECTS MUTED".
 #include <SDL2/SDL.h>
 
@@ -61,10 +62,11 @@ const char* stateName(tessil::KeyState s) {
     return "?";
 }
 
-void draw() {
+void draw(bool pattern) {
     tessil::beginFrame();
     tessil::fillRect(0, 0, tessil::screenWidth, tessil::screenHeight, tessil::Color(0, 0, 0));
     tessil::fillRect(100, 50, 110, 60, tessil::Color(255, 0, 0));
+    if (!pattern) return tessil::finishFrame();
     // Neighbouring pixels that all differ: a scaled copy that shifted or
     // blurred by one pixel anywhere would show it.
     for (int y = 200; y < 260; ++y)
@@ -133,7 +135,7 @@ int run(const Options& o) {
         }
         tessil::keyboard.update();
         reportKeys();
-        if (!tessil::frameSkipped && (frame == 0 || !o.drawOnce)) draw();
+        if (!tessil::frameSkipped && (frame == 0 || !o.drawOnce)) draw(o.frame != nullptr);
         if (frame == 0 && o.frame != nullptr) writeFrame(o.frame);
         auto before = std::chrono::steady_clock::now();
         tessil::endFrame(kFps, kMaxSkip, 0);
