@@ -125,6 +125,14 @@ void FramePresenter::clearBars(int outputWidth, int outputHeight, const FrameLay
     gl.Disable(GL_SCISSOR_TEST);
 }
 
+void FramePresenter::readFrame(std::uint32_t* pixels) {
+    if (!started()) return;
+    // Reading back what the frame's own format holds is a plain copy.
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
+    gl.ReadPixels(0, 0, frameWidth_, frameHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+}
+
 void FramePresenter::present(int outputWidth, int outputHeight, const FrameLayout& layout) {
     if (!started()) return;
     std::uint32_t source = composed();

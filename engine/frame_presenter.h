@@ -38,6 +38,10 @@ public:
     void showLabel(Label label, bool shown) { labels_[label].shown = shown && labels_[label].target.framebuffer != 0; }
     bool labelShown(Label label) const { return labels_[label].shown; }
 
+    // The frame's pixels as OpenGL reads them (RGBA, the bottom row first),
+    // frameWidth x frameHeight words.
+    void readFrame(std::uint32_t* pixels);
+
     // Copies the frame, with the labels shown, into the window's framebuffer
     // of outputWidth x outputHeight, black outside `layout`. Does not swap;
     // leaves the frame's framebuffer bound for the game's next frame.

@@ -60,6 +60,7 @@ namespace tessil {
     X(BindTexture, void, (GLenum, GLuint))                                                  \
     X(TexParameteri, void, (GLenum, GLenum, GLint))                                         \
     X(TexEnvi, void, (GLenum, GLenum, GLint))                                               \
+    X(TexSubImage2D, void, (GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const GLvoid*)) \
     X(TexImage2D, void,                                                                     \
       (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*))       \
     X(GetError, GLenum, ())                                                                 \

@@ -34,6 +34,7 @@
 #include "engine/frame_layout.h"
 #include "engine/keyboard.h"
 #include "engine/player_settings.h"
+#include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/window.h"
@@ -221,6 +222,7 @@ bool nextDeadline(const TitleState& title, const Gamepads& pads, std::uint32_t& 
     Gamepads pads(commands);
     pads.start();
     for (;;) {
+        parkIfExiting();
         SDL_Event event;
         bool got;
         std::uint32_t due = 0;
@@ -283,14 +285,17 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     title.frameWidth = width;
     title.frameHeight = height;
     const int k = windowFactor(title);
+    // Full screen from the start is asked for with the window, so that the
+    // window manager sees it before the window is first shown.
+    const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                 width * k, height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                 width * k, height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
-    if (title.settings.fullScreen) applyFullScreen(title);
     publishOutput();
 
     title.base = std::move(titleUtf8);
+    parkAtExit();
     start = Start::Ready;
     eventLoop(title);
 }

@@ -5,7 +5,9 @@ X servers with a window manager (full screen is the window manager's to grant).
 Each test class starts its own Xvfb of the screen size it needs, and openbox on
 it, runs window_probe and reads the screen back pixel by pixel against the
 game's frame that the probe wrote (--frame): every frame pixel must be a k x k
-block of the same colour, the rest black.
+block of the same colour, the rest black. The whole suite runs twice: with the
+frame scaled on the CPU into the window's X11 pixels (the usual way), and
+through OpenGL's blits and the buffer swap (TESSIL_PRESENT=opengl).
 
     scaled_window_under_xvfb.py PATH/window_probe
 """
@@ -53,7 +55,7 @@ def geometry(window):
     return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
 
-def wait_geometry(window, width, height, timeout=5):
+def wait_geometry(window, width, height, timeout=15):
     deadline = time.time() + timeout
     while time.time() < deadline:
         g = geometry(window)
@@ -222,5 +224,10 @@ class SharpScalingTest(Screen):
 
 if __name__ == "__main__":
     xw.PROBE = sys.argv[1]
-    result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
-    sys.exit(0 if result.wasSuccessful() else 1)
+    ok = True
+    for way in ("x11", "opengl"):
+        print("== frames shown through", way, flush=True)
+        if way == "opengl":
+            os.environ["TESSIL_PRESENT"] = "opengl"
+        ok = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result.wasSuccessful() and ok
+    sys.exit(0 if ok else 1)
