@@ -1,14 +1,14 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/file_replace.h"
 
 namespace {
 
@@ -140,39 +140,16 @@ bool CreeDossiers(const std::string& dossier)
     }
 }
 
-bool EchecSysteme(const std::string& quoi, std::string& erreur)
-{
-    erreur = quoi + " : " + std::strerror(errno);
-    return false;
-}
-
 }  // namespace
 
 bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& reglages, std::string& erreur)
 {
     const std::size_t barre = chemin.rfind('/');
-    if (barre != std::string::npos && barre > 0 && !CreeDossiers(chemin.substr(0, barre)))
-        return EchecSysteme(chemin.substr(0, barre), erreur);
-    const std::string nouveau = chemin + ".nouveau";
-    const int fd = open(nouveau.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return EchecSysteme(nouveau, erreur);
-    const std::string texte = TexteReglages(reglages);
-    const bool ecrit = write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) && fsync(fd) == 0;
-    const int errnoEcriture = errno;
-    if (close(fd) != 0 || !ecrit) {
-        if (!ecrit)
-            errno = errnoEcriture;
-        EchecSysteme(nouveau, erreur);
-        unlink(nouveau.c_str());
+    if (barre != std::string::npos && barre > 0 && !CreeDossiers(chemin.substr(0, barre))) {
+        erreur = chemin.substr(0, barre) + " : " + std::strerror(errno);
         return false;
     }
-    if (rename(nouveau.c_str(), chemin.c_str()) != 0) {
-        EchecSysteme(chemin, erreur);
-        unlink(nouveau.c_str());
-        return false;
-    }
-    return true;
+    return tessil::replaceFile(chemin, TexteReglages(reglages), erreur);
 }
 
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages)

@@ -118,7 +118,7 @@ TEST_F(DossierTemporaire, WritingMakesTheFolderAndReplacesTheFileWhole)
     std::FILE* rapport = std::tmpfile();
     EXPECT_EQ(ChargeReglages(chemin, rapport), Reglages(false, 2, 1, 9, true));
     std::fclose(rapport);
-    // Nothing is left beside it: the new file became the file.
+    // Nothing is left beside it: the scratch file became the file.
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(fs::path(chemin).parent_path())) noms.push_back(e.path().filename());
     EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"});
