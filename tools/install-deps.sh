@@ -13,7 +13,7 @@ what=${1:-test}
 # fonts-dejavu-extra as the fallback); the X core fonts of xfonts-base, which
 # SDL's error box needs to show at all.
 play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
-           libfreetype-dev libfontconfig-dev libmpg123-dev fonts-wine fonts-dejavu-extra xfonts-base)
+           libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev fonts-wine fonts-dejavu-extra xfonts-base)
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
 # with a window manager (full screen is the window manager's to grant) and the
 # tools that drive it and read it back, the picture and sound checkers.
