@@ -44,7 +44,9 @@ FramePresenter presenter;
 PlacedLabel labels[FramePresenter::LabelCount];
 std::uint32_t volumeShown = 0;  // serial of the volume label's picture
 
-X11Output x11;
+// Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
+// the shared memory goes with the process.
+X11Output& x11 = *new X11Output;
 bool x11Tried = false;
 std::vector<std::uint32_t> frameCopy;
 FrameScaler scaler;
