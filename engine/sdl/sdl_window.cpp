@@ -75,8 +75,8 @@ std::atomic<int> shownEffects{kVolumeSteps};
 std::atomic<bool> shownMuted{false};
 std::atomic<std::uint32_t> volumeUntil{0};
 
-// The message thread's own state.
-struct TitleState {
+// The message thread's own state: the title with its marks, and the settings.
+struct WindowState {
     std::string base;  // UTF-8
     bool pauseMark = false;
     bool hintShown = false;
@@ -97,14 +97,14 @@ void publishOutput() {
 
 // The window's whole factor: the one asked for, or the largest that fits the
 // desktop's usable area (the area outside panels and docks).
-int windowFactor(const TitleState& title) {
+int windowFactor(const WindowState& title) {
     if (title.settings.windowScale > 0) return title.settings.windowScale;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
 }
 
-void applyFullScreen(TitleState& title) {
+void applyFullScreen(WindowState& title) {
     SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!title.settings.fullScreen) {
         const int k = windowFactor(title);
@@ -113,20 +113,20 @@ void applyFullScreen(TitleState& title) {
     publishOutput();
 }
 
-void changeSettings(TitleState& title, const PlayerSettings& settings) {
+void changeSettings(WindowState& title, const PlayerSettings& settings) {
     if (settings == title.settings) return;
     title.settings = settings;
     reportSettingsChanged(settings);
 }
 
-void fullScreenCommand(TitleState& title) {
+void fullScreenCommand(WindowState& title) {
     PlayerSettings settings = title.settings;
     settings.fullScreen = !settings.fullScreen;
     changeSettings(title, settings);
     applyFullScreen(title);
 }
 
-void volumeCommand(TitleState& title, const PlayerSettings& settings) {
+void volumeCommand(WindowState& title, const PlayerSettings& settings) {
     changeSettings(title, settings);
     shownMusic = settings.musicVolume;
     shownEffects = settings.effectsVolume;
@@ -135,14 +135,14 @@ void volumeCommand(TitleState& title, const PlayerSettings& settings) {
     ++volumeSerial;
 }
 
-void showTitle(const TitleState& title) {
+void showTitle(const WindowState& title) {
     std::string text = title.base;
     if (title.pauseMark) text += kPauseMark;
     if (title.hintShown) text += kCloseHint;
     SDL_SetWindowTitle(theWindow, text.c_str());
 }
 
-void closeCommand(TitleState& title) {
+void closeCommand(WindowState& title) {
     if (requestClose() == CloseRequest::Repeated) {
         // The forced end: a demo being recorded is put in place first.
         std::string failure;
@@ -153,12 +153,12 @@ void closeCommand(TitleState& title) {
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
 }
 
-void pauseCommand(TitleState& title) {
+void pauseCommand(WindowState& title) {
     title.pauseMark = togglePause();
     showTitle(title);
 }
 
-void keyDown(const SDL_KeyboardEvent& key, TitleState& title) {
+void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
     int vk = virtualKey(key.keysym.sym);
     if (vk == 0) return;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
@@ -181,12 +181,12 @@ void keyDown(const SDL_KeyboardEvent& key, TitleState& title) {
 // A controller's commands are the window's.
 class WindowPadCommands : public PadCommands {
 public:
-    explicit WindowPadCommands(TitleState& title) : title_(title) {}
+    explicit WindowPadCommands(WindowState& title) : title_(title) {}
     void pause() override { pauseCommand(title_); }
     void quit() override { closeCommand(title_); }
 
 private:
-    TitleState& title_;
+    WindowState& title_;
 };
 
 void keyUp(const SDL_KeyboardEvent& key) {
@@ -195,7 +195,7 @@ void keyUp(const SDL_KeyboardEvent& key) {
     if (vk != 0) postKeyEvent(vk, KeyEvent::Up);
 }
 
-void handle(const SDL_Event& event, TitleState& title, Gamepads& pads) {
+void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     if (pads.handle(event, SDL_GetTicks())) return;
     switch (event.type) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
@@ -215,7 +215,7 @@ void handle(const SDL_Event& event, TitleState& title, Gamepads& pads) {
 
 // The next moment the loop must wake without an event: the close hint, or a
 // controller's auto-repeat.
-bool nextDeadline(const TitleState& title, const Gamepads& pads, std::uint32_t& due) {
+bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t& due) {
     bool any = pads.repeatPending(due);
     if (title.hintPending && (!any || static_cast<std::int32_t>(title.hintDue - due) < 0)) {
         due = title.hintDue;
@@ -224,7 +224,7 @@ bool nextDeadline(const TitleState& title, const Gamepads& pads, std::uint32_t& 
     return any;
 }
 
-[[noreturn]] void eventLoop(TitleState& title) {
+[[noreturn]] void eventLoop(WindowState& title) {
     WindowPadCommands commands(title);
     Gamepads pads(commands);
     pads.start();
@@ -287,7 +287,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, doubleBuffered ? 1 : 0);
 
-    TitleState title;
+    WindowState title;
     title.settings = startSettings();
     title.frameWidth = width;
     title.frameHeight = height;
