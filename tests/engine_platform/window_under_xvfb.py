@@ -144,6 +144,21 @@ class Probe:
         self.proc.stderr.close()
 
 
+def game_window(proc, stderr, timeout=30):
+    """The window of a game started as `proc`, once it shows; fails with what
+    `stderr()` says if the game ends first."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(proc.pid), "--name", "^" + TITLE],
+                               env=dict(os.environ, DISPLAY=DISPLAY), capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        if proc.poll() is not None:
+            raise AssertionError("the game ended at start: " + stderr())
+        time.sleep(0.05)
+    raise AssertionError("no window of the game")
+
+
 def hold(key, seconds):
     x("xdotool", "keydown", key)
     time.sleep(seconds)
