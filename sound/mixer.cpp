@@ -12,7 +12,11 @@
 
 namespace fsound {
 Mixer::Mixer(int channels)
-    : voices_(std::size_t(channels)), finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]) {
+    : voices_(std::size_t(channels)),
+      finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]),
+      // The volumes the player had before the sound started need no ramp.
+      musicRamp_(musicGain()),
+      effectsRamp_(effectsGain()) {
   for (int c = 0; c < channels; ++c) finished_[std::size_t(c)].store(0, std::memory_order_relaxed);
 }
 

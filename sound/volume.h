@@ -24,6 +24,8 @@ std::int32_t effectsGain();
 // A gain moving towards its target by equal steps over kVolumeRampFrames.
 class GainRamp {
  public:
+  // Starts still at `gain`.
+  explicit GainRamp(std::int32_t gain = kUnityGain) : current_(gain), start_(gain), target_(gain) {}
   std::int32_t current() const { return current_; }
   // Takes a new target; the ramp restarts from where the gain is now.
   void aim(std::int32_t target);

@@ -94,4 +94,15 @@ TEST_F(Volume, MusicAndEffectsFollowTheirOwnVolume) {
   }
 }
 
+TEST_F(Volume, VolumesSetBeforeTheSoundStartsHoldFromTheFirstFrame) {
+  // As at start-up: the settings' mute is set before the sound library starts.
+  FSOUND_Close();
+  fsound::setVolumes(1, 0);
+  ASSERT_TRUE(FSOUND_InitOffline(kRate, kChannels));
+  FSOUND_SAMPLE* carre = loadSample("carre.mp3");
+  ASSERT_NE(carre, nullptr);
+  FSOUND_PlaySound(FSOUND_FREE, carre);
+  EXPECT_TRUE(silent(mix(2000)));
+}
+
 }  // namespace
