@@ -28,10 +28,13 @@ TEST(FrameLayout, ScreensAndWindows) {
         {2560, 1440, true, {2, false, 320, 176, 1920, 1088}},
         {3840, 2160, true, {3, false, 480, 264, 2880, 1632}},
         {2048, 1200, true, {2, false, 64, 56, 1920, 1088}},
+        {1920, 1200, true, {2, false, 0, 56, 1920, 1088}},
         // Full screens that fit only a factor too small: nearest to the next
         // factor up, then smoothly down to fill the height.
         {1920, 1080, true, {2, true, 7, 0, 1906, 1080}},
         {1366, 768, true, {2, true, 5, 0, 1355, 768}},
+        {1600, 900, true, {2, true, 6, 0, 1588, 900}},
+        {2560, 1600, true, {3, true, 0, 74, 2560, 1451}},  // factor 2 would leave 32 % unused
         {1280, 1024, true, {2, true, 0, 149, 1280, 725}},  // the width limits
         {5120, 2880, true, {5, false, 160, 80, 4800, 2720}},
         // Exactly the frame's width: nothing to gain from a smooth stage.
