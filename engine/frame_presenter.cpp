@@ -12,18 +12,26 @@ bool FramePresenter::makeTarget(Target& target, int width, int height) {
     if (!glCanBlit()) return false;
     GLuint framebuffer = 0, storage = 0;
     gl.GenFramebuffers(1, &framebuffer);
-    gl.GenRenderbuffers(1, &storage);
+    gl.GenTextures(1, &storage);
     if (framebuffer == 0 || storage == 0) return false;
-    gl.BindRenderbuffer(GL_RENDERBUFFER, storage);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    // Blue first, as the window and the pictures' textures keep their pixels:
+    // a blit between two orders is a shaded pass on llvmpipe, within one it
+    // is a memory copy. The unsized format lets Mesa keep the order it is
+    // given. The texture binding the engine believes in is put back.
+    GLint bound = 0;
+    gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    gl.BindTexture(GL_TEXTURE_2D, storage);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage, 0);
     const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     if (!complete) {
         gl.DeleteFramebuffers(1, &framebuffer);
-        gl.DeleteRenderbuffers(1, &storage);
+        gl.DeleteTextures(1, &storage);
         return false;
     }
     target = Target{framebuffer, storage, width, height};
@@ -34,7 +42,7 @@ void FramePresenter::dropTarget(Target& target) {
     if (target.framebuffer != 0) {
         const GLuint framebuffer = target.framebuffer, storage = target.storage;
         gl.DeleteFramebuffers(1, &framebuffer);
-        gl.DeleteRenderbuffers(1, &storage);
+        gl.DeleteTextures(1, &storage);
     }
     target = Target{};
 }
@@ -57,12 +65,7 @@ void FramePresenter::setLabel(Label label, const LabelPicture& picture, int cent
     // engine's record of the bound texture stays true because the binding is
     // put back.
     if (slot.target.width != picture.width || slot.target.height != picture.height) {
-        if (slot.target.framebuffer != 0) {
-            const GLuint framebuffer = slot.target.framebuffer, texture = slot.target.storage;
-            gl.DeleteFramebuffers(1, &framebuffer);
-            gl.DeleteTextures(1, &texture);
-            slot.target = Target{};
-        }
+        dropTarget(slot.target);
         GLuint texture = 0, framebuffer = 0;
         gl.GenTextures(1, &texture);
         gl.GenFramebuffers(1, &framebuffer);
@@ -127,9 +130,9 @@ void FramePresenter::clearBars(int outputWidth, int outputHeight, const FrameLay
 
 void FramePresenter::readFrame(std::uint32_t* pixels) {
     if (!started()) return;
-    // Reading back what the frame's own format holds is a plain copy.
+    // Read back in the frame's own order, a plain copy.
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
-    gl.ReadPixels(0, 0, frameWidth_, frameHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.ReadPixels(0, 0, frameWidth_, frameHeight_, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
     gl.BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
 }
 

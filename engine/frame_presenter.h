@@ -25,7 +25,7 @@ public:
     // The labels the platform may lay over the frame, each at its own place.
     enum Label { PauseLabel = 0, VolumeLabel = 1, LabelCount = 2 };
 
-    // Makes the frame's framebuffer (RGBA 8-8-8-8) and binds it for drawing
+    // Makes the frame's framebuffer (8 bits a channel, blue first) and binds it for drawing
     // and reading. False, with nothing bound, where the context has no
     // framebuffer objects: the game then draws straight into the window.
     bool start(int frameWidth, int frameHeight);
@@ -38,8 +38,8 @@ public:
     void showLabel(Label label, bool shown) { labels_[label].shown = shown && labels_[label].target.framebuffer != 0; }
     bool labelShown(Label label) const { return labels_[label].shown; }
 
-    // The frame's pixels as OpenGL reads them (RGBA, the bottom row first),
-    // frameWidth x frameHeight words.
+    // The frame's pixels as words 0xAARRGGBB (blue in the low byte), the
+    // bottom row first, frameWidth x frameHeight of them.
     void readFrame(std::uint32_t* pixels);
 
     // Copies the frame, with the labels shown, into the window's framebuffer
@@ -50,7 +50,7 @@ public:
 private:
     struct Target {
         std::uint32_t framebuffer = 0;
-        std::uint32_t storage = 0;  // renderbuffer, or texture for labels
+        std::uint32_t storage = 0;  // its texture
         int width = 0;
         int height = 0;
     };

@@ -3,9 +3,9 @@
 // OpenGL makes is a shaded pass over each pixel (on llvmpipe with 2 threads a
 // nearest-neighbour blit to 1920 x 1088 costs some 10 ms, this about 1 ms).
 //
-// The frame comes as OpenGL reads it back (RGBA bytes, the bottom row first);
-// the window's pixels are 32-bit words 0x00RRGGBB (the X server's 24-bit
-// TrueColor), the top row first. Everything outside the layout's rectangle is
+// The frame comes as the presenter reads it back (words 0xAARRGGBB, the
+// bottom row first); the window's pixels are words 0x00RRGGBB (the X
+// server's 24-bit TrueColor), the top row first. Everything outside the layout's rectangle is
 // left as it is: the caller clears the bars once when the layout changes.
 #pragma once
 
@@ -39,9 +39,12 @@ private:
     std::vector<std::uint32_t> row_;
 };
 
-// An RGBA pixel as read back (red in the low byte) as a window word.
-inline std::uint32_t windowWord(std::uint32_t rgba) {
-    return ((rgba & 0xFFu) << 16) | (rgba & 0xFF00u) | ((rgba >> 16) & 0xFFu);
+// A frame pixel as a window word: without its alpha.
+inline std::uint32_t windowWord(std::uint32_t argb) { return argb & 0xFFFFFFu; }
+
+// An engine colour (red in the low byte) as a frame pixel.
+inline std::uint32_t framePixel(std::uint32_t rgba) {
+    return (rgba & 0xFF00FF00u) | ((rgba & 0xFFu) << 16) | ((rgba >> 16) & 0xFFu);
 }
 
 }  // namespace tessil

@@ -60,7 +60,6 @@ namespace tessil {
     X(BindTexture, void, (GLenum, GLuint))                                                  \
     X(TexParameteri, void, (GLenum, GLenum, GLint))                                         \
     X(TexEnvi, void, (GLenum, GLenum, GLint))                                               \
-    X(TexSubImage2D, void, (GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const GLvoid*)) \
     X(TexImage2D, void,                                                                     \
       (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*))       \
     X(GetError, GLenum, ())                                                                 \
@@ -79,11 +78,6 @@ namespace tessil {
     X(BindFramebuffer, void, (GLenum, GLuint))                                              \
     X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                  \
     X(CheckFramebufferStatus, GLenum, (GLenum))                                             \
-    X(GenRenderbuffers, void, (GLsizei, GLuint*))                                           \
-    X(DeleteRenderbuffers, void, (GLsizei, const GLuint*))                                  \
-    X(BindRenderbuffer, void, (GLenum, GLuint))                                             \
-    X(RenderbufferStorage, void, (GLenum, GLenum, GLsizei, GLsizei))                        \
-    X(FramebufferRenderbuffer, void, (GLenum, GLenum, GLenum, GLuint))                      \
     X(BlitFramebuffer, void,                                                                \
       (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
 

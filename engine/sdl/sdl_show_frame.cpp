@@ -84,7 +84,7 @@ void layLabels(std::uint32_t* frame, int width, int height) {
             std::uint32_t* row = frame + static_cast<std::size_t>(height - 1 - y) * width;
             for (int lx = 0; lx < label.picture.width; ++lx) {
                 const int x = label.x + lx;
-                if (x >= 0 && x < width) row[x] = label.picture.at(lx, ly).value();
+                if (x >= 0 && x < width) row[x] = framePixel(label.picture.at(lx, ly).value());
             }
         }
     }

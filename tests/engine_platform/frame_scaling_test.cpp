@@ -1,5 +1,5 @@
 // The frame scaled on the CPU: whole factors give k x k blocks of each frame
-// pixel (rows turned over from OpenGL's order, colours into window words) and
+// pixel (rows turned over from OpenGL's order, alpha dropped) and
 // leave the bars alone; sharp scaling keeps flat areas flat and smooths an
 // edge over at most one pixel.
 #include "engine/frame_scaling.h"
@@ -16,7 +16,7 @@ using tessil::FrameScaler;
 constexpr int W = 6, H = 4;
 constexpr std::uint32_t kUntouched = 0xDEADBEEF;
 
-// RGBA words as read back: the bottom row first.
+// Frame pixels as read back (0xAARRGGBB): the bottom row first.
 std::vector<std::uint32_t> Frame() {
     std::vector<std::uint32_t> f(W * H);
     for (int row = 0; row < H; ++row)      // row from the top
@@ -24,7 +24,8 @@ std::vector<std::uint32_t> Frame() {
     return f;
 }
 
-std::uint32_t Expected(int row, int x) { return tessil::windowWord(0xFF000000u | (row * 40) << 8 | (x * 30 + 1)); }
+// The same pixel in the window: no alpha.
+std::uint32_t Expected(int row, int x) { return std::uint32_t(row * 40) << 8 | (x * 30 + 1); }
 
 TEST(FrameScaling, WholeFactorsAreBlocksAndTheBarsStay) {
     const std::vector<std::uint32_t> frame = Frame();
