@@ -1,6 +1,6 @@
 // The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
 // the main thread, the steady clock, and SDL's message box. Frames are drawn
-// into the presenter's framebuffer and shown scaled (sdl_show_frame.cpp).
+// and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -46,7 +46,7 @@ public:
 
     void swapBuffers() override { showFrame(); }
 
-    void whilePaused() override { showFrame(); }
+    void whilePaused() override { showHeldFrame(); }
 
     void showMessageBox(const char* caption, const char* text) override {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)

@@ -1,16 +1,22 @@
 // The SDL window's side of presenting (sdl_show_frame.h): what to lay over
 // the frame and at which layout, from what the message thread published.
 //
-// On an X11 window the frame is read back, the labels are laid over that
-// copy, and it is scaled on the CPU straight into the window's pixels
-// (frame_scaling.h, sdl_x11_output.h): on a software rasteriser that costs a
-// fraction of any OpenGL copy into the window. Elsewhere the presenter's
-// blits and the buffer swap do the same work in OpenGL; TESSIL_PRESENT=opengl
-// asks for that way on X11 too (the tests check both ways).
+// On an X11 window the game draws into the window's back buffer as it always
+// did, and the buffers are never swapped: the frame is read back (a plain
+// copy on llvmpipe, 0.1 ms), kept as the held frame, the labels are laid over
+// a copy of it, and it is scaled on the CPU straight into the window's pixels
+// (frame_scaling.h, sdl_x11_output.h). On a software rasteriser that costs a
+// fraction of any OpenGL copy into the window (a nearest blit to 1920 x 1088
+// is some 10 ms with 2 threads), and the game's own copies stay memory
+// copies into a buffer of the window's order and orientation. Elsewhere the
+// game draws into the presenter's framebuffer and its blits and the buffer
+// swap do the work in OpenGL; TESSIL_PRESENT=opengl asks for that way on X11
+// too (the tests check both ways).
 #include "engine/sdl/sdl_show_frame.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -18,6 +24,7 @@
 #include "engine/font.h"
 #include "engine/frame_presenter.h"
 #include "engine/frame_scaling.h"
+#include "engine/gl_api.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
 #include "engine/window.h"
@@ -40,6 +47,8 @@ struct PlacedLabel {
     bool shown = false;
 };
 
+int frameWidth = 0;
+int frameHeight = 0;
 FramePresenter presenter;
 PlacedLabel labels[FramePresenter::LabelCount];
 std::uint32_t volumeShown = 0;  // serial of the volume label's picture
@@ -47,17 +56,18 @@ std::uint32_t volumeShown = 0;  // serial of the volume label's picture
 // Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
 // the shared memory goes with the process.
 X11Output& x11 = *new X11Output;
-bool x11Tried = false;
-std::vector<std::uint32_t> frameCopy;
+bool throughX11 = false;
+std::vector<std::uint32_t> heldFrame;  // the last frame drawn, as read back
+std::vector<std::uint32_t> withLabels;
 FrameScaler scaler;
 FrameLayout lastLayout;
 
 void placeLabel(FramePresenter::Label which, LabelPicture picture, int top) {
     PlacedLabel& label = labels[which];
-    label.x = presenter.frameWidth() / 2 - picture.width / 2;
+    label.x = frameWidth / 2 - picture.width / 2;
     label.y = top;
     label.picture = std::move(picture);
-    presenter.setLabel(which, label.picture, presenter.frameWidth() / 2, top);
+    presenter.setLabel(which, label.picture, frameWidth / 2, top);
 }
 
 void updateLabels() {
@@ -74,70 +84,79 @@ void updateLabels() {
         presenter.showLabel(static_cast<FramePresenter::Label>(i), labels[i].shown);
 }
 
-// The labels over the copy of the frame (its rows go up from the bottom).
-void layLabels(std::uint32_t* frame, int width, int height) {
+// The held frame, or a copy of it with the labels over it (its rows go up
+// from the bottom).
+const std::uint32_t* framePixelsWithLabels() {
+    if (std::none_of(std::begin(labels), std::end(labels), [](const PlacedLabel& l) { return l.shown; }))
+        return heldFrame.data();
+    withLabels = heldFrame;
     for (const PlacedLabel& label : labels) {
         if (!label.shown) continue;
         for (int ly = 0; ly < label.picture.height; ++ly) {
             const int y = label.y + ly;
-            if (y < 0 || y >= height) continue;
-            std::uint32_t* row = frame + static_cast<std::size_t>(height - 1 - y) * width;
+            if (y < 0 || y >= frameHeight) continue;
+            std::uint32_t* row = withLabels.data() + static_cast<std::size_t>(frameHeight - 1 - y) * frameWidth;
             for (int lx = 0; lx < label.picture.width; ++lx) {
                 const int x = label.x + lx;
-                if (x >= 0 && x < width) row[x] = framePixel(label.picture.at(lx, ly).value());
+                if (x >= 0 && x < frameWidth) row[x] = framePixel(label.picture.at(lx, ly).value());
             }
         }
     }
+    return withLabels.data();
 }
 
-// False when the window's pixels cannot be put directly.
-bool showThroughX11(const WindowOutput& output, const FrameLayout& layout) {
-    if (!x11Tried) {
-        x11Tried = true;
-        const char* asked = std::getenv("TESSIL_PRESENT");
-        if (asked == nullptr || std::strcmp(asked, "opengl") != 0) x11.open(window());
+void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout& layout) {
+    if (newFrame) {
+        // The back buffer, in the window's own order: a plain copy.
+        gl.ReadPixels(0, 0, frameWidth, frameHeight, GL_BGRA, GL_UNSIGNED_BYTE, heldFrame.data());
     }
-    if (!x11.ready()) return false;
     int stride = 0;
     bool fresh = false;
     std::uint32_t* pixels = x11.pixels(output.width, output.height, stride, fresh);
-    if (pixels == nullptr) return false;
-    const int w = presenter.frameWidth(), h = presenter.frameHeight();
-    frameCopy.resize(static_cast<std::size_t>(w) * h);
-    presenter.readFrame(frameCopy.data());
-    layLabels(frameCopy.data(), w, h);
+    if (pixels == nullptr) return;
     // The bars are black from a fresh image; a layout that moved leaves old
     // pixels where the bars now are.
     const bool moved = layout.x != lastLayout.x || layout.y != lastLayout.y || layout.width != lastLayout.width ||
                        layout.height != lastLayout.height;
     if (moved && !fresh)
-        for (int y = 0; y < output.height; ++y)
-            std::fill(pixels + static_cast<std::size_t>(y) * stride, pixels + static_cast<std::size_t>(y) * stride + output.width, 0u);
+        for (int y = 0; y < output.height; ++y) {
+            std::uint32_t* line = pixels + static_cast<std::size_t>(y) * stride;
+            std::fill(line, line + output.width, 0u);
+        }
     lastLayout = layout;
-    scaler.scale(frameCopy.data(), w, h, layout, pixels, output.width, output.height, stride);
+    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height,
+                 stride);
     x11.show();
-    return true;
+}
+
+void show(bool newFrame) {
+    updateLabels();
+    const WindowOutput output = windowOutput();
+    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height, output.fullScreen);
+    if (throughX11) return showThroughX11(newFrame, output, layout);
+    if (presenter.started()) presenter.present(output.width, output.height, layout);
+    SDL_GL_SwapWindow(window());
 }
 
 }  // namespace
 
-void startShowingFrames(int frameWidth, int frameHeight) {
-    if (!presenter.start(frameWidth, frameHeight)) return;
+void startShowingFrames(int width, int height) {
+    frameWidth = width;
+    frameHeight = height;
+    const char* asked = std::getenv("TESSIL_PRESENT");
+    throughX11 = (asked == nullptr || std::strcmp(asked, "opengl") != 0) && x11.open(window());
+    if (throughX11) {
+        heldFrame.assign(static_cast<std::size_t>(width) * height, 0);
+    } else if (!presenter.start(width, height)) {
+        return;
+    }
     LabelPicture pause = drawLabel(defaultFont, kPauseText, kPauseZoom);
-    const int top = (frameHeight - pause.height) / 2;
+    const int top = (height - pause.height) / 2;
     placeLabel(FramePresenter::PauseLabel, std::move(pause), top);
 }
 
-void showFrame() {
-    if (presenter.started()) {
-        updateLabels();
-        const WindowOutput output = windowOutput();
-        const FrameLayout layout = layOutFrame(presenter.frameWidth(), presenter.frameHeight(), output.width,
-                                               output.height, output.fullScreen);
-        if (showThroughX11(output, layout)) return;
-        presenter.present(output.width, output.height, layout);
-    }
-    SDL_GL_SwapWindow(window());
-}
+void showFrame() { show(true); }
+
+void showHeldFrame() { show(false); }
 
 }  // namespace tessil::sdl

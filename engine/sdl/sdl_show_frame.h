@@ -6,12 +6,15 @@
 
 namespace tessil::sdl {
 
-// Once the context is current: the game's drawing goes to the frame's own
-// framebuffer from now on. Where that cannot be made the game draws straight
-// into the window, as a frame at factor 1.
+// Once the context is current: chooses the way frames are shown (the
+// window's X11 pixels, or OpenGL with the frame in the presenter's
+// framebuffer). Where neither can be made the game draws straight into the
+// window, as a frame at factor 1.
 void startShowingFrames(int frameWidth, int frameHeight);
 
-// Shows the last frame drawn (again, while paused) and swaps.
+// Shows the frame just drawn.
 void showFrame();
+// Shows the last frame drawn again (while paused), with the labels of now.
+void showHeldFrame();
 
 }  // namespace tessil::sdl
