@@ -109,5 +109,5 @@ int main(int argc, char** argv)
     PrepareReglagesJoueur(options);
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
-    return TermineDemo(options, WinMain());
+    return TermineDemo(options, LanceJeu(nullptr));
 }

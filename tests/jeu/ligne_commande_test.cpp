@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
                     CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}));
 
-TEST(LigneCommandeAffichage, ScaleAndFullscreenFillTheirFields)
+TEST(LigneCommandeAffichage, ScaleEtFullscreenRemplissentLeursChamps)
 {
     OptionsLancement options;
     std::string erreur;

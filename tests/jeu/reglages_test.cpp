@@ -53,7 +53,7 @@ protected:
     std::string dossier;
 };
 
-TEST(Reglages, WhatIsWrittenReadsBackTheSame)
+TEST(Reglages, CeQuiEstEcritSeRelitPareil)
 {
     for (const PlayerSettings& r : {PlayerSettings(), Reglages(true, 3, 0, 10, true), Reglages(false, 0, 7, 2, false),
                                     Reglages(false, tessil::kMaxWindowScale, 10, 0, true)}) {
@@ -63,7 +63,7 @@ TEST(Reglages, WhatIsWrittenReadsBackTheSame)
     }
 }
 
-TEST(Reglages, BrokenLinesAreNamedAndSkippedGoodLinesKept)
+TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent)
 {
     const std::string texte =
         "# écrit à la main\n"          // 1
@@ -87,7 +87,7 @@ TEST(Reglages, BrokenLinesAreNamedAndSkippedGoodLinesKept)
         EXPECT_EQ(lecture.erreurs[i].rfind(attendues[i], 0), 0u) << lecture.erreurs[i];
 }
 
-TEST_F(DossierTemporaire, AMissingFileGivesTheDefaultsSilently)
+TEST_F(DossierTemporaire, SansFichierLesValeursParDefautSansUnMot)
 {
     std::FILE* rapport = std::tmpfile();
     EXPECT_EQ(ChargeReglages(dossier + "/absent/reglages.txt", rapport), PlayerSettings());
@@ -95,7 +95,7 @@ TEST_F(DossierTemporaire, AMissingFileGivesTheDefaultsSilently)
     std::fclose(rapport);
 }
 
-TEST_F(DossierTemporaire, ABrokenFileIsReportedWithItsNameAndLine)
+TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne)
 {
     const std::string chemin = dossier + "/reglages.txt";
     std::ofstream(chemin) << "volume_musique = 3\nvolume_musique = fort\n";
@@ -108,7 +108,7 @@ TEST_F(DossierTemporaire, ABrokenFileIsReportedWithItsNameAndLine)
     std::free(texte);
 }
 
-TEST_F(DossierTemporaire, WritingMakesTheFolderAndReplacesTheFileWhole)
+TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier)
 {
     const std::string chemin = dossier + "/config/fenvoral/reglages.txt";
     std::string erreur;
@@ -124,7 +124,7 @@ TEST_F(DossierTemporaire, WritingMakesTheFolderAndReplacesTheFileWhole)
     EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"});
 }
 
-TEST_F(DossierTemporaire, AFolderThatCannotBeWrittenIsReportedOnceAndTheOldFileStays)
+TEST_F(DossierTemporaire, UnDossierInterditEstSignaleUneFoisEtLAncienFichierReste)
 {
     // A read-only folder stops anyone but root; beneath a plain file nobody can write.
     const bool root = geteuid() == 0;
@@ -156,7 +156,7 @@ TEST_F(DossierTemporaire, AFolderThatCannotBeWrittenIsReportedOnceAndTheOldFileS
     }
 }
 
-TEST(DossierConfig, FollowsXdgConfigHomeThenHome)
+TEST(DossierConfig, SuitXdgConfigHomePuisHome)
 {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const std::string xdgAvant = xdg ? xdg : "";
@@ -174,7 +174,7 @@ TEST(DossierConfig, FollowsXdgConfigHomeThenHome)
         setenv("XDG_CONFIG_HOME", xdgAvant.c_str(), 1);
 }
 
-TEST(ReglagesJoueur, VolumeStepsToGains)
+TEST(ReglagesJoueur, ChaquePasDeVolumeDonneUnGainPlusFort)
 {
     EXPECT_EQ(GainDuVolume(0), 0.0);
     EXPECT_EQ(GainDuVolume(tessil::kVolumeSteps), 1.0);

@@ -3,7 +3,7 @@
 // each follow their own volume, and at full volume nothing changes.
 #include <cstdlib>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 #include "sound/volume.h"
 
 namespace {
