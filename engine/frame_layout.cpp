@@ -27,8 +27,7 @@ int largestWholeFactor(int frameWidth, int frameHeight, int areaWidth, int areaH
     return std::max(1, std::min(areaWidth / frameWidth, areaHeight / frameHeight));
 }
 
-FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight,
-                        bool fullScreen) {
+FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight, bool fullScreen) {
     const int whole = largestWholeFactor(frameWidth, frameHeight, outputWidth, outputHeight);
     const int unused = outputHeight - whole * frameHeight;
     if (!fullScreen || unused * kUnusedShareDivisor <= outputHeight) {

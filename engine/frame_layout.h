@@ -31,7 +31,6 @@ int largestWholeFactor(int frameWidth, int frameHeight, int areaWidth, int areaH
 // The frame laid out in an output, centred. In a window (`fullScreen` false)
 // the factor is always whole; on a full screen the sharp scaling above takes
 // over when the whole factor leaves more than a quarter of the height unused.
-FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight,
-                        bool fullScreen);
+FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight, bool fullScreen);
 
 }  // namespace tessil

@@ -90,8 +90,7 @@ std::uint32_t FramePresenter::composed() {
     bool any = false;
     for (const LabelSlot& slot : labels_) any = any || slot.shown;
     if (!any) return frame_.framebuffer;
-    if (withLabels_.framebuffer == 0 && !makeTarget(withLabels_, frameWidth_, frameHeight_))
-        return frame_.framebuffer;
+    if (withLabels_.framebuffer == 0 && !makeTarget(withLabels_, frameWidth_, frameHeight_)) return frame_.framebuffer;
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, withLabels_.framebuffer);
     gl.BlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
@@ -113,7 +112,9 @@ void FramePresenter::clearBars(int outputWidth, int outputHeight, const FrameLay
     // every pixel the copy writes anyway.
     const int top = outputHeight - layout.y;  // in OpenGL rows
     const int bottom = top - layout.height;
-    const struct { int x, y, w, h; } bars[] = {
+    const struct {
+        int x, y, w, h;
+    } bars[] = {
         {0, top, outputWidth, outputHeight - top},
         {0, 0, outputWidth, bottom},
         {0, bottom, layout.x, layout.height},

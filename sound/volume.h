@@ -23,26 +23,27 @@ std::int32_t effectsGain();
 
 // A gain moving towards its target by equal steps over kVolumeRampFrames.
 class GainRamp {
- public:
-  // Starts still at `gain`.
-  explicit GainRamp(std::int32_t gain = kUnityGain) : current_(gain), start_(gain), target_(gain) {}
-  std::int32_t current() const { return current_; }
-  // Takes a new target; the ramp restarts from where the gain is now.
-  void aim(std::int32_t target);
-  bool steady() const { return left_ == 0; }
-  // The gain for the next frame.
-  std::int32_t next() {
-    if (left_ == 0) return current_;
-    --left_;
-    current_ = left_ == 0 ? target_ : target_ - std::int32_t((std::int64_t(target_ - start_) * left_) / kVolumeRampFrames);
-    return current_;
-  }
+public:
+    // Starts still at `gain`.
+    explicit GainRamp(std::int32_t gain = kUnityGain) : current_(gain), start_(gain), target_(gain) {}
+    std::int32_t current() const { return current_; }
+    // Takes a new target; the ramp restarts from where the gain is now.
+    void aim(std::int32_t target);
+    bool steady() const { return left_ == 0; }
+    // The gain for the next frame.
+    std::int32_t next() {
+        if (left_ == 0) return current_;
+        --left_;
+        current_ =
+            left_ == 0 ? target_ : target_ - std::int32_t((std::int64_t(target_ - start_) * left_) / kVolumeRampFrames);
+        return current_;
+    }
 
- private:
-  std::int32_t current_ = kUnityGain;
-  std::int32_t start_ = kUnityGain;
-  std::int32_t target_ = kUnityGain;
-  int left_ = 0;
+private:
+    std::int32_t current_ = kUnityGain;
+    std::int32_t start_ = kUnityGain;
+    std::int32_t target_ = kUnityGain;
+    int left_ = 0;
 };
 
 }  // namespace fsound

@@ -124,8 +124,7 @@ void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout
             std::fill(line, line + output.width, 0u);
         }
     lastLayout = layout;
-    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height,
-                 stride);
+    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height, stride);
     x11.show();
 }
 

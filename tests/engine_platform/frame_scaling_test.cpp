@@ -19,7 +19,7 @@ constexpr std::uint32_t kUntouched = 0xDEADBEEF;
 // Frame pixels as read back (0xAARRGGBB): the bottom row first.
 std::vector<std::uint32_t> Frame() {
     std::vector<std::uint32_t> f(W * H);
-    for (int row = 0; row < H; ++row)      // row from the top
+    for (int row = 0; row < H; ++row)  // row from the top
         for (int x = 0; x < W; ++x) f[(H - 1 - row) * W + x] = 0xFF000000u | (row * 40) << 8 | (x * 30 + 1);
     return f;
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using tessil::KeyState;
 using tessil::keyboard;
+using tessil::KeyState;
 using tessil::sdl::Gamepads;
 
 struct Commands : tessil::sdl::PadCommands {

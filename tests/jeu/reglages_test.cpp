@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using tessil::PlayerSettings;
 
-PlayerSettings Reglages(bool plein, int facteur, int musique, int effets, bool muet)
-{
+PlayerSettings Reglages(bool plein, int facteur, int musique, int effets, bool muet) {
     PlayerSettings r;
     r.fullScreen = plein;
     r.windowScale = facteur;
@@ -34,27 +33,23 @@ PlayerSettings Reglages(bool plein, int facteur, int musique, int effets, bool m
 
 class DossierTemporaire : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char modele[] = "/tmp/fenvoral-reglages-XXXXXX";
         ASSERT_NE(mkdtemp(modele), nullptr);
         dossier = modele;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dossier);
     }
-    std::string Lis(const std::string& chemin)
-    {
+    std::string Lis(const std::string& chemin) {
         std::ifstream f(chemin);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
     std::string dossier;
 };
 
-TEST(Reglages, CeQuiEstEcritSeRelitPareil)
-{
+TEST(Reglages, CeQuiEstEcritSeRelitPareil) {
     for (const PlayerSettings& r : {PlayerSettings(), Reglages(true, 3, 0, 10, true), Reglages(false, 0, 7, 2, false),
                                     Reglages(false, tessil::kMaxWindowScale, 10, 0, true)}) {
         const LectureReglages lecture = LisTexteReglages(TexteReglages(r));
@@ -63,10 +58,9 @@ TEST(Reglages, CeQuiEstEcritSeRelitPareil)
     }
 }
 
-TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent)
-{
+TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent) {
     const std::string texte =
-        "# écrit à la main\n"          // 1
+        "# écrit à la main\n"           // 1
         "plein_ecran = oui\n"           // 2
         "facteur = 0\n"                 // 3: refused
         "volume_musique=4   # moins\n"  // 4
@@ -87,16 +81,14 @@ TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent)
         EXPECT_EQ(lecture.erreurs[i].rfind(attendues[i], 0), 0u) << lecture.erreurs[i];
 }
 
-TEST_F(DossierTemporaire, SansFichierLesValeursParDefautSansUnMot)
-{
+TEST_F(DossierTemporaire, SansFichierLesValeursParDefautSansUnMot) {
     std::FILE* rapport = std::tmpfile();
     EXPECT_EQ(ChargeReglages(dossier + "/absent/reglages.txt", rapport), PlayerSettings());
     EXPECT_EQ(std::ftell(rapport), 0);
     std::fclose(rapport);
 }
 
-TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne)
-{
+TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne) {
     const std::string chemin = dossier + "/reglages.txt";
     std::ofstream(chemin) << "volume_musique = 3\nvolume_musique = fort\n";
     char* texte = nullptr;
@@ -108,8 +100,7 @@ TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne)
     std::free(texte);
 }
 
-TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier)
-{
+TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier) {
     const std::string chemin = dossier + "/config/fenvoral/reglages.txt";
     std::string erreur;
     ASSERT_TRUE(EcritReglages(chemin, Reglages(true, 0, 5, 5, false), erreur)) << erreur;
@@ -124,8 +115,7 @@ TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier)
     EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"});
 }
 
-TEST_F(DossierTemporaire, UnDossierInterditEstSignaleUneFoisEtLAncienFichierReste)
-{
+TEST_F(DossierTemporaire, UnDossierInterditEstSignaleUneFoisEtLAncienFichierReste) {
     // A read-only folder stops anyone but root; beneath a plain file nobody can write.
     const bool root = geteuid() == 0;
     const std::string lieu = root ? dossier + "/fichier" : dossier + "/lecture_seule";
@@ -156,8 +146,7 @@ TEST_F(DossierTemporaire, UnDossierInterditEstSignaleUneFoisEtLAncienFichierRest
     }
 }
 
-TEST(DossierConfig, SuitXdgConfigHomePuisHome)
-{
+TEST(DossierConfig, SuitXdgConfigHomePuisHome) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const std::string xdgAvant = xdg ? xdg : "";
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -170,12 +159,10 @@ TEST(DossierConfig, SuitXdgConfigHomePuisHome)
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(DossierConfiguration(), "/home/joueuse/.config/fenvoral");
     setenv("HOME", home.c_str(), 1);
-    if (xdg)
-        setenv("XDG_CONFIG_HOME", xdgAvant.c_str(), 1);
+    if (xdg) setenv("XDG_CONFIG_HOME", xdgAvant.c_str(), 1);
 }
 
-TEST(ReglagesJoueur, ChaquePasDeVolumeDonneUnGainPlusFort)
-{
+TEST(ReglagesJoueur, ChaquePasDeVolumeDonneUnGainPlusFort) {
     EXPECT_EQ(GainDuVolume(0), 0.0);
     EXPECT_EQ(GainDuVolume(tessil::kVolumeSteps), 1.0);
     EXPECT_NEAR(GainDuVolume(5), 0.25, 1e-12);
