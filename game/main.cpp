@@ -1,4 +1,5 @@
-// The program's entry point: the command line, then the game. Exit code 0
+// The program's entry point: the command line, the player's settings, then
+// the game. Exit code 0
 // after a normal end (and after --help or --version), 1 after the error
 // message of a failure, 2 for a refused command line.
 //
@@ -15,6 +16,7 @@
 #include "engine/window.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
+#include "game/reglages_joueur.h"
 #include "sim/champs.h"
 #include "sim/sons.h"
 
@@ -108,6 +110,7 @@ int main(int argc, char** argv)
     case IssueLigne::Jouer:
         break;
     }
+    PrepareReglagesJoueur(options);
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));
