@@ -29,9 +29,10 @@ void FrameTimer::start(Clock& clock) {
     // A fresh schedule too, so that a program starting the engine again (a
     // test, a simulator running several games) gets the first run's timing.
     // The pacing choice is the program's, made before the engine starts.
-    const bool keepUnpaced = unpaced;
+    const bool keepUnpaced = unpaced, keepDrawsEveryPass = drawsEveryPass;
     *this = FrameTimer();
     unpaced = keepUnpaced;
+    drawsEveryPass = keepDrawsEveryPass;
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();
@@ -58,7 +59,7 @@ void FrameTimer::waitForSlot(std::int64_t slot, std::int64_t period) const {
 }
 
 bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
-                          const std::atomic<bool>& pausedFlag, PresentFn present) {
+                          const std::atomic<bool>& pausedFlag, PresentFn present, PresentFn whilePaused) {
     if (!frameSkipped && present != nullptr) present();
 
     if (fps <= 0 || clock_ == nullptr) {
@@ -69,7 +70,10 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
     const std::int64_t period = kMicrosPerSecond / fps;
 
     if (pausedFlag) {
-        while (pausedFlag) clock_->sleepMicros(kPausePollMicros);
+        while (pausedFlag) {
+            if (whilePaused != nullptr) whilePaused();
+            clock_->sleepMicros(kPausePollMicros);
+        }
         skipRun = kResync;
     }
 
@@ -95,7 +99,7 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
         waitForSlot(static_cast<std::int64_t>(now) + 1, period);
 
     if (now > nextFrame) {
-        if (skipRun >= maxSkip) {
+        if (skipRun >= maxSkip || drawsEveryPass) {
             skipRun = 0;
             nextFrame = now;
             frameSkipped = false;
@@ -113,7 +117,8 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
     const bool drawn = !frameSkipped;
-    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
+    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame,
+                                       [] { platform().whilePaused(); });
     if (fps > 0) {
         // Unpaced, no frame has a slot to be late for.
         const std::int64_t period = kMicrosPerSecond / fps;
@@ -133,5 +138,7 @@ std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
 void setPassListener(PassListener listener) { passListener = listener; }
 
 void setUnpaced(bool on) { frameTimer.unpaced = on; }
+
+void setDrawsEveryPass(bool on) { frameTimer.drawsEveryPass = on; }
 
 }  // namespace tessil
