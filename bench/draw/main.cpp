@@ -10,13 +10,16 @@
 //                   ms_2threads=... ms_default=... ratio_sdl=...
 //                   ratio_sdl_gl=... ratio_sdl_gl_default=...
 //                   present_x2_ms=... present_4k_ms=...
+//                   present_gl_x2_ms=... present_gl_4k_ms=...
 //                   (ratio_sdl: the two-thread time over SDL's software
 //                   renderer's; ratio_sdl_gl and _default: the engine's time
 //                   in a window over SDL's opengl renderer's in a window, 2
 //                   threads and Mesa's default; each figure of a ratio the
 //                   median of five children run in turns; present_*: one
 //                   presentation of the frame scaled to 1920 x 1088 and to
-//                   3840 x 2160, 2 threads)
+//                   3840 x 2160, 2 threads, the platform's way on X11 (the
+//                   frame read back, scaled on the CPU, put as a shared-memory
+//                   image); present_gl_*: through OpenGL instead)
 //   draw --engine   one engine measurement, prints median_ms=...
 //   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
@@ -71,7 +74,7 @@ constexpr int PRESENT_ROUNDS = 3;
 double child(const std::string& env, const char* mode) { return child(env, selfPath(), mode); }
 
 struct WindowFigures {
-    double engine2, sdl2, engineDefault, sdlDefault, presentX2, present4k;
+    double engine2, sdl2, engineDefault, sdlDefault, presentX2, present4k, presentGlX2, presentGl4k;
 };
 
 // The window path, under a private X server big enough for the 4K window.
@@ -90,13 +93,16 @@ WindowFigures windowFigures() {
                     "engine %.3f ms, SDL opengl %.3f ms (default)\n",
                     round + 1, engine2.back(), sdl2.back(), engineDefault.back(), sdlDefault.back());
     }
-    std::vector<double> x2, k4;
+    std::vector<double> x2, k4, glX2, gl4k;
     for (int round = 0; round < PRESENT_ROUNDS; ++round) {
         x2.push_back(child(two, program, "--present 1920 1088"));
         k4.push_back(child(two, program, "--present 3840 2160"));
+        glX2.push_back(child(two, program, "--present-gl 1920 1088"));
+        gl4k.push_back(child(two, program, "--present-gl 3840 2160"));
     }
-    return WindowFigures{bench::median(engine2), bench::median(sdl2), bench::median(engineDefault),
-                         bench::median(sdlDefault), bench::median(x2), bench::median(k4)};
+    return WindowFigures{bench::median(engine2), bench::median(sdl2),   bench::median(engineDefault),
+                         bench::median(sdlDefault), bench::median(x2), bench::median(k4),
+                         bench::median(glX2),       bench::median(gl4k)};
 }
 
 }  // namespace
@@ -144,12 +150,16 @@ int main(int argc, char** argv) {
                     w.engine2, w.sdl2);
         std::printf("GLX window, Mesa's default: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n",
                     w.engineDefault, w.sdlDefault);
-        std::printf("presentation scaled, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms (medians)\n",
+        std::printf("presentation scaled through X11 images, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms "
+                    "(medians)\n",
                     w.presentX2, w.present4k);
+        std::printf("the same through OpenGL (TESSIL_PRESENT=opengl): 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms\n",
+                    w.presentGlX2, w.presentGl4k);
         std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f ratio_sdl_gl=%.3f "
-                    "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f\n",
-                    two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault,
-                    w.presentX2, w.present4k);
+                    "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f present_gl_x2_ms=%.3f "
+                    "present_gl_4k_ms=%.3f\n",
+                    two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault, w.presentX2,
+                    w.present4k, w.presentGlX2, w.presentGl4k);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw: %s\n", e.what());

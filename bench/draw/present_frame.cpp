@@ -1,31 +1,29 @@
-// The presentation measured as the platform does it: a 960 x 544 colour
-// texture attached to a framebuffer object, blitted with GL_NEAREST over the
-// whole back buffer of a window of the scaled size, then swapped (untimed).
+// The presentation measured with the platform's own pieces: the engine's
+// FramePresenter holds the frame (a cleared one: what it holds does not change
+// what copying it costs), then either it is read back, scaled by FrameScaler
+// and put by X11Output, or FramePresenter::present blits it over the window's
+// back buffer. The swap that the OpenGL way ends with is left untimed, as in
+// the drawing figures.
 #include "present_frame.h"
 
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/frame_layout.h"
+#include "engine/frame_presenter.h"
+#include "engine/frame_scaling.h"
+#include "engine/gl_api.h"
+#include "engine/sdl/sdl_x11_output.h"
 #include "scene.h"
 #include "timing.h"
 
-#include <SDL.h>
-#include <SDL_opengl.h>
-
-#include <stdexcept>
-#include <vector>
-
 namespace bench {
 
-namespace {
-
-template <typename F>
-F function(const char* name) {
-    auto f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-    if (!f) throw std::runtime_error(std::string("no ") + name);
-    return f;
-}
-
-}  // namespace
-
-double presentMillis(int width, int height) {
+double presentMillis(int width, int height, Presentation way) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window = SDL_CreateWindow("present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
@@ -34,34 +32,39 @@ double presentMillis(int width, int height) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetSwapInterval(0);
+    if (!tessil::loadGl(SDL_GL_GetProcAddress).empty()) throw std::runtime_error("OpenGL functions missing");
 
-    const auto genFramebuffers = function<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
-    const auto bindFramebuffer = function<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
-    const auto attach = function<PFNGLFRAMEBUFFERTEXTURE2DPROC>("glFramebufferTexture2D");
-    const auto status = function<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
-    const auto blit = function<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
+    tessil::FramePresenter presenter;
+    if (!presenter.start(WIDTH, HEIGHT)) throw std::runtime_error("no framebuffer for the frame");
+    tessil::gl.ClearColor(0.25f, 0.5f, 0.75f, 1);
+    tessil::gl.Clear(GL_COLOR_BUFFER_BIT);
+    const tessil::FrameLayout layout = tessil::layOutFrame(WIDTH, HEIGHT, width, height, true);
 
-    // The game's frame: the benchmark's background stands for it, stored blue
-    // first as the engine stores its pictures.
-    const Pictures pictures = makePictures();
-    GLuint texture = 0, framebuffer = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WIDTH, HEIGHT, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 pictures.background.pixels.data());
-    genFramebuffers(1, &framebuffer);
-    bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (status(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("the frame's framebuffer is not complete");
-    bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-
-    const double ms = medianMillis(
-        [&] {
-            blit(0, 0, WIDTH, HEIGHT, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glFinish();
-        },
-        [&] { SDL_GL_SwapWindow(window); });
+    double ms = 0;
+    if (way == Presentation::X11) {
+        tessil::sdl::X11Output x11;
+        if (!x11.open(window)) throw std::runtime_error("the window's pixels cannot be put through X11");
+        tessil::FrameScaler scaler;
+        std::vector<std::uint32_t> frame(static_cast<std::size_t>(WIDTH) * HEIGHT);
+        ms = medianMillis(
+            [&] {
+                presenter.readFrame(frame.data());
+                int stride = 0;
+                bool fresh = false;
+                std::uint32_t* pixels = x11.pixels(width, height, stride, fresh);
+                if (!pixels) throw std::runtime_error("no shared image");
+                scaler.scale(frame.data(), WIDTH, HEIGHT, layout, pixels, width, height, stride);
+                x11.show();
+            },
+            [] {});
+    } else {
+        ms = medianMillis(
+            [&] {
+                presenter.present(width, height, layout);
+                tessil::gl.Finish();
+            },
+            [&] { SDL_GL_SwapWindow(window); });
+    }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     return ms;

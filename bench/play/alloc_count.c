@@ -1,7 +1,8 @@
 /* Preloaded into the game by the play benchmark (LD_PRELOAD): counts every
  * heap allocation of the whole process (the game, SDL, Mesa and its
- * rasteriser threads) and, at each SDL_GL_SwapWindow, notes the count and
- * the time, so the benchmark can tell allocations per drawn frame once play
+ * rasteriser threads) and, at each frame shown (SDL_GL_SwapWindow, or
+ * XShmPutImage where the platform puts the picture itself), notes the count
+ * and the time, so the benchmark can tell allocations per drawn frame once play
  * has settled. At exit it writes, to the file ALLOC_COUNT_FILE names:
  *   swaps=N allocations=N from_swap=K steady_swaps=S steady_allocations=A
  *   from_ns=T last_ns=T
@@ -54,13 +55,9 @@ int posix_memalign(void** out, size_t alignment, size_t n) {
     return 0;
 }
 
-typedef void (*SwapFn)(void*);
-
-/* The swap of the main thread only, so no lock. */
-void SDL_GL_SwapWindow(void* window) {
-    static SwapFn real;
-    if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-    real(window);
+/* A frame shown: a buffer swap, or on X11 the shared-memory image put in the
+ * window (the platform's way there). The main thread's only, so no lock. */
+static void shown(void) {
     ++swaps;
     lastNs = nowNs();
     if (swaps == fromSwap) {
@@ -68,6 +65,26 @@ void SDL_GL_SwapWindow(void* window) {
         fromNs = lastNs;
     }
     lastCountAtSwap = atomic_load(&allocations);
+}
+
+typedef void (*SwapFn)(void*);
+
+void SDL_GL_SwapWindow(void* window) {
+    static SwapFn real;
+    if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    real(window);
+    shown();
+}
+
+typedef int (*PutFn)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int);
+
+int XShmPutImage(void* display, unsigned long drawable, void* gc, void* image, int srcX, int srcY, int dstX, int dstY,
+                 unsigned width, unsigned height, int sendEvent) {
+    static PutFn real;
+    if (!real) real = (PutFn)dlsym(RTLD_NEXT, "XShmPutImage");
+    const int done = real(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height, sendEvent);
+    shown();
+    return done;
 }
 
 __attribute__((constructor)) static void start(void) {
