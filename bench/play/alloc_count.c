@@ -69,10 +69,15 @@ static void shown(void) {
 
 typedef void (*SwapFn)(void*);
 
+/* Mesa's own swap may put the picture as a shared-memory image: one frame. */
+static int swapping;
+
 void SDL_GL_SwapWindow(void* window) {
     static SwapFn real;
     if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    swapping = 1;
     real(window);
+    swapping = 0;
     shown();
 }
 
@@ -83,7 +88,7 @@ int XShmPutImage(void* display, unsigned long drawable, void* gc, void* image, i
     static PutFn real;
     if (!real) real = (PutFn)dlsym(RTLD_NEXT, "XShmPutImage");
     const int done = real(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height, sendEvent);
-    shown();
+    if (!swapping) shown();
     return done;
 }
 
