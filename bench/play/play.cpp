@@ -167,9 +167,8 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
     const double cpuS = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     Run r{};
-    // Without the game's own count, the passes its 60 a second took.
-    const double wallS = static_cast<double>(monotonicNs() - started) / 1e9;
-    r.passes = std::isnan(f["passes"]) ? wallS * 1000.0 / PASS_MS : f["passes"];
+    // Without the game's own count, its frames shown: a demo draws every pass.
+    r.passes = std::isnan(f["passes"]) ? a["swaps"] : f["passes"];
     r.fps = a["steady_swaps"] / ((a["last_ns"] - a["from_ns"]) / 1e9);
     r.cpuShare = cpuS * 1000.0 / r.passes / PASS_MS;
     r.lateP99 = f["late_p99_ms"];
