@@ -8,6 +8,7 @@
 
 #include "engine/image.h"
 #include "game/boule.h"
+#include "game/donnees.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
@@ -43,9 +44,9 @@ void ChargeImagesBoule()
     char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
-        b.images[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        b.images[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
-        b.ombres[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        b.ombres[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
         b.images[i - 1]->frameWidth = TAILLE_CADRE_BOULE;
         b.images[i - 1]->frameHeight = TAILLE_CADRE_BOULE;
         b.images[i - 1]->setFrame(0);

@@ -1,9 +1,13 @@
-// The program's entry point: the command line, then the game. Exit code 0
-// after a normal end (and after --help or --version), 1 after the error
-// message of a failure, 2 for a refused command line.
+// The program's entry point: the command line, the data folder, then the
+// game. Exit code 0 after a normal end (and after --help or --version), 1
+// after the error message of a failure (no data found among them), 2 for a
+// refused command line.
 #include <cstdio>
 #include <string>
 
+#include "engine/errors.h"
+#include "engine/exceptions.h"
+#include "game/donnees.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
 
@@ -20,6 +24,10 @@ int main(int argc, char** argv)
         return CODE_SORTIE_LIGNE;
     case IssueLigne::Jouer:
         break;
+    }
+    if (!ChoisisDossierDonnees(erreur)) {
+        tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
+        return CODE_ERREUR_FATALE;
     }
     return WinMain();
 }

@@ -11,6 +11,7 @@
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
 #include "engine/window.h"
+#include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
@@ -109,7 +110,7 @@ void ChargePortraitSuivant()
     const int i = credits.nbCharges;
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     if (CheminPortrait(chemin, jeu.ennemis[i].nom)) {
-        tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
+        tessil::Image* portrait = new tessil::Image(CheminDonnee(chemin).c_str(), 0, 0, 0);
         credits.portraits[i] = portrait;
         if (jeu.ennemis[i].etat != 0)
             GriseImage(*portrait);
