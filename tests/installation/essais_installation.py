@@ -1,0 +1,302 @@
+#!/usr/bin/python3
+"""The installed game, as a player's machine gets it.
+
+Usage: essais_installation.py BUILD_DIR SOURCE_DIR FENVORAL_SIM
+
+Installs the build with `cmake --install` into scratch DESTDIRs (prefix /usr
+and another), checks what lands where, runs the desktop's validators on the
+installed files, starts the installed game from another working directory
+with a private HOME under its own Xvfb and compares its title screen with the
+simulator's, and makes the Debian package and runs lintian on it.
+"""
+import glob
+import io
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import numpy as np
+from PIL import Image
+
+BUILD = SOURCE = SIM = None
+APP_ID = "org.fenvoral.Fenvoral"
+ICON_SIZES = [16, 32, 48, 64, 128, 256, 512]
+WAIT = 60  # seconds for a window on a loaded machine
+
+
+def install(destdir, prefix):
+    subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], env=dict(os.environ, DESTDIR=destdir),
+                   check=True, capture_output=True, timeout=300)
+    return destdir + prefix
+
+
+def tree(root):
+    """Every file under root, relative, with its size and time."""
+    found = {}
+    for folder, _, files in os.walk(root):
+        for name in files:
+            path = os.path.join(folder, name)
+            info = os.stat(path)
+            found[os.path.relpath(path, root)] = (info.st_size, info.st_mtime_ns)
+    return found
+
+
+def player_env(home, **extra):
+    """A player's environment: a private HOME, no XDG folders of this machine,
+    no data folder named, no sound device."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(HOME=home, SDL_AUDIODRIVER="dummy")
+    env.update(extra)
+    return env
+
+
+def run(args, timeout=60, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, timeout=timeout, **kwargs)
+
+
+class Installed(unittest.TestCase):
+    """One install with the prefix /usr, shared by the checks of its files."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="fenvoral-install-")
+        cls.usr = install(os.path.join(cls.scratch, "dest"), "/usr")
+        cls.game = os.path.join(cls.usr, "bin", "fenvoral")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
+    def installed(self, *parts):
+        return os.path.join(self.usr, *parts)
+
+    def test_every_file_in_its_place_and_nothing_else(self):
+        expected = {"bin/fenvoral", "share/applications/%s.desktop" % APP_ID,
+                    "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man6/fenvoral.6",
+                    "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
+        expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES}
+        for kind in ("gfx", "sfx"):
+            for path in glob.glob(os.path.join(SOURCE, "data", kind, "**", "*"), recursive=True):
+                if os.path.isfile(path):
+                    expected.add("share/fenvoral/" + os.path.relpath(path, SOURCE))
+        self.assertEqual(set(tree(self.usr)), expected)
+        self.assertTrue(os.access(self.game, os.X_OK))
+        for relative in expected:
+            if relative.startswith("share/fenvoral/"):
+                with open(os.path.join(SOURCE, relative[len("share/fenvoral/"):]), "rb") as a, \
+                        open(self.installed(relative), "rb") as b:
+                    self.assertEqual(a.read(), b.read(), relative)
+
+    def test_icons_are_their_folders_size(self):
+        for n in ICON_SIZES:
+            with Image.open(self.installed("share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID))) as icon:
+                self.assertEqual(icon.size, (n, n))
+                self.assertEqual(icon.mode, "RGBA")
+
+    def test_desktop_entry_passes_its_validator(self):
+        entry = self.installed("share/applications/%s.desktop" % APP_ID)
+        result = run(["desktop-file-validate", entry])
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+        with open(entry, encoding="utf-8") as f:
+            text = f.read()
+        for line in ("Categories=Game;ActionGame;", "Exec=fenvoral", "Icon=" + APP_ID, "Name[fr]=",
+                     "Comment=", "Comment[fr]="):
+            self.assertIn("\n" + line, text)
+
+    def test_metainfo_passes_its_validator(self):
+        metainfo = self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)
+        result = run(["appstreamcli", "validate", "--no-net", "--explain", metainfo])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertNotRegex(result.stdout, r"(?m)^[EW]:")
+        with open(metainfo, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn('<launchable type="desktop-id">%s.desktop</launchable>' % APP_ID, text)
+        self.assertIn('<summary xml:lang="fr">', text)
+        self.assertIn('<release version="%s"' % self.version(), text)
+        # each screenshot it announces is committed
+        for name in re.findall(r"<image[^>]*>[^<]*/([^/<]+)</image>", text):
+            with Image.open(os.path.join(SOURCE, "data", "screenshots", name)) as shot:
+                self.assertEqual(shot.size, (960, 544), name)
+
+    def version(self):
+        return run([self.game, "--version"]).stdout.split()[-1]
+
+    def test_manual_page_reads_clean_and_lists_every_option(self):
+        page = self.installed("share/man/man6/fenvoral.6")
+        result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
+                     env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        text = run(["man", "-l", page], env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200",
+                                                 MAN_KEEP_FORMATTING="")).stdout
+        sections = re.split(r"\n(?=[A-Z][A-Z ]+\n)", text)
+        names = {s.split("\n", 1)[0]: s for s in sections}
+        for section in ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS"):
+            self.assertIn(section, names)
+        options = re.findall(r"(?m)^  (--[a-z-]+)", run([self.game, "--help"]).stdout)
+        self.assertIn("--help", options)
+        for option in options:
+            self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
+        self.assertIn(self.version(), text)
+
+    def test_help_version_and_a_refused_option(self):
+        result = run([self.game, "--help"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+        result = run([self.game, "--version"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertRegex(result.stdout, r"^fenvoral \d+\.\d+\.\d+\n$")
+        result = run([self.game, "--voler"])
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertIn("--voler", result.stderr)
+
+    def test_without_its_data_it_names_where_it_looked(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            # a lone copy of the program: no share/fenvoral beside it, none in the working directory
+            bin_dir = os.path.join(scratch, "seul", "bin")
+            os.makedirs(bin_dir)
+            lone = shutil.copy(self.game, bin_dir)
+            empty = os.path.join(scratch, "vide")
+            os.makedirs(empty)
+            home = os.path.join(scratch, "home")
+            os.makedirs(home)
+            result = run([lone], cwd=empty, env=player_env(home))
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn("Une erreur 'load error' est survenue.", result.stderr)
+            self.assertIn("introuvables", result.stderr)
+            self.assertIn("\n  %s\n" % os.path.join(scratch, "seul", "share", "fenvoral"), result.stderr)
+            self.assertIn("\n  %s\n" % empty, result.stderr)
+            self.assertIn("d\u00e9sol\u00e9", result.stderr)
+            # a folder named by FENVORAL_DATA is the only place looked at
+            result = run([self.game], cwd=empty, env=player_env(home, FENVORAL_DATA=empty))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("\n  %s\n" % empty, result.stderr)
+            self.assertNotIn("/usr/share/fenvoral", result.stderr)
+            self.assertEqual(os.listdir(home), [])
+
+    def test_another_prefix_finds_its_own_data(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            prefix = install(os.path.join(scratch, "dest"), "/opt/fenvoral-essai")
+            empty = os.path.join(scratch, "vide")
+            os.makedirs(empty)
+            # No display: it gets past the data and stops at the window.
+            result = run([os.path.join(prefix, "bin", "fenvoral")], cwd=empty, env=player_env(empty))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("The window could not be opened", result.stderr)
+            self.assertNotIn("introuvables", result.stderr)
+
+
+class OnScreen(unittest.TestCase):
+    """The installed game started as a player would: from the desktop's
+    working directory, with a home of its own, under a private X server."""
+
+    def test_title_screen_from_another_folder_with_a_private_home(self):
+        sys.path.insert(0, os.path.join(SOURCE, "tests", "engine_platform"))
+        from window_under_xvfb import start_xvfb
+        with tempfile.TemporaryDirectory() as scratch:
+            usr = install(os.path.join(scratch, "dest"), "/usr")
+            before = tree(usr)
+            home = os.path.join(scratch, "home")
+            elsewhere = os.path.join(scratch, "ailleurs")
+            os.makedirs(home)
+            os.makedirs(elsewhere)
+            server, display = start_xvfb()
+            game = None
+            try:
+                def x(*args):
+                    return subprocess.run(list(args), env=dict(os.environ, DISPLAY=display), check=True,
+                                          capture_output=True, timeout=20).stdout
+                game = subprocess.Popen([os.path.join(usr, "bin", "fenvoral")], cwd=elsewhere,
+                                        env=player_env(home, DISPLAY=display),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                window = None
+                deadline = time.time() + WAIT
+                while window is None and time.time() < deadline:
+                    self.assertIsNone(game.poll(), game.stderr.read() if game.poll() is not None else "")
+                    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid),
+                                            "--name", "^Fenvoral"], env=dict(os.environ, DISPLAY=display),
+                                           capture_output=True, text=True).stdout.split()
+                    window = found[0] if found else None
+                    time.sleep(0.2)
+                self.assertIsNotNone(window, "no window of the installed game")
+                # past the title's opening (100 passes): only the blinking and the glints move
+                time.sleep(4)
+                shot = Image.open(io.BytesIO(x("import", "-window", window, "png:-"))).convert("RGB")
+                self.assertEqual(shot.size, (960, 544))
+                self.assertIn(b'"fenvoral"', x("xprop", "-id", window, "WM_CLASS"),
+                              "the desktop entry's StartupWMClass")
+                best, share = self.closest_title(np.asarray(shot).astype(int), scratch)
+                print("title: %.5f of the pixels differ from the simulator's pass %d" % (share, best),
+                      file=sys.stderr)
+                self.assertLess(share, 0.005, "%.4f of the pixels differ from the simulator's title "
+                                              "(pass %d the closest)" % (share, best))
+                x("xdotool", "windowfocus", "--sync", window)
+                x("xdotool", "key", "ctrl+q")
+                self.assertEqual(game.wait(20), 0)
+            finally:
+                if game is not None:
+                    if game.poll() is None:
+                        game.kill()
+                        game.wait()
+                    game.stdout.close()
+                    game.stderr.close()
+                server.terminate()
+                server.wait()
+            self.assertEqual(os.listdir(home), [], "the game wrote into HOME")
+            self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
+            self.assertEqual(tree(usr), before, "the game wrote into its install")
+
+    def closest_title(self, window, scratch):
+        """The title screen repeats every 72 passes once open, changing every
+        6: the simulator's pictures of one cycle, and the share of pixels of
+        the window that differ from the closest by more than a few levels."""
+        passes = list(range(300, 372, 6))
+        command = [SIM, "--title", "--frames", str(passes[-1] + 1)]
+        for p in passes:
+            command += ["--shot", "%d:%s/titre_%d.png" % (p, scratch, p)]
+        subprocess.run(command, cwd=SOURCE, check=True, capture_output=True, timeout=300)
+        shares = {}
+        for p in passes:
+            picture = np.asarray(Image.open("%s/titre_%d.png" % (scratch, p)).convert("RGB")).astype(int)
+            shares[p] = (np.abs(picture - window).max(axis=2) > 8).mean()
+        best = min(shares, key=shares.get)
+        return best, shares[best]
+
+
+class DebianPackage(unittest.TestCase):
+    def test_cpack_makes_a_package_lintian_accepts(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            made = subprocess.run(["cpack", "-G", "DEB", "-B", scratch, "--config",
+                                   os.path.join(BUILD, "CPackConfig.cmake")],
+                                  cwd=BUILD, capture_output=True, text=True, timeout=600)
+            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+            packages = glob.glob(os.path.join(scratch, "fenvoral_*.deb"))
+            self.assertEqual(len(packages), 1, os.listdir(scratch))
+            deb = packages[0]
+            fields = run(["dpkg-deb", "-f", deb]).stdout
+            depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
+            for package in ("fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
+                            "libgif7", "libfreetype6", "libfontconfig1"):
+                self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
+            self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
+            self.assertRegex(fields, r"(?m)^Section: games$")
+            contents = run(["dpkg-deb", "-c", deb]).stdout
+            for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
+                         "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
+                         "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % APP_ID):
+                self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
+            self.assertNotRegex(contents, r"(?m) \./usr/bin/")
+            checked = run(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
+            self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+
+if __name__ == "__main__":
+    BUILD, SOURCE, SIM = (os.path.abspath(a) for a in sys.argv[1:4])
+    sys.argv[1:4] = []
+    unittest.main(verbosity=2)
