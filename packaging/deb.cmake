@@ -1,10 +1,11 @@
 # The Debian package, made by `cpack -G DEB` in the build folder from the
 # install rules of packaging/install.cmake: the files the tests install and
 # check are the files the package holds, and the package needs no second
-# build. dpkg-shlibdeps gives the shared libraries' packages; the fonts the
-# game draws its text with and the X core fonts of its error box are named
-# here. packaging/deb_finish.cmake then makes the tree what Debian expects
-# of a game (the program in /usr/games, compressed manual page and changelog).
+# build. dpkg-shlibdeps gives the shared libraries' packages; libGL, the
+# fonts the game draws its text with and the X core fonts of its error box
+# are named here. packaging/deb_finish.cmake then makes the tree what Debian
+# expects of a game (the program in /usr/games, compressed manual page and
+# changelog).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fenvoral)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -23,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FENVORAL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-extra")
+# SDL opens libGL.so.1 itself when it makes the OpenGL window, so no link
+# names it and dpkg-shlibdeps cannot see it: libgl1 is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-wine, fonts-dejavu-extra")
 # Debian's policy forbids depending on X font packages; apt installs
 # recommended packages by default.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")

@@ -280,7 +280,7 @@ class DebianPackage(unittest.TestCase):
             deb = packages[0]
             fields = run(["dpkg-deb", "-f", deb]).stdout
             depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
-            for package in ("fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
+            for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
                             "libgif7", "libfreetype6", "libfontconfig1"):
                 self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
             self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
