@@ -23,6 +23,7 @@
 
 #include "engine/errors.h"
 #include "engine/keyboard.h"
+#include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/window.h"
 
@@ -110,6 +111,7 @@ void handle(const SDL_Event& event, TitleState& title) {
 
 [[noreturn]] void eventLoop(TitleState& title) {
     for (;;) {
+        parkIfExiting();
         SDL_Event event;
         bool got;
         if (title.hintPending) {
@@ -172,6 +174,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
 
     TitleState title;
     title.base = std::move(titleUtf8);
+    parkAtExit();
     start = Start::Ready;
     eventLoop(title);
 }

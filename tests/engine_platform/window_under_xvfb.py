@@ -5,8 +5,10 @@ Starts its own Xvfb (the server picks a free display number), runs
 window_probe (the engine's window and frame loop, printing what the game
 sees) and drives it from outside as a player and a window manager would:
 xdotool for keys, a WM_DELETE_WINDOW client message for the close box.
+A preloaded library (slow_exit.c) stretches the end of the process as a
+loaded machine does.
 
-    window_under_xvfb.py PATH/window_probe PATH/send_close
+    window_under_xvfb.py PATH/window_probe PATH/send_close PATH/libslow_exit.so
 """
 import os
 import select
@@ -16,13 +18,13 @@ import threading
 import time
 import unittest
 
-PROBE = SEND_CLOSE = None
+PROBE = SEND_CLOSE = SLOW_EXIT = None
 DISPLAY = None
 
 TITLE = "Fenvoral"
 PAUSE_MARK = " [Pause]"
 HINT = " (click again to force closing...)"
-VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 27, 39, 80, 19
+VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
 
 
 def start_xvfb():
@@ -57,9 +59,10 @@ class Probe:
     def __init__(self, *args, env=None):
         self.lines = []
         self.lock = threading.Lock()
+        if env is None:
+            env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
         self.proc = subprocess.Popen([PROBE, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     text=True, env=env if env is not None else
-                                     dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy"))
+                                     text=True, env=env)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
         self.window = None
@@ -82,6 +85,23 @@ class Probe:
                 time.sleep(0.1)
                 return line in self.output()
             time.sleep(0.02)
+        return False
+
+    def wait_key(self, vk, state, timeout=30):
+        deadline = time.time() + timeout
+        while time.time() < deadline and self.proc.poll() is None:
+            if state in key_lines(self.output(), vk):
+                return True
+            time.sleep(0.02)
+        return state in key_lines(self.output(), vk)
+
+    def wait_keys_arrive(self, vk, name, tries=20):
+        """Taps a key until the probe sees both its press and its release:
+        from then on the window has the keyboard."""
+        for _ in range(tries):
+            x("xdotool", "key", name)
+            if self.wait_key(vk, "released", 1.5):
+                return True
         return False
 
     def open(self):
@@ -142,8 +162,8 @@ class WindowTest(unittest.TestCase):
         for p in self.probes:
             p.kill()
 
-    def probe(self, *args):
-        p = Probe(*args)
+    def probe(self, *args, env=None):
+        p = Probe(*args, env=env)
         self.probes.append(p)
         return p.open()
 
@@ -178,9 +198,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(key_lines(p.output(), VK_RIGHT), ["pressed", "released"])
 
     def test_auto_repeat_is_not_a_new_press(self):
+        # Waits for what it needs rather than for a time, so that it holds on
+        # a loaded machine: keys reaching the probe (a whole tap of Left seen),
+        # then the press, then a repeat, and only then the release.
         p = self.probe()
-        hold("Right", 1.5)  # longer than the server's repeat delay
-        time.sleep(0.2)
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
+        x("xdotool", "keydown", "Right")
+        try:
+            self.assertTrue(p.wait_key(VK_RIGHT, "pressed"), p.output())
+            self.assertTrue(p.wait_key(VK_RIGHT, "repeated"), p.output())
+        finally:
+            x("xdotool", "keyup", "Right")
+        self.assertTrue(p.wait_key(VK_RIGHT, "released"), p.output())
         states = key_lines(p.output(), VK_RIGHT)
         self.assertEqual(states[0], "pressed")
         self.assertEqual(states[-1], "released")
@@ -245,6 +274,30 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(p.end(), 0)
         self.assertNotIn("lingered", p.output())
 
+    def test_a_slow_exit_still_ends_with_0(self):
+        # The exit stretched past the hint's 500 ms, after Xlib has freed its
+        # locks: the message thread must be done with X by then, whatever
+        # comes during the exit (the hint, a Pause key, the second request).
+        slow = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy",
+                    LD_PRELOAD=" ".join(filter(None, [os.environ.get("LD_PRELOAD"), SLOW_EXIT])),
+                    SLOW_EXIT_MS="1200")
+        during = {"nothing": lambda p: None,
+                  "the Pause key": lambda p: x("xdotool", "key", "Pause"),
+                  "the second request": lambda p: p.close_box()}
+        for what, act in during.items():
+            for run in range(3):
+                with self.subTest(during=what, run=run):
+                    p = self.probe(env=slow)
+                    p.close_box()
+                    self.assertTrue(p.wait_for("quit"))
+                    time.sleep(0.6)
+                    try:
+                        act(p)
+                    except subprocess.CalledProcessError:
+                        pass  # the window may already be gone
+                    self.assertEqual(p.end(), 0, p.proc.stderr.read())
+                    p.kill()
+
     def test_closing_a_paused_game_wakes_it_and_keeps_the_mark(self):
         p = self.probe("--linger")
         hold("p", 0.05)
@@ -293,7 +346,7 @@ class WindowTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROBE, SEND_CLOSE = sys.argv[1], sys.argv[2]
+    PROBE, SEND_CLOSE, SLOW_EXIT = sys.argv[1], sys.argv[2], sys.argv[3]
     server, DISPLAY = start_xvfb()
     try:
         result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
