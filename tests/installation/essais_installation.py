@@ -26,7 +26,8 @@ from PIL import Image
 BUILD = SOURCE = SIM = None
 APP_ID = "org.fenvoral.Fenvoral"
 ICON_SIZES = [16, 32, 48, 64, 128, 256, 512]
-WAIT = 60  # seconds for a window on a loaded machine
+WAIT = 60  # seconds for a window, and for its title, on a loaded machine
+SHARE_DIFFERING = 0.005  # of the window's pixels, at most, unlike the simulator's title
 
 
 def install(destdir, prefix):
@@ -205,6 +206,7 @@ class OnScreen(unittest.TestCase):
             elsewhere = os.path.join(scratch, "ailleurs")
             os.makedirs(home)
             os.makedirs(elsewhere)
+            titles = title_pictures(scratch)
             server, display = start_xvfb()
             game = None
             try:
@@ -224,17 +226,21 @@ class OnScreen(unittest.TestCase):
                     window = found[0] if found else None
                     time.sleep(0.2)
                 self.assertIsNotNone(window, "no window of the installed game")
-                # past the title's opening (100 passes): only the blinking and the glints move
-                time.sleep(4)
-                shot = Image.open(io.BytesIO(x("import", "-window", window, "png:-"))).convert("RGB")
-                self.assertEqual(shot.size, (960, 544))
                 self.assertIn(b'"fenvoral"', x("xprop", "-id", window, "WM_CLASS"),
                               "the desktop entry's StartupWMClass")
-                best, share = self.closest_title(np.asarray(shot).astype(int), scratch)
+                # Past the title's opening (100 passes) only the blinking and
+                # the glints move; a loaded machine may take a while to get there.
+                best, share = None, 1.0
+                deadline = time.time() + WAIT
+                while share >= SHARE_DIFFERING and time.time() < deadline:
+                    time.sleep(1)
+                    shot = Image.open(io.BytesIO(x("import", "-window", window, "png:-"))).convert("RGB")
+                    self.assertEqual(shot.size, (960, 544))
+                    best, share = closest(np.asarray(shot).astype(int), titles)
                 print("title: %.5f of the pixels differ from the simulator's pass %d" % (share, best),
                       file=sys.stderr)
-                self.assertLess(share, 0.005, "%.4f of the pixels differ from the simulator's title "
-                                              "(pass %d the closest)" % (share, best))
+                self.assertLess(share, SHARE_DIFFERING, "%.4f of the pixels differ from the simulator's "
+                                                        "title (pass %d the closest)" % (share, best))
                 x("xdotool", "windowfocus", "--sync", window)
                 x("xdotool", "key", "ctrl+q")
                 self.assertEqual(game.wait(20), 0)
@@ -251,21 +257,26 @@ class OnScreen(unittest.TestCase):
             self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
             self.assertEqual(tree(usr), before, "the game wrote into its install")
 
-    def closest_title(self, window, scratch):
-        """The title screen repeats every 72 passes once open, changing every
-        6: the simulator's pictures of one cycle, and the share of pixels of
-        the window that differ from the closest by more than a few levels."""
-        passes = list(range(300, 372, 6))
-        command = [SIM, "--title", "--frames", str(passes[-1] + 1)]
-        for p in passes:
-            command += ["--shot", "%d:%s/titre_%d.png" % (p, scratch, p)]
-        subprocess.run(command, cwd=SOURCE, check=True, capture_output=True, timeout=300)
-        shares = {}
-        for p in passes:
-            picture = np.asarray(Image.open("%s/titre_%d.png" % (scratch, p)).convert("RGB")).astype(int)
-            shares[p] = (np.abs(picture - window).max(axis=2) > 8).mean()
-        best = min(shares, key=shares.get)
-        return best, shares[best]
+
+
+def title_pictures(scratch):
+    """The title screen repeats every 72 passes once open, changing every 6:
+    the simulator's pictures of one cycle, by pass."""
+    passes = list(range(300, 372, 6))
+    command = [SIM, "--title", "--frames", str(passes[-1] + 1)]
+    for p in passes:
+        command += ["--shot", "%d:%s/titre_%d.png" % (p, scratch, p)]
+    subprocess.run(command, cwd=SOURCE, check=True, capture_output=True, timeout=300)
+    return {p: np.asarray(Image.open("%s/titre_%d.png" % (scratch, p)).convert("RGB")).astype(int)
+            for p in passes}
+
+
+def closest(window, pictures):
+    """The picture closest to the window's, and the share of the window's
+    pixels that differ from it by more than a few levels."""
+    shares = {p: (np.abs(picture - window).max(axis=2) > 8).mean() for p, picture in pictures.items()}
+    best = min(shares, key=shares.get)
+    return best, shares[best]
 
 
 class DebianPackage(unittest.TestCase):
