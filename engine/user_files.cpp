@@ -16,7 +16,6 @@ namespace tessil {
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
-constexpr mode_t kFileMode = 0644;
 
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
@@ -80,7 +79,10 @@ bool writeUserFile(const std::string& path, const std::string& bytes, std::strin
         error = describe("cannot write", path);
         return false;
     }
-    bool written = fchmod(fd, kFileMode) == 0;
+    // mkstemp makes the file for its owner alone; a file replaced keeps the
+    // mode the player gave the old one.
+    struct stat old {};
+    bool written = stat(path.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
     for (std::size_t done = 0; written && done < bytes.size();) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;

@@ -30,7 +30,8 @@ bool makeUserFolder(const std::string& folder, std::string& error);
 // Replaces the file at `path` with `bytes` so that a reader sees the old
 // file or the new one, never a part: written to a temporary file in the same
 // folder, flushed to the disk, then renamed over it. The folder is made
-// first when missing. False with `error` set (and the old file untouched)
+// first when missing. A new file is readable by its owner only; a replaced
+// one keeps its mode. False with `error` set (and the old file untouched)
 // on failure.
 bool writeUserFile(const std::string& path, const std::string& bytes, std::string& error);
 
