@@ -19,7 +19,8 @@ constexpr mode_t kFolderMode = 0700;
 
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
+    if (home != nullptr && home[0] == '/') return home;
+    // Without HOME (a service, a stripped environment) the password database knows it.
     const passwd* entry = getpwuid(getuid());
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
@@ -38,7 +39,7 @@ std::string parentOf(const std::string& path) {
 
 std::string userFolder(const char* xdg, const char* home, const char* underHome, const char* app) {
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/" + app;
-    if (home == nullptr || *home == '\0') return "";
+    if (home == nullptr || home[0] != '/') return "";
     return std::string(home) + "/" + underHome + "/" + app;
 }
 

@@ -19,7 +19,8 @@ std::string userConfigFolder(const char* app);
 std::string userDataFolder(const char* app);
 
 // The rule both follow, from given values: `xdg` is the variable's value
-// (may be null), `home` the home folder (may be null or empty), `underHome`
+// (may be null), `home` the home folder (may be null; used only when it is
+// an absolute path, like the XDG values), `underHome`
 // the default below it (".config", ".local/share").
 std::string userFolder(const char* xdg, const char* home, const char* underHome, const char* app);
 

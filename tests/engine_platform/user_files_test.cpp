@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A relative value is ignored, as the specification says.
                     FolderCase{"conf", "/home/lou", "/home/lou/.config/fenvoral"},
                     FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""},
+                    FolderCase{nullptr, "maison", ""},
                     FolderCase{"/x/conf", nullptr, "/x/conf/fenvoral"}));
 
 TEST(UserFolders, ComeFromTheEnvironment) {
