@@ -2,7 +2,7 @@
 # expects of a game package:
 #   the program in /usr/games (Debian's policy for games); it still finds its
 #   data as ../share/fenvoral, which is /usr/share/fenvoral from there too;
-#   the manual page and the changelog compressed with gzip -9n (no name, no
+#   the manual pages and the changelog compressed with gzip -9n (no name, no
 #   time stamp, so the package is the same from build to build).
 file(GLOB racines LIST_DIRECTORIES true ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/usr
      ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr)
@@ -15,7 +15,8 @@ foreach(usr ${racines})
       file(REMOVE_RECURSE ${usr}/bin)
     endif()
   endif()
-  foreach(fichier ${usr}/share/man/man6/fenvoral.6 ${usr}/share/doc/fenvoral/changelog)
+  foreach(fichier ${usr}/share/man/man6/fenvoral.6 ${usr}/share/man/fr/man6/fenvoral.6
+                  ${usr}/share/doc/fenvoral/changelog)
     if(EXISTS ${fichier})
       execute_process(COMMAND gzip -9nf ${fichier} RESULT_VARIABLE code)
       if(NOT code EQUAL 0)

@@ -3,7 +3,7 @@
 #   share/fenvoral/data/gfx/..., data/sfx/...     the paths the game names
 #   share/applications/<id>.desktop, share/icons/hicolor/NxN/apps/<id>.png,
 #   share/metainfo/<id>.metainfo.xml               the desktop's view of it
-#   share/man/man6/fenvoral.6
+#   share/man/man6/fenvoral.6, share/man/fr/man6/fenvoral.6
 #   share/doc/fenvoral/copyright, changelog
 # The Debian package is made from the same rules (packaging/deb.cmake). Only
 # the game is installed: the simulator, tools, tests and benchmarks are the
@@ -50,12 +50,15 @@ endforeach()
 configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
                ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
 configure_file(${fenvoral_packaging}/fenvoral.6.in ${fenvoral_configured}/fenvoral.6 @ONLY)
+configure_file(${fenvoral_packaging}/fenvoral.fr.6.in ${fenvoral_configured}/fr/fenvoral.6 @ONLY)
 configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
 configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})
 install(FILES ${fenvoral_configured}/fenvoral.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 PERMISSIONS ${lisible})
+install(FILES ${fenvoral_configured}/fr/fenvoral.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 PERMISSIONS ${lisible})
 install(FILES ${fenvoral_configured}/copyright ${fenvoral_configured}/changelog
         DESTINATION ${CMAKE_INSTALL_DOCDIR} PERMISSIONS ${lisible})
 

@@ -80,6 +80,7 @@ class Installed(unittest.TestCase):
     def test_every_file_in_its_place_and_nothing_else(self):
         expected = {"bin/fenvoral", "share/applications/%s.desktop" % APP_ID,
                     "share/metainfo/%s.metainfo.xml" % APP_ID, "share/man/man6/fenvoral.6",
+                    "share/man/fr/man6/fenvoral.6",
                     "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
         expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, APP_ID) for n in ICON_SIZES}
         for kind in ("gfx", "sfx"):
@@ -128,22 +129,24 @@ class Installed(unittest.TestCase):
     def version(self):
         return run([self.game, "--version"]).stdout.split()[-1]
 
-    def test_manual_page_reads_clean_and_lists_every_option(self):
-        page = self.installed("share/man/man6/fenvoral.6")
-        result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
-                     env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
-        text = run(["man", "-l", page], env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200",
-                                                 MAN_KEEP_FORMATTING="")).stdout
-        sections = re.split(r"\n(?=[A-Z][A-Z ]+\n)", text)
-        names = {s.split("\n", 1)[0]: s for s in sections}
-        for section in ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS"):
-            self.assertIn(section, names)
+    def test_manual_pages_read_clean_and_list_every_option(self):
         options = re.findall(r"(?m)^  (--[a-z-]+)", run([self.game, "--help"]).stdout)
         self.assertIn("--help", options)
-        for option in options:
-            self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
-        self.assertIn(self.version(), text)
+        for folder, sections in (("man6", ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS")),
+                                 ("fr/man6", ("SYNOPSIS", "OPTIONS", "TOUCHES", "FICHIERS", "ENVIRONNEMENT",
+                                              "CODE DE SORTIE"))):
+            with self.subTest(folder):
+                page = self.installed("share/man", folder, "fenvoral.6")
+                env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200")
+                result = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page], env=env)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                text = run(["man", "-l", page], env=env).stdout
+                names = {s.split("\n", 1)[0]: s for s in re.split(r"\n(?=[A-Z][A-Z ]+\n)", text)}
+                for section in sections:
+                    self.assertIn(section, names)
+                for option in options:
+                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
+                self.assertIn(self.version(), text)
 
     def test_help_version_and_a_refused_option(self):
         result = run([self.game, "--help"])
@@ -298,6 +301,7 @@ class DebianPackage(unittest.TestCase):
             self.assertRegex(fields, r"(?m)^Section: games$")
             contents = run(["dpkg-deb", "-c", deb]).stdout
             for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
+                         "./usr/share/man/fr/man6/fenvoral.6.gz",
                          "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
                          "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % APP_ID):
                 self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
