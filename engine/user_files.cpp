@@ -1,8 +1,9 @@
-// Per-user folders and atomic writes (see user_files.h), with POSIX calls:
-// the folders are the platform's business, not the game's.
+// Per-user folders (see user_files.h), with POSIX calls: the folders are the
+// platform's business, not the game's. The write itself is replaceFile's.
 #include "engine/user_files.h"
 
-#include <fcntl.h>
+#include "engine/file_replace.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,35 +74,7 @@ bool makeUserFolder(const std::string& folder, std::string& error) {
 }
 
 bool writeUserFile(const std::string& path, const std::string& bytes, std::string& error) {
-    if (!makeUserFolder(parentOf(path), error)) return false;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = describe("cannot write", path);
-        return false;
-    }
-    // mkstemp makes the file for its owner alone; a file replaced keeps the
-    // mode the player gave the old one.
-    struct stat old {};
-    bool written = stat(path.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += std::size_t(n);
-    }
-    written = written && fsync(fd) == 0;
-    if (!written) error = describe("cannot write", path);
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = describe("cannot write", path);
-    }
-    if (written && rename(temporary.c_str(), path.c_str()) != 0) {
-        written = false;
-        error = describe("cannot replace", path);
-    }
-    if (!written) unlink(temporary.c_str());
-    return written;
+    return makeUserFolder(parentOf(path), error) && replaceFile(path, bytes, error);
 }
 
 }  // namespace tessil

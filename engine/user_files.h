@@ -28,12 +28,10 @@ std::string userFolder(const char* xdg, const char* home, const char* underHome,
 // only (0700, as the specification asks). False with `error` set on failure.
 bool makeUserFolder(const std::string& folder, std::string& error);
 
-// Replaces the file at `path` with `bytes` so that a reader sees the old
-// file or the new one, never a part: written to a temporary file in the same
-// folder, flushed to the disk, then renamed over it. The folder is made
-// first when missing. A new file is readable by its owner only; a replaced
-// one keeps its mode. False with `error` set (and the old file untouched)
-// on failure.
+// Replaces the file at `path` with `bytes` in one step (replaceFile of
+// engine/file_replace.h: a reader sees the old file or the new one, never a
+// part), after making its folder when missing. False with `error` set (and
+// the old file untouched) on failure.
 bool writeUserFile(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace tessil

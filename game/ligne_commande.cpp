@@ -24,6 +24,19 @@ const OptionLigne OPTIONS[] = {
      [](OptionsLancement& o, const char*, std::string&) { return o.aide = true; }},
     {"--version", nullptr, "affiche la version et quitte",
      [](OptionsLancement& o, const char*, std::string&) { return o.version = true; }},
+    // Demos.
+    {"--record", "FICHIER", "enregistre les touches de la partie dans FICHIER",
+     [](OptionsLancement& o, const char* v, std::string&) { return !(o.enregistrement = v).empty(); }},
+    {"--play", "FICHIER", "rejoue les touches de FICHIER, puis rend la main",
+     [](OptionsLancement& o, const char* v, std::string& erreur) {
+         o.partie = v;
+         o.touchesPartie.clear();
+         return tessil::readKeyScript(v, o.touchesPartie, erreur);
+     }},
+    {"--fast", nullptr, "sans attendre les images : chaque passe affichée, au plus vite",
+     [](OptionsLancement& o, const char*, std::string&) { return o.rapide = true; }},
+    {"--dump-end", "FICHIER", "écrit l'état du jeu à la fin dans FICHIER (format de fenvoral-sim)",
+     [](OptionsLancement& o, const char* v, std::string&) { return !(o.etatFinal = v).empty(); }},
 };
 
 const OptionLigne* TrouveOption(const std::string& nom)
