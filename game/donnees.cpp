@@ -73,7 +73,7 @@ bool ChoisisDossierDonnees(std::string& erreur)
         }
         cherches += "\n  " + lieu.nom;
     }
-    erreur = "Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherch\xc3\xa9s dans :" +
+    erreur = "Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :" +
              cherches + "\nFENVORAL_DATA " +
              (variable != nullptr && *variable != '\0' ? "doit" : "peut") + " nommer le dossier qui contient data/";
     return false;
