@@ -216,8 +216,12 @@ class OnScreen(unittest.TestCase):
                 def x(*args):
                     return subprocess.run(list(args), env=dict(os.environ, DISPLAY=display), check=True,
                                           capture_output=True, timeout=20).stdout
+                # fontconfig and Mesa keep caches under XDG_CACHE_HOME for a
+                # user who is not root: the libraries' business, kept apart
+                # so that HOME shows only what the game writes.
+                caches = os.path.join(scratch, "caches")
                 game = subprocess.Popen([os.path.join(usr, "bin", "fenvoral")], cwd=elsewhere,
-                                        env=player_env(home, DISPLAY=display),
+                                        env=player_env(home, DISPLAY=display, XDG_CACHE_HOME=caches),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
                 window = None
                 deadline = time.time() + WAIT
