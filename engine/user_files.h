@@ -4,7 +4,7 @@
 // data folder, as the XDG base directory specification places them:
 // $XDG_CONFIG_HOME/<app> and $XDG_DATA_HOME/<app>, or ~/.config/<app> and
 // ~/.local/share/<app> when those are unset (or not absolute paths, which
-// the specification says to ignore). Nothing is created until a file is
+// the XDG rules say to ignore). Nothing is created until a file is
 // first written, and nothing is ever written beside the game's own data.
 #pragma once
 
@@ -25,7 +25,7 @@ std::string userDataFolder(const char* app);
 std::string userFolder(const char* xdg, const char* home, const char* underHome, const char* app);
 
 // Makes `folder` and its missing parents, each new one readable by its owner
-// only (0700, as the specification asks). False with `error` set on failure.
+// only (0700, as the XDG rules ask). False with `error` set on failure.
 bool makeUserFolder(const std::string& folder, std::string& error);
 
 // Replaces the file at `path` with `bytes` in one step (replaceFile of

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderCase{"/x/conf", "/home/lou", "/x/conf/fenvoral"},
                     FolderCase{nullptr, "/home/lou", "/home/lou/.config/fenvoral"},
                     FolderCase{"", "/home/lou", "/home/lou/.config/fenvoral"},
-                    // A relative value is ignored, as the specification says.
+                    // A relative value is ignored, as the XDG rules say.
                     FolderCase{"conf", "/home/lou", "/home/lou/.config/fenvoral"},
                     FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""},
                     FolderCase{nullptr, "maison", ""},
