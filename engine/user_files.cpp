@@ -2,8 +2,6 @@
 // platform's business, not the game's. The write itself is replaceFile's.
 #include "engine/user_files.h"
 
-#include "engine/file_replace.h"
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/file_replace.h"
 
 namespace tessil {
 

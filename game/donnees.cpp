@@ -18,21 +18,18 @@ namespace {
 
 std::string dossierDonnees;
 
-bool EstDossier(const std::string& chemin)
-{
+bool EstDossier(const std::string& chemin) {
     struct stat info {};
     return stat(chemin.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string Executable()
-{
+std::string Executable() {
     std::error_code erreur;
     const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
     return erreur ? std::string() : chemin.string();
 }
 
-std::string Courant()
-{
+std::string Courant() {
     std::error_code erreur;
     const std::filesystem::path chemin = std::filesystem::current_path(erreur);
     return erreur ? std::string() : chemin.string();
@@ -40,11 +37,8 @@ std::string Courant()
 
 }  // namespace
 
-std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& executable,
-                                      const std::string& courant)
-{
-    if (variable != nullptr && *variable != '\0')
-        return {{variable, variable}};
+std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& executable, const std::string& courant) {
+    if (variable != nullptr && *variable != '\0') return {{variable, variable}};
     std::vector<LieuDonnees> lieux;
     if (!executable.empty()) {
         const std::filesystem::path installe =
@@ -55,14 +49,12 @@ std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& e
     return lieux;
 }
 
-bool TientDonnees(const std::string& dossier)
-{
+bool TientDonnees(const std::string& dossier) {
     const std::string base = dossier.empty() ? std::string() : dossier + "/";
     return EstDossier(base + "data/gfx") && EstDossier(base + "data/sfx");
 }
 
-bool ChoisisDossierDonnees(std::string& erreur)
-{
+bool ChoisisDossierDonnees(std::string& erreur) {
     const char* variable = std::getenv("FENVORAL_DATA");
     const std::vector<LieuDonnees> lieux = LieuxDonnees(variable, Executable(), Courant());
     std::string cherches;
@@ -73,23 +65,16 @@ bool ChoisisDossierDonnees(std::string& erreur)
         }
         cherches += "\n  " + lieu.nom;
     }
-    erreur = "Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :" +
-             cherches + "\nFENVORAL_DATA " +
-             (variable != nullptr && *variable != '\0' ? "doit" : "peut") + " nommer le dossier qui contient data/";
+    erreur = "Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :" + cherches +
+             "\nFENVORAL_DATA " + (variable != nullptr && *variable != '\0' ? "doit" : "peut") +
+             " nommer le dossier qui contient data/";
     return false;
 }
 
-void FixeDossierDonnees(const std::string& dossier)
-{
-    dossierDonnees = dossier;
-}
+void FixeDossierDonnees(const std::string& dossier) { dossierDonnees = dossier; }
 
-const std::string& DossierDonnees()
-{
-    return dossierDonnees;
-}
+const std::string& DossierDonnees() { return dossierDonnees; }
 
-std::string CheminDonnee(const char* relatif)
-{
+std::string CheminDonnee(const char* relatif) {
     return dossierDonnees.empty() ? std::string(relatif) : dossierDonnees + "/" + relatif;
 }

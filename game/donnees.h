@@ -23,8 +23,7 @@ struct LieuDonnees {
 
 // The places to look, in order, from the value of FENVORAL_DATA (null when
 // unset), the executable's path and the working directory.
-std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& executable,
-                                      const std::string& courant);
+std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& executable, const std::string& courant);
 
 // True when `dossier` (empty: the working directory) holds data/gfx/ and data/sfx/.
 bool TientDonnees(const std::string& dossier);

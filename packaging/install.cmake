@@ -8,9 +8,6 @@
 # The Debian package is made from the same rules (packaging/deb.cmake). Only
 # the game is installed: the simulator, tools, tests and benchmarks are the
 # developers' and stay in the build folder.
-if(NOT TARGET fenvoral)
-  return()
-endif()
 
 # The game's names and dates, in one place for the files configured below.
 set(FENVORAL_APP_ID org.fenvoral.Fenvoral)

@@ -27,16 +27,15 @@ TEST_P(UserFolderCases, FollowTheBaseDirectoryRule) {
     EXPECT_EQ(tessil::userFolder(c.xdg, c.home, ".config", "fenvoral"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UserFolderCases,
-    testing::Values(FolderCase{"/x/conf", "/home/lou", "/x/conf/fenvoral"},
-                    FolderCase{nullptr, "/home/lou", "/home/lou/.config/fenvoral"},
-                    FolderCase{"", "/home/lou", "/home/lou/.config/fenvoral"},
-                    // A relative value is ignored, as the XDG rules say.
-                    FolderCase{"conf", "/home/lou", "/home/lou/.config/fenvoral"},
-                    FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""},
-                    FolderCase{nullptr, "maison", ""},
-                    FolderCase{"/x/conf", nullptr, "/x/conf/fenvoral"}));
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderCases,
+                         testing::Values(FolderCase{"/x/conf", "/home/lou", "/x/conf/fenvoral"},
+                                         FolderCase{nullptr, "/home/lou", "/home/lou/.config/fenvoral"},
+                                         FolderCase{"", "/home/lou", "/home/lou/.config/fenvoral"},
+                                         // A relative value is ignored, as the XDG rules say.
+                                         FolderCase{"conf", "/home/lou", "/home/lou/.config/fenvoral"},
+                                         FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""},
+                                         FolderCase{nullptr, "maison", ""},
+                                         FolderCase{"/x/conf", nullptr, "/x/conf/fenvoral"}));
 
 TEST(UserFolders, ComeFromTheEnvironment) {
     const std::string home = getenv("HOME") ? getenv("HOME") : "";

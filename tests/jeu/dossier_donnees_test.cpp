@@ -3,7 +3,6 @@
 #include "game/donnees.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -11,20 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/cas_nommes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
+using essai::operator<<;
+
 struct CasLieux {
+    const char* nom;
     const char* variable;
     const char* executable;
     std::vector<std::string> dossiers;  // in the order they are looked at
 };
 
-class LieuxDonneesCas : public testing::TestWithParam<CasLieux> {};
+class OrdreDesLieux : public testing::TestWithParam<CasLieux> {};
 
-TEST_P(LieuxDonneesCas, InTheirOrder)
-{
+TEST_P(OrdreDesLieux, SontRegardesDansCetOrdre) {
     std::vector<std::string> dossiers;
     for (const LieuDonnees& lieu : LieuxDonnees(GetParam().variable, GetParam().executable, "/home/lou"))
         dossiers.push_back(lieu.dossier);
@@ -32,18 +35,18 @@ TEST_P(LieuxDonneesCas, InTheirOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, LieuxDonneesCas,
+    Cas, OrdreDesLieux,
     testing::Values(
         // The variable, when set, is the only place.
-        CasLieux{"/srv/donnees", "/usr/bin/fenvoral", {"/srv/donnees"}},
+        CasLieux{"VariableSeule", "/srv/donnees", "/usr/bin/fenvoral", {"/srv/donnees"}},
         // Unset or empty: the install beside the executable, then the working directory.
-        CasLieux{nullptr, "/usr/bin/fenvoral", {"/usr/share/fenvoral", ""}},
-        CasLieux{"", "/opt/jeux/bin/fenvoral", {"/opt/jeux/share/fenvoral", ""}},
+        CasLieux{"InstallPuisDossierDeTravail", nullptr, "/usr/bin/fenvoral", {"/usr/share/fenvoral", ""}},
+        CasLieux{"VariableVideCommeAbsente", "", "/opt/jeux/bin/fenvoral", {"/opt/jeux/share/fenvoral", ""}},
         // The executable's path unknown: the working directory alone.
-        CasLieux{nullptr, "", {""}}));
+        CasLieux{"ExecutableInconnu", nullptr, "", {""}}),
+    essai::NomDuCas{});
 
-TEST(LieuxDonnees, TheWorkingDirectoryIsNamedByItsPath)
-{
+TEST(LieuxDonneesNoms, LeDossierDeTravailEstNommeParSonChemin) {
     const std::vector<LieuDonnees> lieux = LieuxDonnees(nullptr, "/usr/bin/fenvoral", "/home/lou");
     ASSERT_EQ(lieux.size(), 2u);
     EXPECT_EQ(lieux[0].nom, "/usr/share/fenvoral");
@@ -52,16 +55,13 @@ TEST(LieuxDonnees, TheWorkingDirectoryIsNamedByItsPath)
 
 class DossierEssai : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         racine = fs::temp_directory_path() / ("fenvoral-donnees-" + std::to_string(::getpid()));
         fs::remove_all(racine);
         fs::create_directories(racine);
-        if (const char* v = std::getenv("FENVORAL_DATA"))
-            ancienneVariable = v, variableMise = true;
+        if (const char* v = std::getenv("FENVORAL_DATA")) ancienneVariable = v, variableMise = true;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         fs::remove_all(racine);
         if (variableMise)
             setenv("FENVORAL_DATA", ancienneVariable.c_str(), 1);
@@ -74,8 +74,7 @@ protected:
     bool variableMise = false;
 };
 
-TEST_F(DossierEssai, HoldsTheDataOnlyWithBothFolders)
-{
+TEST_F(DossierEssai, TientLesDonneesAvecSesDeuxDossiersSeulement) {
     EXPECT_FALSE(TientDonnees(racine.string()));
     fs::create_directories(racine / "data" / "gfx");
     EXPECT_FALSE(TientDonnees(racine.string()));
@@ -83,8 +82,7 @@ TEST_F(DossierEssai, HoldsTheDataOnlyWithBothFolders)
     EXPECT_TRUE(TientDonnees(racine.string()));
 }
 
-TEST_F(DossierEssai, TheChosenFolderGoesBeforeEveryPath)
-{
+TEST_F(DossierEssai, LeDossierChoisiPrecedeChaqueChemin) {
     EXPECT_EQ(CheminDonnee("data/gfx/titre.png"), "data/gfx/titre.png");
     fs::create_directories(racine / "data" / "gfx");
     fs::create_directories(racine / "data" / "sfx");
@@ -95,8 +93,7 @@ TEST_F(DossierEssai, TheChosenFolderGoesBeforeEveryPath)
     EXPECT_EQ(CheminDonnee("data/gfx/titre.png"), (racine / "data/gfx/titre.png").string());
 }
 
-TEST_F(DossierEssai, AFolderAskedForByNameThatHoldsNothingIsRefusedAndNamed)
-{
+TEST_F(DossierEssai, UnDossierDemandeParSonNomQuiNeTientRienEstRefuseEtNomme) {
     // Even with data in the working directory: the variable chose elsewhere.
     fs::create_directories(racine / "ici" / "data" / "gfx");
     fs::create_directories(racine / "ici" / "data" / "sfx");

@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "game/reprises.h"
 #include "grille.h"
 
 namespace niveau {
 
-constexpr int NB_ZONES = 4;
-// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928): the
-// checkpoint zones, which the walls' look follows.
-constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {110, 262, 404};
+// The checkpoint zones (game/reprises.h), which the walls' look follows.
+constexpr int NB_ZONES = NB_POINTS_DE_REPRISE;
+constexpr int debutZone(int z) { return static_cast<int>(POINTS_DE_REPRISE[z - 1].finZone) / TAILLE_CASE; }
+// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928).
+constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {debutZone(1), debutZone(2), debutZone(3)};
 
 int zoneDeColonne(int c);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/tailles_boule.h"
 #include "source.h"
 #include "tuiles.h"
 #include "recul.h"
@@ -13,8 +14,8 @@
 namespace niveau {
 namespace {
 
-constexpr int COTE_MIN_BOULE = 46;
-constexpr int COTE_MAX_BOULE = 70;
+constexpr int COTE_MIN_BOULE = static_cast<int>(TAILLES_BOULE[0]);
+constexpr int COTE_MAX_BOULE = static_cast<int>(TAILLES_BOULE[NB_TAILLES_BOULE - 1]);
 constexpr int PAS_ESPACE = 4;  // pixels between two positions of the reach analysis
 constexpr int HAUTEUR_TROUEE = 3, MURS_AU_DESSUS = 4;
 constexpr int COTE_SPRITE = 60;  // an enemy's sprite
