@@ -155,7 +155,10 @@ class Demos(unittest.TestCase):
         with open(self.end) as f:
             game = json.loads(f.read())
         self.assertEqual(game["pass"], passes - 1)
-        self.assertGreater(game["secondes"], 0, "seconds of play ran")
+        # Passes of play ran (the play clock counts them): how many depends on
+        # how fast the loaded machine drew, since a demo draws every pass.
+        played = ((game["heures"] * 60 + game["minutes"]) * 60 + game["secondes"]) * 60 + game["trames"]
+        self.assertGreater(played, 0, "passes of play ran")
         self.assertEqual(sim_state(self.record, passes), game)
 
     def play_back(self, *options, live_key=None):
