@@ -23,7 +23,7 @@ std::string homeFolder() {
     if (home != nullptr && home[0] == '/') return home;
     // Without HOME (a service, a stripped environment) the password database knows it.
     const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
 }
 
 std::string describe(const char* what, const std::string& path) {

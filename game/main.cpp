@@ -1,7 +1,7 @@
-// The program's entry point: the command line, the data folder, then the
-// game. Exit code 0 after a normal end (and after --help or --version), 1
-// after the error message of a failure (no data found among them), 2 for a
-// refused command line.
+// The program's entry point: the command line, the data folder, the player's
+// settings, then the game. Exit code 0 after a normal end (and after --help or
+// --version), 1 after the error message of a failure (no data found among
+// them), 2 for a refused command line.
 //
 // Demos are set up here, around the game and outside its rules: the keyboard's
 // feed records or plays the key events (engine/key_feed.h), the frame timer
@@ -19,6 +19,7 @@
 #include "game/donnees.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
+#include "game/reglages_joueur.h"
 #include "sim/champs.h"
 #include "sim/sons.h"
 
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
         tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
         return CODE_ERREUR_FATALE;
     }
+    PrepareReglagesJoueur(options);
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));

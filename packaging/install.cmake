@@ -21,7 +21,6 @@ set(FENVORAL_MAINTAINER "Fenvoral developers <fenvoral@example.org>" CACHE STRIN
 set(FENVORAL_HOMEPAGE "https://fenvoral.example.org/" CACHE STRING "The game's home page")
 set(FENVORAL_SCREENSHOTS_URL "https://fenvoral.example.org/screenshots" CACHE STRING
     "Where data/screenshots/ is published, for the AppStream metainfo")
-set(FENVORAL_FULL_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/fenvoral)
 
 set(fenvoral_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(fenvoral_configured ${PROJECT_BINARY_DIR}/packaging)
@@ -46,12 +45,19 @@ endforeach()
 
 configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
                ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
-configure_file(${fenvoral_packaging}/fenvoral.6.in ${fenvoral_configured}/fenvoral.6 @ONLY)
-configure_file(${fenvoral_packaging}/fenvoral.fr.6.in ${fenvoral_configured}/fr/fenvoral.6 @ONLY)
 configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
 configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})
+# The manual pages name the data folder of the prefix they are installed
+# under (cmake --install --prefix, or /usr in the package), so they are
+# configured when installed.
+install(CODE "
+  set(FENVORAL_FULL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${FENVORAL_DATA_DIR}\")
+  set(FENVORAL_RELEASE_DATE ${FENVORAL_RELEASE_DATE})
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  configure_file(${fenvoral_packaging}/fenvoral.6.in ${fenvoral_configured}/fenvoral.6 @ONLY)
+  configure_file(${fenvoral_packaging}/fenvoral.fr.6.in ${fenvoral_configured}/fr/fenvoral.6 @ONLY)")
 install(FILES ${fenvoral_configured}/fenvoral.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 PERMISSIONS ${lisible})
 install(FILES ${fenvoral_configured}/fr/fenvoral.6

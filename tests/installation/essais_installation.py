@@ -147,6 +147,7 @@ class Installe(unittest.TestCase):
                 for option in options:
                     self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
                 self.assertIn(self.version_du_jeu(), text)
+                self.assertIn("/usr/share/fenvoral/data/", text, "the data folder of the prefix it is installed under")
 
     def test_aide_version_et_option_refusee(self):
         result = lance([self.game, "--help"])
