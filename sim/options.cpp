@@ -1,6 +1,8 @@
 // Parsing of the simulator's command line and of its key scripts.
 #include "sim/options.h"
 
+#include "sim/fichier_entree.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -77,11 +79,9 @@ bool LisEvenement(const std::string& texte, tessil::KeyEvent& evenement)
 
 bool LisFichier(const std::string& nom, std::string& texte, std::string& erreur)
 {
-    std::ifstream f(nom, std::ios::binary);
-    if (!f) {
-        erreur = nom + ": cannot open: " + std::strerror(errno);
+    std::ifstream f;
+    if (!OuvreFichier(nom, f, erreur))
         return false;
-    }
     std::ostringstream contenu;
     contenu << f.rdbuf();
     if (f.bad()) {
@@ -234,7 +234,13 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.titre = true;
         } else if (option == "--keys") {
             std::string nom, texte;
-            if (!suivant(nom) || !LisFichier(nom, texte, erreur) || !LisScript(texte, nom, options.touches, erreur))
+            if (!suivant(nom))
+                return false;
+            if (!LisFichier(nom, texte, erreur)) {
+                erreur = "--keys " + erreur;
+                return false;
+            }
+            if (!LisScript(texte, nom, options.touches, erreur))
                 return false;
         } else if (option == "--set") {
             std::string v;
@@ -270,6 +276,15 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.cliches.push_back(c);
         } else {
             erreur = "unknown argument '" + std::string(argv[i]) + "'";
+            return false;
+        }
+    }
+    // Only once every argument is known: --frames may come after --shot.
+    for (const Cliche& c : options.cliches) {
+        if (c.passe >= options.passes) {
+            erreur = "--shot " + std::to_string(c.passe) + ":" + c.fichier + ": pass " + std::to_string(c.passe) +
+                     " is not run, --frames " + std::to_string(options.passes) + " runs passes " +
+                     (options.passes == 0 ? std::string("none") : "0.." + std::to_string(options.passes - 1));
             return false;
         }
     }
