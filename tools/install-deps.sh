@@ -9,7 +9,8 @@ set -euo pipefail
 what=${1:-test}
 play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
            libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core libmpg123-dev)
-test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick python3 python3-pil python3-numpy lame sox)
+test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick python3 python3-pil python3-numpy lame sox
+           clang libclang-rt-14-dev llvm)  # the sanitizer and fuzzing builds, and their symbolizer
 
 tools_pkgs=(fonts-comfortaa fonts-dejavu-extra)
 
