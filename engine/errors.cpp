@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "engine/exceptions.h"
+#include "engine/key_feed.h"
 #include "engine/platform.h"
 
 namespace tessil {
@@ -81,6 +83,12 @@ void showMessageBox(const char* caption, const char* text) noexcept {
 void showFatalError(const Exception& error) noexcept {
     static char text[kErrorTextBuffer];
     formatErrorText(error, text, sizeof text);
+    // A demo being recorded is complete before the box waits for its OK.
+    std::string recordFailure;
+    try {
+        if (!finishKeyRecording(recordFailure)) std::fprintf(stderr, "%s\n", recordFailure.c_str());
+    } catch (...) {
+    }
     showMessageBox(kFatalCaption, text);
 }
 

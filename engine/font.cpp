@@ -34,7 +34,7 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
         std::fprintf(stderr,
                      "Fenvoral cannot draw text: no font for \"%s\" was found "
                      "(it needs /usr/share/wine/fonts/tahomabd.ttf from the package fonts-wine, "
-                     "or DejaVu Sans Condensed Bold from fonts-dejavu-core).\n",
+                     "or DejaVu Sans Condensed Bold from fonts-dejavu-extra).\n",
                      faceName);
         std::exit(EXIT_FAILURE);
     }

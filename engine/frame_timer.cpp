@@ -6,6 +6,7 @@
 #include "engine/frame_timer.h"
 
 #include "engine/gl_context.h"
+#include "engine/key_feed.h"
 #include "engine/platform.h"
 #include "engine/window.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr std::int64_t kMicrosPerSecond = 1000000;
 
 std::uint32_t passNumber = 0;
+PassListener passListener = nullptr;
 
 }  // namespace
 
@@ -25,7 +27,10 @@ bool frameSkipped = false;
 void FrameTimer::start(Clock& clock) {
     // A fresh schedule too, so that a program starting the engine again (a
     // test, a simulator running several games) gets the first run's timing.
+    // The pacing choice is the program's, made before the engine starts.
+    const bool keepUnpaced = unpaced;
     *this = FrameTimer();
+    unpaced = keepUnpaced;
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();
@@ -67,6 +72,11 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
         skipRun = kResync;
     }
 
+    if (unpaced) {
+        frameSkipped = false;
+        return false;
+    }
+
     const auto now = static_cast<std::int32_t>(elapsedMicros() / period);
 
     // Slot numbers wrap like the 32-bit counters they are; comparisons below
@@ -102,10 +112,17 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
     frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
-    platform().passEnded(passNumber++);
+    const std::uint32_t pass = passNumber++;
+    platform().passEnded(pass);
+    keyFeedPassEnded(pass);
+    if (passListener != nullptr) passListener(pass);
     return frameSkipped;
 }
 
 std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
+
+void setPassListener(PassListener listener) { passListener = listener; }
+
+void setUnpaced(bool on) { frameTimer.unpaced = on; }
 
 }  // namespace tessil

@@ -43,6 +43,9 @@ public:
                   PresentFn present);
 
     bool frameSkipped = false;
+    // Every frame drawn and none waited for (demos checked quickly): the
+    // pause still holds.
+    bool unpaced = false;
     // Frames skipped since the last resynchronisation; kResync makes the
     // next late frame resynchronise instead of skipping.
     std::int32_t skipRun = kResync;
@@ -71,5 +74,14 @@ bool endFrame(int fps, int maxSkip, unsigned options = 0);
 
 // Microseconds since initEngine.
 std::int64_t elapsedMicros();
+
+// Turns the waiting for frame slots off (or back on): every pass is drawn
+// and the next starts at once. The game's rules do not see it.
+void setUnpaced(bool on);
+
+// Called at the end of every endFrame with the pass number (from 0), after
+// the platform and the demo feed; null removes it.
+using PassListener = void (*)(std::uint32_t pass);
+void setPassListener(PassListener listener);
 
 }  // namespace tessil

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include "engine/key_feed.h"
+
 namespace tessil {
 
 namespace {
@@ -25,6 +27,12 @@ bool validCode(int code) { return code >= 0 && code < kKeyCount; }
 Keyboard keyboard;
 
 void postKeyEvent(int code, KeyEvent event) {
+    if (!validCode(code) || event == KeyEvent::None) return;
+    if (keyFeedTakes(code, event)) return;
+    deliverKeyEvent(code, event);
+}
+
+void deliverKeyEvent(int code, KeyEvent event) {
     if (!validCode(code) || event == KeyEvent::None) return;
     pendingKeys[code].store(static_cast<std::uint8_t>(event), std::memory_order_release);
     postedEvents.fetch_add(1, std::memory_order_release);

@@ -81,7 +81,11 @@ constexpr int VK_OEM_7 = 0xDE;  // '"
 
 // Records the last event of a key; called by the window's message thread
 // (or a script). Codes outside 0-255 and None are ignored.
+// While a demo runs (engine/key_feed.h) the event goes to it instead.
 void postKeyEvent(int code, KeyEvent event);
+
+// Records the event in the keyboard past any demo: the demo's own posting.
+void deliverKeyEvent(int code, KeyEvent event);
 
 class Keyboard {
 public:

@@ -1,9 +1,110 @@
-// The program's entry point: the game takes no arguments and runs from a
-// folder that holds data/. Exit code 0 after a normal end, 1 after the
-// error message of a failure.
-#include "game/jeu.h"
+// The program's entry point: the command line, then the game. Exit code 0
+// after a normal end (and after --help or --version), 1 after the error
+// message of a failure, 2 for a refused command line.
+//
+// Demos are set up here, around the game and outside its rules: the keyboard's
+// feed records or plays the key events (engine/key_feed.h), the frame timer
+// stops waiting with --fast, and --dump-end keeps the simulator's dump line of
+// every pass so that the last one is written when the game ends.
+#include <cstdio>
+#include <string>
 
-int main()
+#include "engine/file_replace.h"
+#include "engine/frame_timer.h"
+#include "engine/key_feed.h"
+#include "engine/window.h"
+#include "game/jeu.h"
+#include "game/ligne_commande.h"
+#include "sim/champs.h"
+#include "sim/sons.h"
+
+namespace {
+
+const OptionsLancement* demo = nullptr;
+std::string derniereLigne;  // the dump of the last pass ended (--dump-end)
+bool etatFige = false;       // the close request's pass is dumped
+bool scriptEnCours = false;  // --play has events left
+
+void FinDePasse(std::uint32_t passe)
 {
-    return WinMain();
+    // The state at the end is that of the first pass that ends after the
+    // close request, as the record counts its passes (engine/key_feed.h).
+    if (!demo->etatFinal.empty() && !etatFige) {
+        sim::EcrisEtat(passe, derniereLigne);
+        sim::OublieSons();
+        etatFige = tessil::quitRequested;
+    }
+    if (scriptEnCours && !tessil::keyPlaybackRunning()) {
+        // Said once, so that whoever watches (a test, a runner checking a
+        // record) knows when the keys are theirs again.
+        scriptEnCours = false;
+        std::fprintf(stderr, "fenvoral : --play %s : dernière touche avant la passe %u, le clavier reprend la main\n",
+                     demo->partie.c_str(), passe + 1);
+    }
+}
+
+// The demo set-up before start-up; false with the message printed.
+bool PrepareDemo(const OptionsLancement& options)
+{
+    std::string erreur;
+    if (!options.enregistrement.empty()) {
+        const std::string entete = std::string("# ") + TexteVersion().substr(0, TexteVersion().size() - 1) +
+                                   ": a game's keys from the first pass of the title screen.\n"
+                                   "# Replay: fenvoral --play FILE, or fenvoral-sim --title --keys FILE "
+                                   "--frames N (N from the last line).\n";
+        if (!tessil::startKeyRecording(options.enregistrement, entete, erreur)) {
+            std::fprintf(stderr, "fenvoral : --record %s\n", erreur.c_str());
+            return false;
+        }
+    }
+    demo = &options;
+    if (!options.partie.empty()) {
+        tessil::startKeyPlayback(options.touchesPartie);
+        scriptEnCours = true;
+    }
+    tessil::setUnpaced(options.rapide);
+    if (!options.etatFinal.empty())
+        sim::EcouteSons();
+    if (!options.etatFinal.empty() || !options.partie.empty())
+        tessil::setPassListener(FinDePasse);
+    return true;
+}
+
+// After the game: the record put in place, the last state written.
+int TermineDemo(const OptionsLancement& options, int code)
+{
+    std::string erreur;
+    if (!tessil::finishKeyRecording(erreur)) {
+        std::fprintf(stderr, "fenvoral : --record %s\n", erreur.c_str());
+        code = CODE_ERREUR_FATALE;
+    }
+    tessil::setPassListener(nullptr);
+    if (!options.etatFinal.empty()) {
+        if (!tessil::replaceFile(options.etatFinal, derniereLigne + "\n", erreur)) {
+            std::fprintf(stderr, "fenvoral : --dump-end %s\n", erreur.c_str());
+            code = CODE_ERREUR_FATALE;
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    OptionsLancement options;
+    std::string erreur;
+    switch (LisLigneCommande(argc, argv, options, erreur)) {
+    case IssueLigne::Refus:
+        std::fprintf(stderr, "fenvoral : %s\nEssayez « fenvoral --help ».\n", erreur.c_str());
+        return CODE_LIGNE_REFUSEE;
+    case IssueLigne::Sortir:
+        std::fputs(options.aide ? TexteAide("fenvoral").c_str() : TexteVersion().c_str(), stdout);
+        return CODE_SORTIE_LIGNE;
+    case IssueLigne::Jouer:
+        break;
+    }
+    if (!PrepareDemo(options))
+        return CODE_LIGNE_REFUSEE;
+    return TermineDemo(options, WinMain());
 }

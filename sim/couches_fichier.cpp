@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/file_read.h"
 #include "game/niveau.h"
 #include "game/noms.h"
-#include "sim/fichier_entree.h"
 #include "verification.h"
 
 namespace sim {
@@ -17,7 +17,7 @@ bool LisCouche(const std::string& fichier, std::vector<std::int32_t>& cases, std
 {
     constexpr std::size_t OCTETS_ATTENDUS = NB_CASES_NIVEAU * 4;
     std::ifstream f;
-    if (!OuvreFichier(fichier, f, erreur))
+    if (!tessil::openForReading(fichier, f, erreur))
         return false;
     std::vector<unsigned char> octets(OCTETS_ATTENDUS + 1);
     f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));

@@ -1,7 +1,7 @@
 // Parsing of the simulator's command line and of its key scripts.
 #include "sim/options.h"
 
-#include "sim/fichier_entree.h"
+#include "engine/key_script.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,17 +19,6 @@ const char* const USAGE =
 
 namespace {
 
-struct NomTouche {
-    const char* nom;
-    int code;
-};
-constexpr NomTouche NOMS_TOUCHES[] = {
-    {"left", tessil::VK_LEFT},   {"up", tessil::VK_UP},         {"right", tessil::VK_RIGHT},
-    {"down", tessil::VK_DOWN},   {"return", tessil::VK_RETURN}, {"space", tessil::VK_SPACE},
-    {"escape", tessil::VK_ESCAPE}, {"c", tessil::VK_C},          {"d", tessil::VK_D},
-    {"r", tessil::VK_R},         {"t", tessil::VK_T},
-};
-
 // A whole decimal number in 0..maximum.
 bool LisNombre(const std::string& texte, unsigned long long maximum, unsigned long long& valeur)
 {
@@ -46,49 +35,6 @@ bool LisPasse(const std::string& texte, std::uint32_t& passe)
     if (!LisNombre(texte, UINT32_MAX, v))
         return false;
     passe = static_cast<std::uint32_t>(v);
-    return true;
-}
-
-bool LisTouche(const std::string& texte, int& code)
-{
-    for (const NomTouche& t : NOMS_TOUCHES) {
-        if (texte == t.nom) {
-            code = t.code;
-            return true;
-        }
-    }
-    unsigned long long v = 0;
-    if (!LisNombre(texte, tessil::kKeyCount - 1, v))
-        return false;
-    code = static_cast<int>(v);
-    return true;
-}
-
-bool LisEvenement(const std::string& texte, tessil::KeyEvent& evenement)
-{
-    if (texte == "down")
-        evenement = tessil::KeyEvent::Down;
-    else if (texte == "up")
-        evenement = tessil::KeyEvent::Up;
-    else if (texte == "repeat")
-        evenement = tessil::KeyEvent::Repeat;
-    else
-        return false;
-    return true;
-}
-
-bool LisFichier(const std::string& nom, std::string& texte, std::string& erreur)
-{
-    std::ifstream f;
-    if (!OuvreFichier(nom, f, erreur))
-        return false;
-    std::ostringstream contenu;
-    contenu << f.rdbuf();
-    if (f.bad()) {
-        erreur = nom + ": cannot read";
-        return false;
-    }
-    texte = contenu.str();
     return true;
 }
 
@@ -148,49 +94,43 @@ bool OptionsSim::dumpe(std::uint32_t passe) const
     return false;
 }
 
+namespace {
+
+// The script's events added to those already read, the whole kept in pass
+// order (the file's order within a pass).
+void AjouteTouches(const std::vector<tessil::ScriptedKey>& lues, std::vector<EvenementTouche>& touches)
+{
+    for (const tessil::ScriptedKey& k : lues)
+        touches.push_back({k.pass, k.event, k.code});
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const EvenementTouche& a, const EvenementTouche& b) { return a.passe < b.passe; });
+}
+
+}  // namespace
+
+// The format is the engine's, shared with the game's --record and --play.
 bool LisScript(const std::string& texte, const std::string& nomFichier, std::vector<EvenementTouche>& touches,
                std::string& erreur)
 {
-    std::istringstream lignes(texte);
-    std::string ligne;
-    int numero = 0;
-    while (std::getline(lignes, ligne)) {
-        ++numero;
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        const std::size_t premier = ligne.find_first_not_of(" \t");
-        if (premier == std::string::npos || ligne[premier] == '#')
-            continue;
-        std::istringstream mots(ligne);
-        std::string passe, evenement, touche, reste;
-        mots >> passe >> evenement >> touche;
-        const std::string ici = nomFichier + ":" + std::to_string(numero) + ": ";
-        if (touche.empty() || (mots >> reste)) {
-            erreur = ici + "expected 'PASS EVENT KEY', got '" + ligne + "'";
-            return false;
-        }
-        EvenementTouche e{};
-        if (!LisPasse(passe, e.passe)) {
-            erreur = ici + "'" + passe + "' is not a pass number";
-            return false;
-        }
-        if (!LisEvenement(evenement, e.evenement)) {
-            erreur = ici + "event '" + evenement + "' is not down, up or repeat";
-            return false;
-        }
-        if (!LisTouche(touche, e.touche)) {
-            erreur = ici + "key '" + touche +
-                     "' is neither a code 0..255 nor one of left up right down return space escape c d r t";
-            return false;
-        }
-        touches.push_back(e);
-    }
-    // Posting goes pass by pass; within a pass the file's order decides
-    // (the last event of a key wins).
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const EvenementTouche& a, const EvenementTouche& b) { return a.passe < b.passe; });
+    std::vector<tessil::ScriptedKey> lues;
+    if (!tessil::parseKeyScript(texte, nomFichier, lues, erreur))
+        return false;
+    AjouteTouches(lues, touches);
     return true;
 }
+
+namespace {
+
+bool LisFichierScript(const std::string& nom, std::vector<EvenementTouche>& touches, std::string& erreur)
+{
+    std::vector<tessil::ScriptedKey> lues;
+    if (!tessil::readKeyScript(nom, lues, erreur))
+        return false;
+    AjouteTouches(lues, touches);
+    return true;
+}
+
+}  // namespace
 
 bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::string& erreur)
 {
@@ -233,15 +173,13 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             }
             options.titre = true;
         } else if (option == "--keys") {
-            std::string nom, texte;
+            std::string nom;
             if (!suivant(nom))
                 return false;
-            if (!LisFichier(nom, texte, erreur)) {
+            if (!LisFichierScript(nom, options.touches, erreur)) {
                 erreur = "--keys " + erreur;
                 return false;
             }
-            if (!LisScript(texte, nom, options.touches, erreur))
-                return false;
         } else if (option == "--set") {
             std::string v;
             if (!suivant(v))

@@ -7,12 +7,22 @@
 set -euo pipefail
 
 what=${1:-test}
+# To build and run the game: the compiler and CMake, SDL2, libGL and OSMesa,
+# libpng, giflib, FreeType and fontconfig, libmpg123; the faces the game draws
+# its text with (the Tahoma clone of fonts-wine, DejaVu Sans Condensed Bold of
+# fonts-dejavu-extra as the fallback); the X core fonts of xfonts-base, which
+# SDL's error box needs to show at all.
 play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
-           libfreetype-dev libfontconfig-dev fonts-wine fonts-dejavu-core libmpg123-dev)
-test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick python3 python3-pil python3-numpy lame sox
-           clang libclang-rt-14-dev llvm)  # the sanitizer and fuzzing builds, and their symbolizer
-
-tools_pkgs=(fonts-comfortaa fonts-dejavu-extra)
+           libfreetype-dev libfontconfig-dev libmpg123-dev fonts-wine fonts-dejavu-extra xfonts-base)
+# The tests on top: GoogleTest, Xlib for the window probe, a private X server
+# and the tools that drive it and read it back, the picture and sound checkers;
+# clang, its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
+# sanitizer and fuzzing builds.
+test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick
+           python3 python3-pil python3-numpy lame sox
+           clang libclang-rt-14-dev llvm)
+# Regenerating the pictures and sounds: the title's display face.
+tools_pkgs=(fonts-comfortaa)
 
 pkgs=("${play_pkgs[@]}")
 case "$what" in

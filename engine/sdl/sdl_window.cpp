@@ -18,10 +18,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/errors.h"
+#include "engine/key_feed.h"
 #include "engine/keyboard.h"
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_keys.h"
@@ -64,7 +66,12 @@ void showTitle(const TitleState& title) {
 }
 
 void closeCommand(TitleState& title) {
-    if (requestClose() == CloseRequest::Repeated) std::_Exit(0);
+    if (requestClose() == CloseRequest::Repeated) {
+        // The forced end: a demo being recorded is put in place first.
+        std::string failure;
+        if (!finishKeyRecording(failure)) std::fprintf(stderr, "%s\n", failure.c_str());
+        std::_Exit(0);
+    }
     title.hintPending = true;
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
 }

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -28,6 +31,33 @@ TEST(FontFace, TheCellIsAscentPlusDescentAtElevenPixelsPerEm) {
     }
     EXPECT_NE(tessil::GlyphRasterizer("Tahoma", 13, true, false).file().find("tahomabd"),
               std::string::npos);
+}
+
+// A machine without the first face: a private fontconfig file that rejects
+// every file of the wine fonts folder (the game adds that folder itself), so
+// the face asked for is not there and the fallback must be found and used.
+TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
+    char folder[] = "/tmp/fenvoral-fontes-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string conf = std::string(folder) + "/fonts.conf";
+    {
+        std::ofstream out(conf);
+        out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+               "  <dir>/usr/share/fonts</dir>\n  <cachedir>" << folder << "/cache</cachedir>\n"
+               "  <selectfont><rejectfont><glob>/usr/share/wine/fonts/*</glob></rejectfont></selectfont>\n"
+               "</fontconfig>\n";
+    }
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = before ? before : "";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    tessil::GlyphRasterizer raster("Tahoma", 13, true, false);
+    if (before) setenv("FONTCONFIG_FILE", saved.c_str(), 1); else unsetenv("FONTCONFIG_FILE");
+    std::filesystem::remove_all(folder);
+
+    ASSERT_TRUE(raster.ready()) << "no fallback face: fonts-dejavu-extra holds DejaVu Sans Condensed Bold";
+    EXPECT_NE(raster.file().find("DejaVuSansCondensed-Bold"), std::string::npos) << raster.file();
+    EXPECT_EQ(raster.pixelsPerEm(), 11);
+    EXPECT_EQ(raster.ascent() + raster.descent(), 13);
 }
 
 TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {

@@ -24,7 +24,7 @@ DISPLAY = None
 TITLE = "Fenvoral"
 PAUSE_MARK = " [Pause]"
 HINT = " (click again to force closing...)"
-VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 27, 39, 80, 19
+VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
 
 
 def start_xvfb():
@@ -85,6 +85,23 @@ class Probe:
                 time.sleep(0.1)
                 return line in self.output()
             time.sleep(0.02)
+        return False
+
+    def wait_key(self, vk, state, timeout=30):
+        deadline = time.time() + timeout
+        while time.time() < deadline and self.proc.poll() is None:
+            if state in key_lines(self.output(), vk):
+                return True
+            time.sleep(0.02)
+        return state in key_lines(self.output(), vk)
+
+    def wait_keys_arrive(self, vk, name, tries=20):
+        """Taps a key until the probe sees both its press and its release:
+        from then on the window has the keyboard."""
+        for _ in range(tries):
+            x("xdotool", "key", name)
+            if self.wait_key(vk, "released", 1.5):
+                return True
         return False
 
     def open(self):
@@ -181,9 +198,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(key_lines(p.output(), VK_RIGHT), ["pressed", "released"])
 
     def test_auto_repeat_is_not_a_new_press(self):
+        # Waits for what it needs rather than for a time, so that it holds on
+        # a loaded machine: keys reaching the probe (a whole tap of Left seen),
+        # then the press, then a repeat, and only then the release.
         p = self.probe()
-        hold("Right", 1.5)  # longer than the server's repeat delay
-        time.sleep(0.2)
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
+        x("xdotool", "keydown", "Right")
+        try:
+            self.assertTrue(p.wait_key(VK_RIGHT, "pressed"), p.output())
+            self.assertTrue(p.wait_key(VK_RIGHT, "repeated"), p.output())
+        finally:
+            x("xdotool", "keyup", "Right")
+        self.assertTrue(p.wait_key(VK_RIGHT, "released"), p.output())
         states = key_lines(p.output(), VK_RIGHT)
         self.assertEqual(states[0], "pressed")
         self.assertEqual(states[-1], "released")

@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 """Lays out Fenvoral's level and writes data/level/logique.txt, the readable
 source the level compiler reads (one character per cell, legend in
-data/level/legende.tsv). The committed logique.txt is the level; this script
-is the tool its layout was drawn with, kept so that rooms can be moved as a
-whole. Nothing here is random: the same script writes the same level.
+data/level/legende.tsv). This script is the level: change the rooms here and
+run it; logique.txt is its output, committed so that the game builds without
+Python. Nothing here is random: the same script writes the same level.
+
+  plan_niveau.py              rewrites data/level/logique.txt
+  plan_niveau.py --compare F  exits 1, naming the first differing line, when F
+                              is not what this script lays out (the test
+                              suite runs it on the committed logique.txt)
 """
 import os
+import sys
 
 LARGEUR, HAUTEUR = 540, 160
 COULEURS = "ABCD"  # doors of colours 0..3; their keys are the lower case letters
@@ -54,101 +60,121 @@ class Plan:
             self.pose(c, r + k, "|")
         self.pose(c, r + longueur, "^")
 
+    def boucle(self, type_, c0, r0, c1, r1, depart):
+        """A patrol round a block, counterclockwise: down the left side from its
+        start marker at (c0, depart) (the type at c0 - 1), right along row r1,
+        up column c1, left along row r0. The block, walled here, fills columns
+        c0 + 3..c1 - 1 and rows r0 + 3..r1 - 1: going left and down, the
+        enemy's corner keeps the 31 pixels it entered the marker's cell with,
+        so its sprite takes three cells there. Beside those two sides a lane of
+        path cells lies under the enemy's core, whose cell picks the way it
+        faces after a shot."""
+        assert c1 >= c0 + 4 and r1 >= r0 + 4 and r0 < depart < r1
+        self.remplit(c0 + 3, r0 + 3, c1 - 1, r1 - 1, "#")
+        self.pose(c0 - 1, depart, str(type_))
+        for r in range(r0 + 1, r1):
+            self.pose(c0, r, "v" if r == depart else "|")
+            self.pose(c1, r, "|")
+            self.pose(c0 + 1, r, "|")
+        for c in range(c0 + 1, c1):
+            self.pose(c, r0, "-")
+            self.pose(c, r1, "-")
+        for c in range(c0 + 2, c1):
+            self.pose(c, r0 + 1, "-")
+        self.pose(c0, r0, "v")
+        self.pose(c1, r0, "<")
+        self.pose(c0, r1, ">")
+        self.pose(c1, r1, "^")
+
     def texte(self):
         return "".join("".join(l) + "\n" for l in self.g)
 
 
 def zone1(p):
     """Le Jardin: steering, growth ground and type 1 enemies in open rooms,
-    on a loop around the start hall; the way on leaves the top-right room."""
-    p.remplit(40, 82, 60, 100)            # R1, the start hall (checkpoint 1)
-    p.remplit(52, 93, 57, 98, "+")        # first growth ground, beside the start
+    on a loop around the start garden; the way on leaves the top-right room."""
+    p.remplit(40, 84, 58, 97)             # R1, the start garden (checkpoint 1)
+    p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start
+    p.ronde_v(1, 57, 85, 10)
     p.remplit(30, 88, 39, 92)             # west corridor
-    p.remplit(61, 88, 65, 92)             # east corridor
-    # R2, the great pillared hall: the zone's landmark.
-    p.remplit(6, 60, 29, 120)
-    for c in (11, 17, 23):
-        for r in range(66, 118, 8):
-            p.remplit(c, r, c + 1, r + 1, "#")
-    p.remplit(25, 62, 28, 64, "+")
-    p.ronde_h(1, 8, 70, 18)
-    p.ronde_h(1, 8, 86, 18)
-    p.ronde_v(1, 14, 92, 12)
-    p.ronde_v(1, 20, 92, 12)
-    p.ronde_h(1, 8, 110, 18)
-    p.remplit(14, 40, 19, 59)             # north corridor
-    p.remplit(6, 18, 50, 39)              # R5, north-west gallery
-    p.remplit(24, 26, 25, 31, "#")
-    p.ronde_h(1, 10, 22, 14)
-    p.ronde_v(1, 44, 20, 14)
-    p.remplit(51, 26, 59, 30)
-    p.remplit(60, 14, 98, 40)             # R4, the high court
-    p.remplit(78, 24, 79, 27, "#")
-    p.remplit(88, 24, 89, 27, "#")
-    p.ronde_h(1, 64, 18, 12)
-    p.ronde_h(1, 70, 34, 10)
-    p.ronde_v(1, 94, 18, 16)
-    p.remplit(82, 41, 87, 79)             # from R3 up to R4
-    p.remplit(83, 50, 86, 60, "+")
-    p.remplit(66, 80, 96, 104)            # R3, the first enemies
-    p.remplit(80, 94, 81, 95, "#")
-    p.ronde_h(1, 72, 84, 8)
-    p.ronde_v(1, 92, 84, 14)
-    p.remplit(99, 24, 103, 28)            # to the landing of checkpoint 2
+    p.remplit(59, 86, 67, 90)             # east corridor
+    # R2, the hedge garden round its great bed: the zone's landmark.
+    p.remplit(10, 66, 29, 112)
+    p.ronde_h(1, 12, 68, 14)
+    p.boucle(1, 14, 78, 24, 98, 88)
+    p.ronde_h(1, 12, 108, 14)
+    p.remplit(11, 100, 13, 104, "+")
+    p.remplit(16, 40, 20, 65)             # north corridor
+    p.remplit(12, 22, 46, 39)             # R5, north-west gallery
+    p.remplit(28, 28, 29, 33, "#")
+    p.ronde_h(1, 14, 24, 12)
+    p.ronde_v(1, 42, 23, 14)
+    p.remplit(47, 26, 59, 30)
+    p.remplit(60, 18, 96, 38)             # R4, the high court
+    p.ronde_h(1, 62, 20, 10)
+    p.boucle(1, 74, 23, 84, 33, 27)
+    p.ronde_v(1, 93, 21, 14)
+    p.remplit(82, 39, 86, 67)             # from R3 up to R4
+    p.remplit(82, 46, 83, 58, "+")
+    p.ronde_v(1, 85, 40, 24)
+    p.remplit(68, 68, 94, 92)             # R3, the first enemies
+    p.remplit(80, 80, 81, 81, "#")
+    p.ronde_h(1, 71, 72, 10)
+    p.ronde_v(1, 91, 71, 18)
+    p.remplit(97, 24, 103, 28)            # to the landing of checkpoint 2
 
 
 def zone2(p):
     """La Caserne: keys, doors and narrow passages, down the west side,
-    through the maze and back up to checkpoint 3."""
-    p.remplit(104, 19, 116, 33)           # landing of checkpoint 2
-    p.remplit(111, 29, 115, 32, "+")
-    p.remplit(117, 25, 123, 27)           # a narrow passage
-    p.remplit(124, 14, 150, 38)           # R6, the first key in sight
-    p.clef(146, 16, 0)
-    p.ronde_v(1, 138, 16, 16)
-    p.ronde_h(1, 127, 35, 14)
-    p.remplit(128, 39, 132, 57)
-    p.remplit(114, 58, 150, 84)           # R7
-    p.remplit(130, 68, 131, 71, "#")
-    p.ronde_h(1, 116, 62, 10)
-    p.ronde_v(1, 144, 60, 20)
-    p.ronde_h(1, 118, 78, 16)
+    through the maze and the yards and back up to checkpoint 3."""
+    p.remplit(104, 20, 115, 31)           # landing of checkpoint 2
+    p.remplit(111, 28, 114, 31, "+")
+    p.remplit(116, 25, 123, 27)           # a narrow passage
+    p.remplit(124, 16, 146, 36)           # R6, the first yard, its key in sight
+    p.clef(144, 18, 0)
+    p.boucle(1, 130, 19, 140, 31, 25)
+    p.ronde_h(1, 127, 34, 14)
+    p.remplit(127, 37, 131, 49)
+    p.remplit(116, 50, 150, 74)           # R7, the dormitories
+    p.remplit(122, 58, 138, 59, "#")
+    p.remplit(122, 64, 138, 65, "#")
+    p.ronde_v(1, 145, 52, 20)
+    p.ronde_h(1, 118, 71, 16)
     p.porte(151, 70, 0)
     # R8, the maze: pillars four cells square, lanes three cells wide.
-    p.remplit(153, 56, 191, 93)
-    for c in range(156, 188, 7):
-        for r in range(59, 91, 7):
+    p.remplit(153, 56, 184, 86)
+    for c in range(156, 184, 7):
+        for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
-    p.ronde_h(1, 161, 63, 22)
-    p.ronde_h(1, 157, 77, 22)
-    p.ronde_v(1, 189, 57, 30)
-    p.ronde_h(2, 157, 91, 26)
-    p.clef(154, 92, 1)
-    p.porte(192, 84, 1)
-    p.remplit(194, 60, 224, 100)          # R9
-    p.remplit(196, 96, 202, 99, "+")
-    p.remplit(204, 70, 205, 71, "#")
-    p.clef(196, 62, 0)
-    p.ronde_h(1, 198, 92, 20)
-    p.ronde_v(1, 210, 62, 24)
-    p.ronde_h(1, 198, 74, 8)
-    p.ronde_v(2, 220, 70, 24)
-    p.porte(225, 64, 0)
-    p.remplit(227, 44, 256, 100)          # R10
-    p.remplit(228, 72, 236, 73, "#")      # low walls to hide behind
-    p.remplit(246, 86, 256, 87, "#")
-    p.ronde_h(1, 231, 80, 18)
-    p.ronde_v(1, 240, 48, 20)
-    p.ronde_h(2, 231, 94, 20)
-    p.clef(254, 98, 2)
-    p.remplit(250, 37, 254, 43)
+    p.ronde_h(1, 157, 63, 24)
+    p.ronde_h(1, 157, 77, 24)
+    p.ronde_v(1, 182, 57, 27)
+    p.ronde_h(2, 157, 84, 24)
+    p.clef(154, 85, 1)
+    p.porte(185, 78, 1)
+    p.remplit(187, 62, 210, 90)           # R9, the drill yard round its block
+    p.remplit(199, 86, 203, 89, "+")
+    p.clef(189, 63, 0)
+    p.boucle(1, 195, 66, 205, 80, 72)
+    p.ronde_v(1, 190, 66, 14)
+    p.ronde_h(1, 190, 84, 16)
+    p.ronde_v(2, 208, 64, 24)
+    p.porte(211, 66, 0)
+    p.remplit(213, 48, 240, 82)           # R10, low walls to hide behind
+    p.remplit(218, 64, 226, 65, "#")
+    p.remplit(229, 74, 240, 75, "#")
+    p.ronde_h(1, 216, 79, 18)
+    p.ronde_v(1, 236, 50, 20)
+    p.ronde_h(2, 216, 57, 16)
+    p.clef(239, 81, 2)
+    p.remplit(241, 48, 254, 52)
+    p.remplit(250, 37, 254, 47)
     p.remplit(248, 34, 254, 36)
-    p.remplit(196, 12, 245, 40)           # R11
+    p.remplit(214, 14, 245, 38)           # R11, the armoury
     p.porte(246, 34, 2)
-    p.ronde_h(1, 200, 16, 16)
-    p.ronde_v(1, 222, 14, 22)
-    p.ronde_h(1, 228, 26, 12)
-    p.clef(198, 38, 3)
+    p.ronde_v(1, 230, 16, 20)
+    p.boucle(1, 234, 20, 242, 32, 26)
+    p.clef(215, 37, 3)
     p.porte(246, 20, 3)
 
 
@@ -157,142 +183,140 @@ def zone3(p):
     A shot throws the ball back along its line, so no enemy's line of fire
     crosses floor near a pit: the pits line the walkways between the guarded
     rooms, and walls stand between the two where they meet."""
-    p.remplit(248, 16, 268, 30)           # landing of checkpoint 3
-    p.remplit(250, 27, 256, 30, "+")
-    p.remplit(269, 20, 271, 24)
+    p.remplit(248, 18, 262, 28)           # landing of checkpoint 3
+    p.remplit(250, 25, 253, 28, "+")
+    p.remplit(263, 20, 271, 24)
     # R12, the bridges: a cross of walkways over a pit, the key at the far end.
-    p.remplit(272, 10, 312, 44, "o")
-    p.remplit(272, 20, 312, 24)
-    p.remplit(290, 10, 294, 44)
-    p.clef(292, 43, 1)
-    p.porte(313, 20, 1)
+    p.remplit(272, 12, 302, 38, "o")
+    p.remplit(272, 20, 302, 24)
+    p.remplit(285, 12, 289, 38)
+    p.clef(287, 37, 1)
+    p.porte(303, 20, 1)
     # R13, three lanes between walls, watched from the east strip.
-    p.remplit(315, 10, 350, 44)
-    for r in (18, 30):
-        p.remplit(322, r, 345, r + 2, "#")
-    p.ronde_h(1, 324, 12, 18)
-    p.ronde_h(2, 324, 24, 18)
-    p.ronde_h(1, 324, 38, 18)
-    p.ronde_v(1, 348, 12, 24)
-    p.clef(318, 43, 2)
-    p.porte(351, 38, 2)
+    p.remplit(305, 12, 334, 36)
+    for r in (18, 29):
+        p.remplit(311, r, 328, r + 3, "#")
+    p.ronde_h(1, 309, 13, 18)
+    p.ronde_h(2, 309, 24, 18)
+    p.ronde_v(1, 332, 13, 14)
+    p.clef(306, 35, 2)
+    p.porte(335, 34, 2)
     # R14, a walk around a moat.
-    p.remplit(353, 10, 398, 44)
-    p.remplit(360, 24, 378, 36, "o")
-    p.remplit(363, 27, 375, 33, "#")
-    p.ronde_h(2, 362, 11, 26)
-    p.ronde_v(1, 395, 12, 24)
-    p.clef(356, 12, 3)
-    p.remplit(380, 45, 385, 51)
-    p.remplit(353, 52, 390, 80)           # R15
-    p.remplit(366, 64, 367, 67, "#")
-    p.ronde_h(1, 357, 58, 20)
-    p.ronde_v(2, 356, 62, 14)
-    p.porte(351, 70, 3)
+    p.remplit(337, 12, 374, 42)
+    p.remplit(343, 27, 358, 37, "o")
+    p.remplit(346, 30, 355, 34, "#")
+    p.remplit(361, 17, 368, 25, "#")
+    p.ronde_h(2, 342, 13, 20)
+    p.ronde_v(1, 371, 14, 25)
+    p.clef(339, 14, 3)
+    p.remplit(362, 43, 367, 49)
+    p.remplit(337, 50, 366, 68)           # R15
+    p.remplit(352, 58, 353, 61, "#")
+    p.ronde_h(1, 341, 53, 20)
+    p.ronde_v(2, 340, 55, 8)
+    p.ronde_v(1, 365, 55, 9)
+    p.ronde_h(1, 344, 66, 18)
+    p.porte(335, 62, 3)
     # R16, the hall of pits, the zone's landmark: guards in the east half,
     # pools between walkways behind a wall in the west half.
-    p.remplit(272, 52, 350, 86)
-    p.remplit(319, 52, 320, 86, "#")
-    p.remplit(319, 68, 320, 72)
-    for c in (276, 288, 300):
-        for r in (56, 66, 76):
+    p.remplit(272, 50, 334, 78)
+    p.remplit(299, 50, 300, 78, "#")
+    p.remplit(299, 62, 300, 66)
+    for c in (276, 288):
+        for r in (53, 62, 71):
             p.remplit(c, r, c + 7, r + 5, "o")
             p.remplit(c + 2, r + 2, c + 5, r + 3, "#")
-    p.ronde_h(1, 324, 55, 20)
-    p.ronde_h(1, 324, 82, 20)
-    p.ronde_v(2, 337, 60, 18)
-    p.clef(273, 53, 0)
-    p.remplit(276, 87, 281, 99)           # a walkway down between two pits
-    p.remplit(276, 89, 276, 97, "o")
-    p.remplit(281, 89, 281, 97, "o")
+    p.ronde_h(1, 304, 51, 24)
+    p.ronde_h(1, 304, 76, 24)
+    p.ronde_v(2, 317, 55, 18)
+    p.remplit(304, 56, 314, 72, "#")
+    p.remplit(320, 56, 331, 72, "#")
+    p.clef(273, 51, 0)
+    p.remplit(276, 79, 281, 91)           # a walkway down between two pits
+    p.remplit(276, 81, 276, 89, "o")
+    p.remplit(281, 81, 281, 89, "o")
     # R17, a winding way.
-    p.remplit(272, 100, 312, 140)
-    p.remplit(272, 108, 304, 111, "#")
-    p.remplit(280, 120, 312, 123, "#")
-    p.ronde_h(1, 286, 103, 16)
-    p.ronde_h(2, 284, 115, 20)
-    p.ronde_h(1, 276, 132, 20)
-    p.clef(274, 138, 1)
-    p.porte(313, 130, 0)
+    p.remplit(272, 92, 304, 116)
+    p.remplit(272, 99, 296, 101, "#")
+    p.remplit(280, 107, 304, 109, "#")
+    p.ronde_h(1, 284, 94, 16)
+    p.ronde_h(2, 276, 103, 20)
+    p.ronde_h(1, 276, 113, 20)
+    p.clef(274, 115, 1)
+    p.porte(305, 110, 0)
     # R18, lanes up and down.
-    p.remplit(315, 100, 350, 140)
-    p.remplit(322, 100, 325, 126, "#")
-    p.remplit(336, 114, 339, 140, "#")
-    p.ronde_v(1, 318, 102, 22)
-    p.ronde_v(1, 330, 102, 30)
-    p.ronde_v(2, 345, 116, 20)
-    p.porte(351, 104, 1)
+    p.remplit(307, 92, 332, 116)
+    p.remplit(314, 92, 316, 106, "#")
+    p.remplit(323, 100, 325, 116, "#")
+    p.ronde_v(1, 310, 94, 18)
+    p.ronde_v(1, 319, 94, 18)
+    p.ronde_v(2, 328, 94, 18)
+    p.porte(333, 94, 1)
     # R19: the key on a walkway through a pool.
-    p.remplit(353, 100, 388, 140)
-    p.remplit(353, 126, 372, 140, "o")
-    p.remplit(353, 131, 373, 135)
-    p.remplit(373, 126, 373, 130, "#")
-    p.remplit(373, 136, 373, 140, "#")
-    p.ronde_h(2, 360, 110, 18)
-    p.ronde_h(1, 356, 102, 6)
-    p.ronde_v(2, 384, 102, 30)
-    p.clef(354, 133, 2)
-    p.porte(389, 130, 2)
-    p.remplit(391, 98, 401, 140)          # the way up to checkpoint 4
+    p.remplit(335, 92, 362, 116)
+    p.remplit(335, 106, 348, 116, "o")
+    p.remplit(335, 109, 348, 113)
+    p.remplit(349, 106, 349, 108, "#")
+    p.remplit(349, 114, 349, 116, "#")
+    p.ronde_h(2, 340, 93, 14)
+    p.ronde_v(2, 358, 93, 20)
+    p.clef(336, 111, 2)
+    p.porte(363, 110, 2)
+    # The way up to checkpoint 4, round a guarded block.
+    p.remplit(365, 100, 393, 121)
+    p.ronde_v(1, 390, 101, 18)
+    p.boucle(1, 369, 102, 385, 119, 110)
+    p.remplit(391, 95, 401, 99)
 
 
 def zone4(p):
-    """La Citadelle: a chain of guarded rooms and six doors, then the throne
+    """La Citadelle: a chain of guarded halls and six doors, then the throne
     room of the four type 3 enemies."""
-    p.remplit(394, 82, 410, 97)           # landing of checkpoint 4
-    p.remplit(395, 83, 399, 86, "+")
-    p.remplit(411, 87, 413, 91)
-    p.remplit(414, 72, 438, 108)          # the antechamber
-    p.remplit(420, 88, 421, 89, "#")
-    p.ronde_h(1, 418, 76, 16)
-    p.ronde_h(1, 418, 102, 16)
-    p.clef(426, 90, 3)
-    p.porte(439, 86, 3)
-    p.remplit(441, 72, 466, 108)          # the first hall
-    for c in (446, 460):
-        for r in (80, 98):
-            p.remplit(c, r, c + 1, r + 1, "#")
-    p.ronde_v(2, 453, 74, 30)
-    p.clef(464, 74, 0)
-    p.porte(467, 94, 0)
-    p.remplit(469, 72, 494, 108)          # the second hall
-    p.remplit(480, 78, 481, 79, "#")
-    p.remplit(480, 98, 481, 99, "#")
-    p.ronde_h(2, 472, 88, 18)
-    p.clef(471, 106, 1)
-    p.porte(495, 80, 1)
-    p.remplit(497, 64, 534, 114)          # the east hall, up to the north rooms
-    p.remplit(505, 90, 506, 91, "#")
-    p.remplit(526, 90, 527, 91, "#")
-    p.remplit(500, 100, 506, 110, "+")
-    p.ronde_v(2, 516, 80, 28)
-    p.clef(532, 112, 2)
-    p.remplit(514, 52, 520, 63)
-    p.remplit(497, 14, 534, 51)           # the north-east room
-    for c in (505, 515, 525):
-        p.remplit(c, 30, c + 1, 31, "#")
-    p.ronde_h(2, 500, 20, 30)
-    p.clef(532, 16, 3)
-    p.porte(495, 30, 2)
-    p.remplit(472, 14, 494, 51)           # the north room
-    p.remplit(477, 30, 478, 31, "#")
-    p.remplit(489, 38, 490, 39, "#")
-    p.ronde_v(2, 483, 16, 30)
-    p.clef(474, 48, 0)
-    p.porte(470, 24, 3)
-    p.remplit(447, 14, 469, 51)           # growth before the throne
-    p.remplit(450, 40, 466, 50, "+")
-    p.ronde_h(2, 450, 18, 14)
-    p.porte(445, 34, 0)
+    p.remplit(394, 83, 408, 95)           # landing of checkpoint 4
+    p.remplit(395, 84, 398, 86, "+")
+    p.remplit(409, 87, 413, 91)
+    p.remplit(414, 80, 432, 96)           # the antechamber
+    p.remplit(422, 87, 423, 88, "#")
+    p.ronde_h(1, 417, 81, 12)
+    p.ronde_h(1, 417, 95, 12)
+    p.clef(424, 90, 3)
+    p.porte(433, 86, 3)
+    p.remplit(435, 80, 452, 96)           # the first hall
+    p.ronde_v(2, 443, 81, 13)
+    p.clef(451, 81, 0)
+    p.porte(453, 90, 0)
+    p.remplit(455, 80, 472, 96)           # the second hall
+    p.ronde_h(2, 458, 88, 12)
+    p.clef(456, 95, 1)
+    p.porte(473, 82, 1)
+    p.remplit(475, 78, 496, 100)          # the east hall, up to the north rooms
+    p.remplit(480, 86, 481, 87, "#")
+    p.remplit(491, 86, 492, 87, "#")
+    p.remplit(477, 95, 481, 99, "+")
+    p.ronde_v(2, 486, 80, 18)
+    p.clef(495, 99, 2)
+    p.remplit(484, 62, 488, 77)
+    p.remplit(475, 46, 496, 61)           # the north-east room
+    p.ronde_h(2, 478, 47, 16)
+    p.clef(495, 50, 3)
+    p.porte(473, 52, 2)
+    p.remplit(458, 46, 472, 61)           # the north room
+    p.ronde_v(2, 465, 47, 12)
+    p.clef(459, 60, 0)
+    p.porte(456, 48, 3)
+    p.remplit(442, 46, 455, 61)           # growth before the throne
+    p.remplit(444, 55, 453, 60, "+")
+    p.ronde_h(2, 444, 47, 9)
+    p.porte(440, 52, 0)
     # The throne room: crystal pillars and the four type 3 enemies.
-    p.remplit(414, 8, 444, 60)
-    for c in (427, 431):
-        for r in (24, 34, 44):
+    p.remplit(414, 34, 439, 61)
+    for c in (425, 429):
+        for r in (42, 50):
             p.remplit(c, r, c + 1, r + 1, "#")
-    p.ronde_v(3, 420, 12, 40)
-    p.ronde_v(3, 437, 12, 40)
-    p.ronde_h(3, 424, 14, 10)
-    p.ronde_h(3, 424, 54, 10)
+    p.ronde_v(3, 416, 38, 19)
+    p.ronde_v(3, 436, 38, 19)
+    p.ronde_h(3, 420, 35, 12)
+    p.ronde_h(3, 420, 59, 12)
 
 
 def niveau():
@@ -304,12 +328,34 @@ def niveau():
     return p
 
 
+def compare(chemin, texte):
+    with open(chemin, encoding="utf-8") as f:
+        lu = f.read()
+    if lu == texte:
+        return 0
+    a, b = lu.split("\n"), texte.split("\n")
+    for n, (x, y) in enumerate(zip(a, b)):
+        if x != y:
+            c = next(k for k in range(min(len(x), len(y)) + 1) if k >= min(len(x), len(y)) or x[k] != y[k])
+            print("%s:%d: column %d differs from the layout of plan_niveau.py; run tools/niveau/plan_niveau.py "
+                  "to rewrite it, or edit the script, not the file" % (chemin, n + 1, c + 1))
+            return 1
+    print("%s: %d lines, the layout has %d; run tools/niveau/plan_niveau.py" % (chemin, len(a), len(b)))
+    return 1
+
+
 def main():
+    texte = niveau().texte()
+    if len(sys.argv) == 3 and sys.argv[1] == "--compare":
+        sys.exit(compare(sys.argv[2], texte))
+    if len(sys.argv) != 1:
+        sys.exit("usage: plan_niveau.py [--compare logique.txt]")
     ici = os.path.dirname(os.path.abspath(__file__))
     sortie = os.path.join(ici, "..", "..", "data", "level", "logique.txt")
-    texte = niveau().texte()
-    with open(sortie, "w") as f:
+    provisoire = sortie + ".tmp"
+    with open(provisoire, "w") as f:
         f.write(texte)
+    os.replace(provisoire, sortie)
 
 
 if __name__ == "__main__":

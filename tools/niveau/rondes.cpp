@@ -4,7 +4,7 @@
 namespace niveau {
 namespace {
 
-void lisRonde(const Grille& g, Ronde& e) {
+bool departValide(const Grille& g, Ronde& e) {
     const std::int32_t depart = g.at(e.c, e.r);
     const bool horiz = depart == CODE_VERS_DROITE;
     if (!horiz && depart != CODE_VERS_BAS) {
@@ -13,33 +13,10 @@ void lisRonde(const Grille& g, Ronde& e) {
         e.defaut = estMarqueur(depart) || depart == CODE_VERS_BAS_GAUCHE || depart == CODE_VERS_BAS_DROITE
                        ? "a patrol here must start with a turn-right (21) or turn-down (16) marker"
                        : "an enemy type code must be followed on its right by a start marker (21 or 16)";
-        return;
+        return false;
     }
     e.sens = horiz ? Sens::Horizontal : Sens::Vertical;
-    const std::int32_t chemin = horiz ? CODE_CHEMIN_HORIZONTAL : CODE_CHEMIN_VERTICAL;
-    const std::int32_t bout = horiz ? CODE_VERS_GAUCHE : CODE_VERS_HAUT;
-    for (int k = 1;; ++k) {
-        const int c = horiz ? e.c + k : e.c;
-        const int r = horiz ? e.r : e.r + k;
-        if (!g.dedans(c, r)) {
-            e.cDefaut = horiz ? g.largeur - 1 : c;
-            e.rDefaut = horiz ? r : g.hauteur - 1;
-            e.defaut = "the patrol runs off the level without its turn marker";
-            return;
-        }
-        const std::int32_t v = g.at(c, r);
-        if (v == chemin) continue;
-        if (v == bout) {
-            e.fin = horiz ? c : r;
-            e.bienFormee = true;
-            return;
-        }
-        e.cDefaut = c;
-        e.rDefaut = r;
-        e.defaut = std::string("the patrol's path is broken here by code ") + std::to_string(v) + ", expected " +
-                   std::to_string(chemin) + " or its end marker " + std::to_string(bout);
-        return;
-    }
+    return true;
 }
 
 }  // namespace
@@ -63,9 +40,22 @@ std::vector<Ronde> trouveRondes(const Grille& g) {
             e.rDefaut = e.r;
             e.defaut = "two enemy type codes side by side: the second would be an enemy standing still";
         } else {
-            lisRonde(g, e);
+            e.bienFormee = departValide(g, e);
         }
         out.push_back(e);
+    }
+    // The walks, in the same scan order as the game's table.
+    auto tours = marcheRondes(g);
+    for (std::size_t i = 0; i < out.size() && i < tours.size(); ++i) {
+        Ronde& e = out[i];
+        e.tour = std::move(tours[i]);
+        if (!e.bienFormee) continue;
+        if (!e.tour.revient) {
+            e.bienFormee = false;
+            e.defaut = e.tour.defaut;
+            e.cDefaut = e.tour.cDefaut;
+            e.rDefaut = e.tour.rDefaut;
+        }
     }
     return out;
 }
@@ -74,12 +64,13 @@ std::vector<char> casesDesRondes(const Grille& g, const std::vector<Ronde>& rond
     std::vector<char> marque(g.cases.size(), 0);
     for (const Ronde& e : rondes) {
         if (!e.bienFormee) continue;
-        const bool horiz = e.sens == Sens::Horizontal;
-        const int debut = horiz ? e.c : e.r;
-        for (int k = debut; k <= e.fin; ++k) {
-            const int c = horiz ? k : e.c, r = horiz ? e.r : k;
-            marque[static_cast<std::size_t>(r) * g.largeur + c] = 1;
-        }
+        marque[static_cast<std::size_t>(e.r) * g.largeur + e.c] = 1;
+        for (const auto& [c, r] : e.tour.cases) marque[static_cast<std::size_t>(r) * g.largeur + c] = 1;
+        // Path cells beside a loop's lane, read by the enemy's core after a
+        // shot so that it walks on facing the right way.
+        for (const auto& [c, r] : e.tour.coeurs)
+            if (g.dedans(c, r) && (g.at(c, r) == CODE_CHEMIN_HORIZONTAL || g.at(c, r) == CODE_CHEMIN_VERTICAL))
+                marque[static_cast<std::size_t>(r) * g.largeur + c] = 1;
     }
     return marque;
 }

@@ -17,7 +17,7 @@ constexpr int COTE_MIN_BOULE = 46;
 constexpr int COTE_MAX_BOULE = 70;
 constexpr int PAS_ESPACE = 4;  // pixels between two positions of the reach analysis
 constexpr int HAUTEUR_TROUEE = 3, MURS_AU_DESSUS = 4;
-constexpr int COTE_SPRITE_CASES = 2;  // an enemy's 60-pixel sprite spans two cells
+constexpr int COTE_SPRITE = 60;  // an enemy's sprite
 constexpr int DECALAGE_COEUR = 20, COTE_COEUR = 20;
 
 std::string nomCouleur(int couleur) { return std::string(1, static_cast<char>('A' + couleur)); }
@@ -26,28 +26,12 @@ void ajoute(std::vector<Faute>& f, int c, int r, std::string raison) { f.push_ba
 
 bool codeConnu(std::int32_t v) { return v >= CODE_SOL && v <= CODE_CHEMIN_HORIZONTAL && v != 10; }
 
-// The cells a patrol's sprite passes over.
-void casesSprite(const Ronde& e, int& c0, int& r0, int& c1, int& r1) {
-    c0 = e.c;
-    r0 = e.r;
-    c1 = (e.sens == Sens::Horizontal ? e.fin : e.c) + COTE_SPRITE_CASES - 1;
-    r1 = (e.sens == Sens::Vertical ? e.fin : e.r) + COTE_SPRITE_CASES - 1;
-}
-
-// Every position of an enemy along its patrol, with the row it walks in.
+// Every position of an enemy along its walk (the game's own, marche_rondes.h),
+// with the row it walks in; `pas` keeps one in so many.
 template <class F>
-void pourChaquePosition(const Ronde& e, F f) {
-    const int debut = (e.sens == Sens::Horizontal ? e.c : e.r) * TAILLE_CASE;
-    const int fin = (e.sens == Sens::Horizontal ? e.fin : e.fin) * TAILLE_CASE;
-    for (int p = debut; p <= fin; ++p) {
-        if (e.sens == Sens::Horizontal) {
-            f(p, e.r * TAILLE_CASE, Marche::Droite);
-            if (p >= debut + TAILLE_CASE - 1) f(p, e.r * TAILLE_CASE, Marche::Gauche);
-        } else {
-            f(e.c * TAILLE_CASE, p, Marche::Bas);
-            if (p >= debut + TAILLE_CASE - 1) f(e.c * TAILLE_CASE, p, Marche::Haut);
-        }
-    }
+void pourChaquePosition(const Ronde& e, F f, std::size_t pas = 1) {
+    const auto& p = e.tour.positions;
+    for (std::size_t i = 0; i < p.size(); i += pas) f(p[i].x, p[i].y, p[i].marche);
 }
 
 }  // namespace
@@ -138,16 +122,20 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
             ajoute(f, e.cDefaut, e.rDefaut, "enemy at " + nomCase(e.c, e.r) + ": " + e.defaut);
             continue;
         }
-        int c0, r0, c1, r1;
-        casesSprite(e, c0, r0, c1, r1);
-        if (!g.dedans(c1, r1)) {
-            ajoute(f, e.c, e.r, "the enemy's patrol takes its sprite out of the level");
-            continue;
-        }
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                if (g.at(c, r) == CODE_MUR)
-                    ajoute(f, c, r, "enemy at " + nomCase(e.c, e.r) + " walks into this wall");
+        // The 60-pixel sprite at every position of the walk keeps off the walls.
+        std::vector<std::pair<int, int>> murs;
+        bool dehors = false;
+        pourChaquePosition(e, [&](int x, int y, Marche) {
+            for (int r = y / TAILLE_CASE; r <= (y + COTE_SPRITE - 1) / TAILLE_CASE; ++r)
+                for (int c = x / TAILLE_CASE; c <= (x + COTE_SPRITE - 1) / TAILLE_CASE; ++c) {
+                    if (!g.dedans(c, r)) dehors = true;
+                    else if (g.at(c, r) == CODE_MUR &&
+                             std::find(murs.begin(), murs.end(), std::make_pair(c, r)) == murs.end())
+                        murs.push_back({c, r});
+                }
+        });
+        if (dehors) ajoute(f, e.c, e.r, "the enemy's patrol takes its sprite out of the level");
+        for (const auto& [c, r] : murs) ajoute(f, c, r, "enemy at " + nomCase(e.c, e.r) + " walks into this wall");
     }
     // Every marker and path cell belongs to one patrol: a stray one turns any
     // enemy that walks over it.
@@ -155,8 +143,7 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
     std::vector<int> fois(g.cases.size(), 0);
     for (const Ronde& e : v.rondes) {
         if (!e.bienFormee) continue;
-        const bool h = e.sens == Sens::Horizontal;
-        for (int k = h ? e.c : e.r; k <= e.fin; ++k) ++fois[static_cast<std::size_t>(h ? e.r : k) * g.largeur + (h ? k : e.c)];
+        for (const auto& [c, r] : e.tour.cases) ++fois[static_cast<std::size_t>(r) * g.largeur + c];
     }
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c) {
@@ -339,7 +326,7 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
         bool trouve = false;
         int ct = 0, rt = 0;
         pourChaquePosition(e, [&](int x, int y, Marche m) {
-            if (trouve || ((e.sens == Sens::Horizontal ? x : y) % PAS_PATROUILLE) != 0) return;
+            if (trouve) return;
             const Zone zones[] = {
                 {Marche::Droite, 1, 0, x + 40, x + 200, y - 40, y + 40},
                 {Marche::Gauche, -1, 0, x - 250, x - 30, y - 40, y + 40},
@@ -361,7 +348,7 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
                             }
                         }
             }
-        });
+        }, PAS_PATROUILLE);
         if (trouve)
             ajoute(f, e.c, e.r, "a shot from the enemy patrolling from here can throw the ball into the pit at " +
                                     nomCase(ct, rt) + " however fast the player steers against it");
@@ -382,10 +369,9 @@ void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
         t.c = e.c;
         t.r = e.r;
         if (e.bienFormee) {
-            pourChaquePosition(e, [&](int x, int y, Marche m) {
-                if ((m == Marche::Droite || m == Marche::Bas) && (x % PAS_ESPACE == 0) && (y % PAS_ESPACE == 0))
-                    t.rectangles.push_back({x + DECALAGE_COEUR, y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
-            });
+            pourChaquePosition(e, [&](int x, int y, Marche) {
+                t.rectangles.push_back({x + DECALAGE_COEUR, y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
+            }, PAS_ESPACE);
         }
         t.rectangles.push_back({e.c * TAILLE_CASE + DECALAGE_COEUR, e.r * TAILLE_CASE + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
         cibles.push_back(t);

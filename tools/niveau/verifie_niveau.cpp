@@ -6,6 +6,7 @@
 // Exit status: 0 sound, 1 faults found, 2 unreadable input.
 #include <iostream>
 
+#include "remplissage.h"
 #include "source.h"
 #include "verification.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         const niveau::Attendus attendus;
         const auto v = niveau::verifie(g, attendus, &noms);
         std::cout << niveau::rapport(g, v);
+        std::cout << niveau::rapportRemplissage(niveau::mesureRemplissage(g, attendus, v));
         if (!v.fautes.empty()) {
             std::cout << v.fautes.size() << " fault(s) in " << argv[1] << ":\n";
             for (const auto& f : v.fautes) std::cout << "  " << f.texte() << "\n";

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""Demos in the real game, checked against the simulator.
+
+    demos_sous_xvfb.py FENVORAL FENVORAL_SIM SOURCE_DIR
+
+A game is played in the real window under a private Xvfb, with xdotool keys
+(the title's menu, steering, the credits overlay, the clock, a pause), and
+recorded with --record; the simulator replays the record to the pass the game
+ended at and must reach the state the game wrote with --dump-end, field for
+field. The record is then played back in the window (--play, with and
+without --fast, recorded again): the window's own keys count only after the
+script's last event, and the state at the end is again the simulator's.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine_platform"))
+import window_under_xvfb as xvfb  # noqa: E402
+
+GAME = SIM = SOURCE = None
+
+
+def x(*args):
+    return xvfb.x(*args)
+
+
+class Partie:
+    """One run of the game in the window, from the source folder."""
+
+    def __init__(self, *options):
+        self.err = tempfile.TemporaryFile("w+")
+        self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
+                                     stderr=self.err, text=True,
+                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy"))
+        deadline = time.time() + 30
+        self.window = None
+        while self.window is None and time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proc.pid), "--name",
+                                    "^Fenvoral"], env=dict(os.environ, DISPLAY=xvfb.DISPLAY),
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                self.window = found[0]
+            elif self.proc.poll() is not None:
+                raise AssertionError("the game ended at start: " + self.stderr())
+            else:
+                time.sleep(0.05)
+        assert self.window is not None, "no window of the game"
+        x("xdotool", "windowfocus", "--sync", self.window)
+
+    def key(self, *keys):
+        x("xdotool", "key", "--delay", "60", *keys)
+
+    def hold(self, key, seconds):
+        x("xdotool", "keydown", key)
+        time.sleep(seconds)
+        x("xdotool", "keyup", key)
+
+    def quit(self):
+        self.key("ctrl+q")
+        try:
+            code = self.proc.wait(30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            raise
+        return code, self.stderr()
+
+    def stderr(self):
+        self.err.seek(0)
+        return self.err.read()
+
+    def wait_for_hand_over(self, timeout=300):
+        """Until the game says the script's keys are all posted."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if "le clavier reprend la main" in self.stderr():
+                return
+            assert self.proc.poll() is None, "the game ended during the playback: " + self.stderr()
+            time.sleep(0.1)
+        raise AssertionError("the playback did not end")
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.err.close()
+
+
+def script(path):
+    """The events of a key script, and N of its '# passes N' line."""
+    events, passes = [], None
+    with open(path) as f:
+        for line in f:
+            words = line.split()
+            if line.startswith("# passes "):
+                passes = int(words[2])
+            elif words and not words[0].startswith("#"):
+                events.append((int(words[0]), words[1], words[2]))
+    return events, passes
+
+
+def sim_state(keys, passes):
+    out = subprocess.run([SIM, "--title", "--keys", keys, "--frames", str(passes), "--dump", str(passes - 1)],
+                         cwd=SOURCE, capture_output=True, text=True, timeout=300)
+    assert out.returncode == 0, out.stderr
+    return json.loads(out.stdout)
+
+
+class Demos(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.mkdtemp(prefix="demos-")
+        cls.record = os.path.join(cls.dir, "partie.keys")
+        cls.end = os.path.join(cls.dir, "fin.json")
+        # The scripted game, recorded once for every case.
+        p = Partie("--record", cls.record, "--dump-end", cls.end)
+        try:
+            time.sleep(1.5)            # the title's veil lifts
+            p.key("Down", "Up", "Return")  # the menu: down, back up to "Jouer", chosen
+            time.sleep(1.0)
+            p.hold("Right", 0.8)
+            p.hold("Down", 0.5)
+            p.key("p")                 # paused: no pass runs
+            time.sleep(0.5)
+            p.key("p")
+            p.key("space")             # the credits overlay, opened and closed
+            time.sleep(0.6)
+            p.key("Right", "space")
+            time.sleep(0.3)
+            p.hold("t", 0.3)           # the clock
+            p.hold("Left", 0.4)
+            time.sleep(0.3)
+            cls.code, cls.err = p.quit()
+        finally:
+            p.kill()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.dir, ignore_errors=True)
+
+    def test_the_record_replayed_by_the_simulator_reaches_the_game_s_end(self):
+        self.assertEqual(self.code, 0, self.err)
+        events, passes = script(self.record)
+        self.assertIsNotNone(passes, "no last line")
+        self.assertIn("return", [k for _, e, k in events if e == "down"])
+        self.assertIn("space", [k for _, e, k in events if e == "down"])
+        self.assertIn("right", [k for _, e, k in events if e == "down"])
+        self.assertEqual(events, sorted(events, key=lambda e: e[0]))
+        with open(self.end) as f:
+            game = json.loads(f.read())
+        self.assertEqual(game["pass"], passes - 1)
+        self.assertGreater(game["secondes"], 0, "seconds of play ran")
+        self.assertEqual(sim_state(self.record, passes), game)
+
+    def play_back(self, *options, live_key=None):
+        """Plays the record back (recording it again), waits until its last
+        event is well past, and quits. Returns the new record and the state."""
+        again = os.path.join(self.dir, "encore%d.keys" % len(os.listdir(self.dir)))
+        end = again + ".json"
+        p = Partie("--play", self.record, "--record", again, "--dump-end", end, *options)
+        try:
+            if live_key:
+                time.sleep(1.0)
+                p.hold(live_key, 0.5)  # during the playback: dropped
+            p.wait_for_hand_over()
+            time.sleep(0.5)
+            code, err = p.quit()
+        finally:
+            p.kill()
+        self.assertEqual(code, 0, err)
+        with open(end) as f:
+            return script(again), json.loads(f.read())
+
+    def check_played_back(self, played, state):
+        events, _ = script(self.record)
+        again, passes_again = played
+        last = events[-1][0]
+        # The script's events, at their passes; what the window sent counts
+        # only after the last of them.
+        self.assertEqual([e for e in again if e[0] <= last], events)
+        self.assertGreater(passes_again, last)
+        self.assertEqual(state["pass"], passes_again - 1)
+        self.assertEqual(sim_state(played_file(self.dir, state), passes_again), state)
+
+    def test_playback_in_the_window_drops_its_keys_then_hands_over(self):
+        played, state = self.play_back(live_key="Left")
+        self.check_played_back(played, state)
+
+    def test_playback_with_fast_reaches_the_same_state(self):
+        played, state = self.play_back("--fast")
+        self.check_played_back(played, state)
+
+    def test_a_bad_script_is_refused_with_its_line(self):
+        bad = os.path.join(self.dir, "mauvais.keys")
+        with open(bad, "w") as f:
+            f.write("0 down return\n12 push left\n")
+        out = subprocess.run([GAME, "--play", bad], cwd=SOURCE, capture_output=True, text=True, timeout=30)
+        self.assertEqual(out.returncode, 2)
+        self.assertIn("mauvais.keys:2: event 'push' is not down, up or repeat", out.stderr)
+
+    def test_a_record_that_cannot_be_written_is_refused_before_the_game(self):
+        out = subprocess.run([GAME, "--record", os.path.join(self.dir, "absent", "x.keys")], cwd=SOURCE,
+                             capture_output=True, text=True, timeout=30)
+        self.assertEqual(out.returncode, 2)
+        self.assertIn("absent/x.keys: cannot write", out.stderr)
+
+
+def played_file(directory, state):
+    # The record written beside the state's file (encoreN.keys + ".json").
+    for name in os.listdir(directory):
+        path = os.path.join(directory, name)
+        if name.endswith(".keys.json"):
+            with open(path) as f:
+                if json.loads(f.read()) == state:
+                    return path[:-len(".json")]
+    raise AssertionError("no record beside the state")
+
+
+if __name__ == "__main__":
+    GAME, SIM, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+    server, xvfb.DISPLAY = xvfb.start_xvfb()
+    try:
+        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    finally:
+        server.terminate()
+        server.wait()
+    sys.exit(0 if result.wasSuccessful() else 1)
