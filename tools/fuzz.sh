@@ -20,7 +20,8 @@ sanitizer_env
 # libFuzzer prints its own reports; the log files are for the test suite.
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-out=build-asan/fuzz
+# Absolute: a harness may change its working folder (sim_options does).
+out=$PWD/build-asan/fuzz
 mkdir -p "$out/crashes" "$out/logs"
 pids=() names=()
 for harness in build-asan/tests/fuzz/fuzz_*; do
@@ -28,7 +29,7 @@ for harness in build-asan/tests/fuzz/fuzz_*; do
   name=${harness##*/fuzz_}
   mkdir -p "$out/corpus/$name"
   "$harness" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 \
-             -artifact_prefix="$out/crashes/${name}_" "$out/corpus/$name" "build-asan/tests/fuzz/graines/$name" \
+             -artifact_prefix="$out/crashes/${name}_" "$out/corpus/$name" "$PWD/build-asan/tests/fuzz/graines/$name" \
              >"$out/logs/$name.log" 2>&1 &
   pids+=($!) names+=("$name")
 done

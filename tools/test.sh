@@ -21,12 +21,12 @@ echo "== ASan and UBSan: the whole suite and the fuzzing harnesses"
 rm -rf "$reports"
 sanitizer_env
 status=0
-configure_sanitized build-asan address -DFENVORAL_WERROR=ON
+configure_sanitized build-asan address
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900) || status=1
 
 echo "== TSan: the threaded parts"
-configure_sanitized build-tsan thread -DFENVORAL_WERROR=ON
+configure_sanitized build-tsan thread
 cmake --build build-tsan -j"$jobs" --target tests_threads
 (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads) || status=1
 

@@ -1,6 +1,7 @@
 # Sourced by tools/test.sh and tools/fuzz.sh: the sanitizer build folders and
 # the settings their programs run under. Each build gets -O1: the sanitizers
-# cost enough without the optimiser's time on top.
+# cost enough without the optimiser's time on top. Warnings are errors, as in
+# the test command's main build.
 #   configure_sanitized FOLDER address|thread [more cmake options]
 # With clang, the address build also builds the fuzzing harnesses.
 
@@ -17,7 +18,8 @@ configure_sanitized() {
   fi
   cmake -S . -B "$folder" "${compilers[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-        -DFENVORAL_TESTS=ON -DFENVORAL_SANITIZE="$kind" -DFENVORAL_FUZZ=$fuzz "$@" >/dev/null
+        -DFENVORAL_TESTS=ON -DFENVORAL_SANITIZE="$kind" -DFENVORAL_FUZZ=$fuzz -DFENVORAL_WERROR=ON \
+        "$@" >/dev/null
 }
 
 # Reports go to files under build-reports/ as well as failing the program:
