@@ -23,7 +23,10 @@ sanitizer_env
 status=0
 configure_sanitized build-asan address
 cmake --build build-asan -j"$jobs"
-(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900) || status=1
+# Not the demos in the window: they compare the game's state with the
+# simulator's, and a game slowed down this much skips drawn frames, which
+# the credits count (one portrait loaded per drawn frame).
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900 -E '^demos_sous_xvfb$') || status=1
 
 echo "== TSan: the threaded parts"
 configure_sanitized build-tsan thread
