@@ -106,5 +106,5 @@ int main(int argc, char** argv)
     }
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
-    return TermineDemo(options, WinMain());
+    return TermineDemo(options, LanceJeu(nullptr));
 }
