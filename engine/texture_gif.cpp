@@ -51,8 +51,7 @@ bool readDescriptor(GifFileType* gif) {
     if (DGifGetImageDesc(gif) != GIF_OK) return false;
     const GifImageDesc& desc = gif->Image;
     return desc.Width > 0 && desc.Height > 0 &&
-           pictureSizeAllowed(static_cast<std::uint32_t>(desc.Width),
-                              static_cast<std::uint32_t>(desc.Height));
+           pictureSizeAllowed(static_cast<std::uint32_t>(desc.Width), static_cast<std::uint32_t>(desc.Height));
 }
 
 bool skipPixels(GifFileType* gif) {
@@ -72,8 +71,7 @@ bool decodePicture(GifFileType* gif, int transparent, DecodedPicture& out) {
     if (!map) return false;
     std::vector<GifPixelType> indices(static_cast<std::size_t>(desc.Width) * desc.Height);
     auto readRow = [&](int row) {
-        return DGifGetLine(gif, indices.data() + static_cast<std::size_t>(row) * desc.Width,
-                           desc.Width) == GIF_OK;
+        return DGifGetLine(gif, indices.data() + static_cast<std::size_t>(row) * desc.Width, desc.Width) == GIF_OK;
     };
     if (desc.Interlace) {
         const int starts[4] = {0, 4, 2, 1}, steps[4] = {8, 8, 4, 2};
@@ -96,8 +94,7 @@ bool decodePicture(GifFileType* gif, int transparent, DecodedPicture& out) {
             const int alpha = index == transparent ? 0 : 255;
             Color c(0, 0, 0, alpha);  // an index past the colour map shows black
             if (index < map->ColorCount)
-                c = Color(map->Colors[index].Red, map->Colors[index].Green,
-                          map->Colors[index].Blue, alpha);
+                c = Color(map->Colors[index].Red, map->Colors[index].Green, map->Colors[index].Blue, alpha);
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = c;
         }
     }
@@ -112,8 +109,7 @@ bool decodeGif(const char* path, DecodedPicture& out) {
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path, &error));
     if (!gif) return false;
     if (gif->SWidth <= 0 || gif->SHeight <= 0 ||
-        !pictureSizeAllowed(static_cast<std::uint32_t>(gif->SWidth),
-                            static_cast<std::uint32_t>(gif->SHeight)))
+        !pictureSizeAllowed(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight)))
         return false;
 
     DecodedPicture picture;
@@ -134,8 +130,7 @@ bool decodeGif(const char* path, DecodedPicture& out) {
                 if (!skipPixels(gif.get())) return false;
                 continue;
             }
-            picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height,
-                                  Color(0u));
+            picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, Color(0u));
             if (!decodePicture(gif.get(), transparent, picture)) return false;
             decoded = true;
         } else {

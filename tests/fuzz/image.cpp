@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tessil::Texture texture;
     try {
         texture.loadPixels(chemin.c_str(), tessil::Color(0u));
-    } catch (const tessil::LoadError&) {
-    }
+    } catch (const tessil::LoadError&) {}
     return 0;
 }

@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: niveau::analyseTuiles(texte, "tuiles.tsv"); break;
         default: niveau::compteNoms(texte, "noms.txt"); break;
         }
-    } catch (const niveau::ErreurNiveau&) {
-    }
+    } catch (const niveau::ErreurNiveau&) {}
     return 0;
 }

@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int largeur = 1 + data[0] % 48, hauteur = 1 + data[1] % 24;
     niveau::Grille g(largeur, hauteur);
     // Cell codes 0..39 cover every code the game knows and a few it does not.
-    for (std::size_t i = 0; i < g.cases.size(); ++i)
-        g.cases[i] = 2 + i < size ? data[2 + i] % 40 : 0;
+    for (std::size_t i = 0; i < g.cases.size(); ++i) g.cases[i] = 2 + i < size ? data[2 + i] % 40 : 0;
     niveau::Attendus attendus;
     attendus.largeur = largeur;
     attendus.hauteur = hauteur;
