@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     attendus.largeur = largeur;
     attendus.hauteur = hauteur;
     attendus.reprises = {{32 * (largeur / 2) + 16, 32 * (hauteur / 2) + 16}};
-    const std::array<int, niveau::NB_TYPES_ENNEMIS> noms = {1, 1, 1};
+    const std::array<int, NB_TYPES_ENNEMIS> noms = {1, 1, 1};
     const niveau::Verification v = niveau::verifie(g, attendus, &noms);
     const std::string rapport = niveau::rapport(g, v);
     for (const niveau::Faute& f : v.fautes) (void)f.texte();
