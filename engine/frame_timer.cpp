@@ -28,9 +28,10 @@ void FrameTimer::start(Clock& clock) {
     // A fresh schedule too, so that a program starting the engine again (a
     // test, a simulator running several games) gets the first run's timing.
     // The pacing choice is the program's, made before the engine starts.
-    const bool keepUnpaced = unpaced;
+    const bool keepUnpaced = unpaced, keepDrawsEveryPass = drawsEveryPass;
     *this = FrameTimer();
     unpaced = keepUnpaced;
+    drawsEveryPass = keepDrawsEveryPass;
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();
@@ -57,7 +58,7 @@ void FrameTimer::waitForSlot(std::int64_t slot, std::int64_t period) const {
 }
 
 bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
-                          const std::atomic<bool>& pausedFlag, PresentFn present) {
+                          const std::atomic<bool>& pausedFlag, PresentFn present, PresentFn whilePaused) {
     if (!frameSkipped && present != nullptr) present();
 
     if (fps <= 0 || clock_ == nullptr) {
@@ -68,7 +69,10 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
     const std::int64_t period = kMicrosPerSecond / fps;
 
     if (pausedFlag) {
-        while (pausedFlag) clock_->sleepMicros(kPausePollMicros);
+        while (pausedFlag) {
+            if (whilePaused != nullptr) whilePaused();
+            clock_->sleepMicros(kPausePollMicros);
+        }
         skipRun = kResync;
     }
 
@@ -94,7 +98,7 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
         waitForSlot(static_cast<std::int64_t>(now) + 1, period);
 
     if (now > nextFrame) {
-        if (skipRun >= maxSkip) {
+        if (skipRun >= maxSkip || drawsEveryPass) {
             skipRun = 0;
             nextFrame = now;
             frameSkipped = false;
@@ -111,7 +115,8 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 }
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
-    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
+    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame,
+                                       [] { platform().whilePaused(); });
     const std::uint32_t pass = passNumber++;
     platform().passEnded(pass);
     keyFeedPassEnded(pass);
@@ -124,5 +129,7 @@ std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
 void setPassListener(PassListener listener) { passListener = listener; }
 
 void setUnpaced(bool on) { frameTimer.unpaced = on; }
+
+void setDrawsEveryPass(bool on) { frameTimer.drawsEveryPass = on; }
 
 }  // namespace tessil

@@ -19,6 +19,8 @@ struct OptionsLancement {
     std::vector<tessil::ScriptedKey> touchesPartie;  // its events, read with the line
     bool rapide = false;                     // --fast: no waiting for the frame slots
     std::string etatFinal;                   // --dump-end FILE: the state at the end
+    int facteur = 0;          // --scale N: the window's whole factor for this run (0: the settings')
+    bool pleinEcran = false;  // --fullscreen: start full screen
 };
 
 enum class IssueLigne {

@@ -1,10 +1,11 @@
-// The program's entry point: the command line, then the game. Exit code 0
+// The program's entry point: the command line, the player's settings, then
+// the game. Exit code 0
 // after a normal end (and after --help or --version), 1 after the error
 // message of a failure, 2 for a refused command line.
 //
 // Demos are set up here, around the game and outside its rules: the keyboard's
 // feed records or plays the key events (engine/key_feed.h), the frame timer
-// stops waiting with --fast, and --dump-end keeps the simulator's dump line of
+// stops waiting with --fast and skips no drawing while a demo runs, and --dump-end keeps the simulator's dump line of
 // every pass so that the last one is written when the game ends.
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/window.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
+#include "game/reglages_joueur.h"
 #include "sim/champs.h"
 #include "sim/sons.h"
 
@@ -63,6 +65,10 @@ bool PrepareDemo(const OptionsLancement& options)
         scriptEnCours = true;
     }
     tessil::setUnpaced(options.rapide);
+    // A recorded or played game draws every pass, late or not: the drawn
+    // frames change the game a little (the credits load a portrait each), and
+    // a demo must be the simulator's game pass for pass.
+    tessil::setDrawsEveryPass(!options.enregistrement.empty() || !options.partie.empty());
     if (!options.etatFinal.empty())
         sim::EcouteSons();
     if (!options.etatFinal.empty() || !options.partie.empty())
@@ -104,6 +110,7 @@ int main(int argc, char** argv)
     case IssueLigne::Jouer:
         break;
     }
+    PrepareReglagesJoueur(options);
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));

@@ -38,19 +38,7 @@ class Partie:
         self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
                                      env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy"))
-        deadline = time.time() + 30
-        self.window = None
-        while self.window is None and time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proc.pid), "--name",
-                                    "^Fenvoral"], env=dict(os.environ, DISPLAY=xvfb.DISPLAY),
-                                   capture_output=True, text=True).stdout.split()
-            if found:
-                self.window = found[0]
-            elif self.proc.poll() is not None:
-                raise AssertionError("the game ended at start: " + self.stderr())
-            else:
-                time.sleep(0.05)
-        assert self.window is not None, "no window of the game"
+        self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)
 
     def key(self, *keys):
@@ -155,7 +143,10 @@ class Demos(unittest.TestCase):
         with open(self.end) as f:
             game = json.loads(f.read())
         self.assertEqual(game["pass"], passes - 1)
-        self.assertGreater(game["secondes"], 0, "seconds of play ran")
+        # Passes of play ran (the play clock counts them): how many depends on
+        # how fast the loaded machine drew, since a demo draws every pass.
+        played = ((game["heures"] * 60 + game["minutes"]) * 60 + game["secondes"]) * 60 + game["trames"]
+        self.assertGreater(played, 0, "passes of play ran")
         self.assertEqual(sim_state(self.record, passes), game)
 
     def play_back(self, *options, live_key=None):

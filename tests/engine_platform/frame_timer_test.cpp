@@ -169,6 +169,28 @@ TEST_F(FrameTimerTest, NoSkipAllowanceNeverSkips) {
     }
 }
 
+// Demos draw every pass: the stalls that skip drawings above draw here, the
+// schedule moving on from the late frame, and a frame on time still waits.
+TEST_F(FrameTimerTest, DrawingEveryPassResynchronisesInsteadOfSkipping) {
+    timer.drawsEveryPass = true;
+    timer.start(clock);
+    ASSERT_TRUE(timer.drawsEveryPass) << "kept across a start, as the pacing choice is";
+    settle();
+    const std::int64_t lateBy[] = {3 * P, 3 * P / 2, P + 1, 100 * P};
+    for (std::int64_t late : lateBy) {
+        SCOPED_TRACE(late);
+        const int before = presents;
+        clock.now += late;
+        const std::int64_t lateAt = clock.now;
+        EXPECT_FALSE(end());
+        EXPECT_EQ(clock.now, lateAt) << "a late frame never waits";
+        EXPECT_EQ(timer.nextFrame, slotNow());
+        EXPECT_FALSE(end());
+        EXPECT_EQ(presents, before + 2);
+        EXPECT_EQ(clock.now % P, 0) << "back on the slots";
+    }
+}
+
 TEST_F(FrameTimerTest, PauseHoldsUntilClearedThenResynchronises) {
     settle();
     clock.sleeps = 0;
@@ -183,6 +205,26 @@ TEST_F(FrameTimerTest, PauseHoldsUntilClearedThenResynchronises) {
     EXPECT_GE(clock.now, pausedAt + pauseLength);
     EXPECT_EQ(clock.sleeps, 10);
     EXPECT_EQ(clock.slept, 10 * FrameTimer::kPausePollMicros);
+}
+
+int shownWhilePaused = 0;
+void countShownWhilePaused() { ++shownWhilePaused; }
+
+TEST_F(FrameTimerTest, TheHeldFrameIsShownAgainAtEachCheckOfThePause) {
+    settle();
+    const std::int64_t pausedAt = clock.now;
+    shownWhilePaused = 0;
+    presents = 0;
+    paused = true;
+    clock.afterSleep = [&] {
+        if (clock.now - pausedAt >= 1000000) paused = false;
+    };
+    EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
+    EXPECT_EQ(shownWhilePaused, 5);  // one per 200 ms check, from the first
+    EXPECT_EQ(presents, 1);          // the frame drawn before the pause, once
+    // Unpaused, nothing is shown again.
+    EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
+    EXPECT_EQ(shownWhilePaused, 5);
 }
 
 TEST_F(FrameTimerTest, ShortPauseResynchronisesInsteadOfSkipping) {
