@@ -71,8 +71,12 @@ TEST(FrameScaling, SharpScalingIsFlatInsideAndSmoothOverOnePixelAtAnEdge) {
             const std::uint32_t v = out[y * ow + x];
             ASSERT_EQ(v & 0xFF, (v >> 8) & 0xFF);  // grey stays grey
             if (v != 0 && v != 0xFFFFFF) ++grey;
-            if (x < layout.x + layout.width / 2 - 2) ASSERT_EQ(v, 0u) << x;
-            if (x > layout.x + layout.width / 2 + 1) ASSERT_EQ(v, 0xFFFFFFu) << x;
+            if (x < layout.x + layout.width / 2 - 2) {
+                ASSERT_EQ(v, 0u) << x;
+            }
+            if (x > layout.x + layout.width / 2 + 1) {
+                ASSERT_EQ(v, 0xFFFFFFu) << x;
+            }
         }
         EXPECT_LE(grey, 1) << "row " << y;
         for (int x = 0; x < layout.x; ++x) ASSERT_EQ(out[y * ow + x], kUntouched);
