@@ -120,6 +120,8 @@ std::string TexteAide(const char* programme)
             gauche += "  ";
         texte += gauche + option.aide + "\n";
     }
+    texte += "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
+             "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
     return texte;
 }
 

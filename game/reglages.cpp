@@ -1,14 +1,13 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "engine/file_replace.h"
+#include "engine/user_files.h"
 
 namespace {
 
@@ -111,26 +110,9 @@ tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapp
     return lecture.reglages;
 }
 
-namespace {
-
-// Makes every missing folder of `dossier`.
-bool CreeDossiers(const std::string& dossier) {
-    for (std::size_t barre = dossier.find('/', 1);; barre = dossier.find('/', barre + 1)) {
-        const std::string partie = dossier.substr(0, barre);
-        if (mkdir(partie.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        if (barre == std::string::npos) return true;
-    }
-}
-
-}  // namespace
-
+// The folders are made, for the player alone, on the first write.
 bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& reglages, std::string& erreur) {
-    const std::size_t barre = chemin.rfind('/');
-    if (barre != std::string::npos && barre > 0 && !CreeDossiers(chemin.substr(0, barre))) {
-        erreur = chemin.substr(0, barre) + " : " + std::strerror(errno);
-        return false;
-    }
-    return tessil::replaceFile(chemin, TexteReglages(reglages), erreur);
+    return tessil::writeUserFile(chemin, TexteReglages(reglages), erreur);
 }
 
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {

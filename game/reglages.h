@@ -39,8 +39,8 @@ std::string TexteReglages(const tessil::PlayerSettings& reglages);
 // cannot be read is reported and gives the defaults too.
 tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport);
 
-// Writes the file (making its folder if needed) through a scratch file and
-// a rename (engine/file_replace.h).
+// Writes the file (making its folder if needed, for the player alone) through
+// a scratch file and a rename (engine/user_files.h).
 // False with `erreur` saying why when it could not.
 bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& reglages, std::string& erreur);
 
