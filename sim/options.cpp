@@ -174,8 +174,12 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.titre = true;
         } else if (option == "--keys") {
             std::string nom;
-            if (!suivant(nom) || !LisFichierScript(nom, options.touches, erreur))
+            if (!suivant(nom))
                 return false;
+            if (!LisFichierScript(nom, options.touches, erreur)) {
+                erreur = "--keys " + erreur;
+                return false;
+            }
         } else if (option == "--set") {
             std::string v;
             if (!suivant(v))
@@ -210,6 +214,15 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.cliches.push_back(c);
         } else {
             erreur = "unknown argument '" + std::string(argv[i]) + "'";
+            return false;
+        }
+    }
+    // Only once every argument is known: --frames may come after --shot.
+    for (const Cliche& c : options.cliches) {
+        if (c.passe >= options.passes) {
+            erreur = "--shot " + std::to_string(c.passe) + ":" + c.fichier + ": pass " + std::to_string(c.passe) +
+                     " is not run, --frames " + std::to_string(options.passes) + " runs passes " +
+                     (options.passes == 0 ? std::string("none") : "0.." + std::to_string(options.passes - 1));
             return false;
         }
     }
