@@ -126,4 +126,13 @@ void FrameScaler::scale(const std::uint32_t* frame, int frameWidth, int frameHei
     }
 }
 
+void FrameScaler::scaleRows(const std::uint32_t* frame, int frameWidth, int frameHeight, const FrameLayout& layout,
+                            std::uint32_t* out, int outputWidth, int top, int bottom, int stride) {
+    // The band as an output of its own, with the layout moved up by its top.
+    FrameLayout band = layout;
+    band.y -= top;
+    scale(frame, frameWidth, frameHeight, band, out + static_cast<std::ptrdiff_t>(top) * stride, outputWidth,
+          bottom - top, stride);
+}
+
 }  // namespace tessil

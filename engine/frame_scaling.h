@@ -23,6 +23,10 @@ public:
     // scaling as nearest to layout.factor then a bilinear reduction.
     void scale(const std::uint32_t* frame, int frameWidth, int frameHeight, const FrameLayout& layout,
                std::uint32_t* out, int outputWidth, int outputHeight, int stride);
+    // Only the output's rows top to bottom - 1, the same pixels as scale():
+    // a band of the output, so that it can be shown while the next is made.
+    void scaleRows(const std::uint32_t* frame, int frameWidth, int frameHeight, const FrameLayout& layout,
+                   std::uint32_t* out, int outputWidth, int top, int bottom, int stride);
 
 private:
     struct Tap {

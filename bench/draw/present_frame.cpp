@@ -1,7 +1,7 @@
 // The presentation measured with the platform's own pieces: the engine's
 // FramePresenter holds the frame (a cleared one: what it holds does not change
 // what copying it costs), then either it is read back, scaled by FrameScaler
-// and put by X11Output, or FramePresenter::present blits it over the window's
+// and put by X11Output (the whole image once, then the frame's rectangle), or FramePresenter::present blits it over the window's
 // back buffer. The swap that the OpenGL way ends with is left untimed, as in
 // the drawing figures.
 #include "present_frame.h"
@@ -53,8 +53,15 @@ double presentMillis(int width, int height, Presentation way) {
                 bool fresh = false;
                 std::uint32_t* pixels = x11.pixels(width, height, stride, fresh);
                 if (!pixels) throw std::runtime_error("no shared image");
-                scaler.scale(frame.data(), WIDTH, HEIGHT, layout, pixels, width, height, stride);
-                x11.show();
+                // As in the game: the bars once, then only the frame's rectangle, band by band.
+                if (fresh) {
+                    scaler.scale(frame.data(), WIDTH, HEIGHT, layout, pixels, width, height, stride);
+                    x11.show();
+                    return;
+                }
+                x11.show(layout.x, layout.y, layout.width, layout.height, [&](int top, int bottom) {
+                    scaler.scaleRows(frame.data(), WIDTH, HEIGHT, layout, pixels, width, top, bottom, stride);
+                });
             },
             [] {});
     } else {

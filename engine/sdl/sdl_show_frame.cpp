@@ -61,6 +61,7 @@ std::vector<std::uint32_t> heldFrame;  // the last frame drawn, as read back
 std::vector<std::uint32_t> withLabels;
 FrameScaler scaler;
 FrameLayout lastLayout;
+std::uint32_t lastExposures = 0;
 
 void placeLabel(FramePresenter::Label which, LabelPicture picture, int top) {
     PlacedLabel& label = labels[which];
@@ -124,8 +125,20 @@ void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout
             std::fill(line, line + output.width, 0u);
         }
     lastLayout = layout;
-    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height, stride);
-    x11.show();
+    const std::uint32_t* frame = framePixelsWithLabels();
+    // The bars only when the screen may not hold them: the rest of the time
+    // the frame's rectangle is all that changes (at 3840 x 2160 the bars are
+    // over 40 % of the pixels), scaled and put band by band.
+    const bool exposed = output.exposures != lastExposures;
+    lastExposures = output.exposures;
+    if (fresh || moved || exposed) {
+        scaler.scale(frame, frameWidth, frameHeight, layout, pixels, output.width, output.height, stride);
+        x11.show();
+        return;
+    }
+    x11.show(layout.x, layout.y, layout.width, layout.height, [&](int top, int bottom) {
+        scaler.scaleRows(frame, frameWidth, frameHeight, layout, pixels, output.width, top, bottom, stride);
+    });
 }
 
 void show(bool newFrame) {

@@ -14,18 +14,20 @@ namespace tessil::sdl {
 // and then runs its event loop until the process ends. Returns once the window
 // exists (true) or could not be made (false, with `failure`); never waits
 // longer than a few seconds for a thread that does not answer.
-bool startWindowThread(const char* title, int width, int height, bool doubleBuffered,
-                       std::string& failure);
+bool startWindowThread(const char* title, int width, int height, bool doubleBuffered, std::string& failure);
 
 // The window, once startWindowThread has returned true.
 SDL_Window* window();
 
 // What a frame is shown in: the drawable's size in pixels, and whether the
-// window fills the screen. Kept up to date by the message thread.
+// window fills the screen, and how many times the window system has asked
+// for its pixels again (uncovered, mapped): the bars around the frame are put
+// again then. Kept up to date by the message thread.
 struct WindowOutput {
     int width = 0;
     int height = 0;
     bool fullScreen = false;
+    std::uint32_t exposures = 0;
 };
 WindowOutput windowOutput();
 

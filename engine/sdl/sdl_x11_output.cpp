@@ -10,6 +10,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -147,15 +148,37 @@ std::uint32_t* X11Output::pixels(int width, int height, int& stride, bool& fresh
     return reinterpret_cast<std::uint32_t*>(s.image->data);
 }
 
-void X11Output::show() {
+void X11Output::show() { show(0, 0, state_->width, state_->height); }
+
+namespace {
+
+constexpr int kBands = 8;
+
+}  // namespace
+
+void X11Output::show(int x, int y, int width, int height) {
+    show(x, y, width, height, [](int, int) {});
+}
+
+void X11Output::show(int x, int y, int width, int height, const std::function<void(int, int)>& fill) {
     State& s = *state_;
     if (s.image == nullptr) return;
-    if (s.shm)
-        XShmPutImage(s.display, s.window, s.gc, s.image, 0, 0, 0, 0, static_cast<unsigned>(s.width),
-                     static_cast<unsigned>(s.height), False);
-    else
-        XPutImage(s.display, s.window, s.gc, s.image, 0, 0, 0, 0, static_cast<unsigned>(s.width),
-                  static_cast<unsigned>(s.height));
+    // Within the image: a rectangle outside it is not put at all.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, s.width), y1 = std::min(y + height, s.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    const auto w = static_cast<unsigned>(x1 - x0);
+    const int band = (y1 - y0 + kBands - 1) / kBands;
+    for (int top = y0; top < y1; top += band) {
+        const int bottom = std::min(top + band, y1);
+        fill(top, bottom);
+        const auto h = static_cast<unsigned>(bottom - top);
+        if (s.shm)
+            XShmPutImage(s.display, s.window, s.gc, s.image, x0, top, x0, top, w, h, False);
+        else
+            XPutImage(s.display, s.window, s.gc, s.image, x0, top, x0, top, w, h);
+        XFlush(s.display);
+    }
     // The image is written again for the next frame: the server must be done with it.
     XSync(s.display, False);
 }

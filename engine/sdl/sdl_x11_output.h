@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tessil::sdl {
@@ -26,8 +27,16 @@ public:
     // rows of `stride` words, the top row first), black when `fresh` (a new
     // size). Null when no image can be made.
     std::uint32_t* pixels(int width, int height, int& stride, bool& fresh);
-    // Puts them in the window and waits until the server has them.
+    // Puts them in the window and waits until the server has them: all of
+    // them, or only the rectangle at x, y of width x height (the frame, when
+    // the bars around it are already on the screen).
     void show();
+    void show(int x, int y, int width, int height);
+    // The same rectangle filled and put in bands of rows: `fill(top, bottom)`
+    // writes the image's rows top to bottom - 1, and the server copies each
+    // band while the next is filled (a band just written is still in the
+    // cache when the server reads it).
+    void show(int x, int y, int width, int height, const std::function<void(int, int)>& fill);
 
 private:
     struct State;

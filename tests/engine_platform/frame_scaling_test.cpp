@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -80,6 +81,32 @@ TEST(FrameScaling, SharpScalingIsFlatInsideAndSmoothOverOnePixelAtAnEdge) {
         }
         EXPECT_LE(grey, 1) << "row " << y;
         for (int x = 0; x < layout.x; ++x) ASSERT_EQ(out[y * ow + x], kUntouched);
+    }
+}
+
+TEST(FrameScaling, BandsOfRowsGiveTheSamePixelsAsTheWholeOutput) {
+    // A frame with every pixel different, so that a band that took another
+    // frame row or column, or wrote outside its rows, shows.
+    const int fw = 12, fh = 8;
+    std::vector<std::uint32_t> frame(fw * fh);
+    for (int i = 0; i < fw * fh; ++i) frame[i] = 0xFF000000u | std::uint32_t(i) * 0x10203u;
+    struct Case {
+        int ow, oh;
+        bool fullScreen;
+        int band;  // rows per band: not a multiple of the factor, so bands start inside blocks
+    } cases[] = {{41, 29, false, 5}, {41, 29, false, 1}, {50, 17, true, 4}, {50, 17, true, 7}, {30, 24, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ow << " x " << c.oh << " band " << c.band);
+        const FrameLayout layout = tessil::layOutFrame(fw, fh, c.ow, c.oh, c.fullScreen);
+        const int stride = c.ow + 2;
+        std::vector<std::uint32_t> whole(static_cast<std::size_t>(stride) * c.oh, kUntouched);
+        FrameScaler().scale(frame.data(), fw, fh, layout, whole.data(), c.ow, c.oh, stride);
+        std::vector<std::uint32_t> banded(whole.size(), kUntouched);
+        FrameScaler scaler;  // one scaler for every band, as the window uses it
+        for (int top = 0; top < c.oh; top += c.band)
+            scaler.scaleRows(frame.data(), fw, fh, layout, banded.data(), c.ow, top, std::min(top + c.band, c.oh),
+                             stride);
+        EXPECT_EQ(banded, whole);
     }
 }
 
