@@ -1,7 +1,7 @@
 /* Preloaded into the game by the play benchmark (LD_PRELOAD): counts every
  * heap allocation of the whole process (the game, SDL, Mesa and its
  * rasteriser threads) and, at each frame shown (SDL_GL_SwapWindow, or
- * XShmPutImage where the platform puts the picture itself), notes the count
+ * XShmPutImage where the platform puts the picture itself, in bands), notes the count
  * and the time, so the benchmark can tell allocations per drawn frame once play
  * has settled. At exit it writes, to the file ALLOC_COUNT_FILE names:
  *   swaps=N allocations=N from_swap=K steady_swaps=S steady_allocations=A
@@ -88,7 +88,13 @@ int XShmPutImage(void* display, unsigned long drawable, void* gc, void* image, i
     static PutFn real;
     if (!real) real = (PutFn)dlsym(RTLD_NEXT, "XShmPutImage");
     const int done = real(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height, sendEvent);
-    if (!swapping) shown();
+    /* The platform puts a frame in bands of rows going down: a band that
+     * starts no lower than the last one begins the next frame. */
+    static int lastTop = -1;
+    if (!swapping) {
+        if (lastTop < 0 || srcY <= lastTop) shown();
+        lastTop = srcY;
+    }
     return done;
 }
 
