@@ -1,7 +1,8 @@
 // Play benchmark: the real game in a window under this benchmark's own Xvfb,
 // playing route.keys (the title, then 1,800 passes of play through the part
 // of the level near the start where most soldiers come on screen) at 60
-// passes a second, once with Mesa's default rasteriser threads and once with
+// passes a second, once with LP_NUM_THREADS unset (the rasteriser threads
+// the game chooses itself, engine/sdl/sdl_platform.cpp) and once with
 // LP_NUM_THREADS=2. The game reports its frames (engine/frame_stats.h), a
 // preloaded counter its allocations and swaps (alloc_count.c); the process's
 // CPU time and peak memory come from the system when it ends. Once the game
@@ -200,7 +201,7 @@ int main() {
         const std::string scratch = scratchTemplate;
         const bench::Xvfb server("1280x1024x24");
         const Run standard = play(server.display(), false, scratch);
-        print("Mesa's default threads", standard);
+        print("LP_NUM_THREADS unset", standard);
         const Run two = play(server.display(), true, scratch);
         print("LP_NUM_THREADS=2", two);
         for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
