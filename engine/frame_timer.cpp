@@ -28,9 +28,10 @@ void FrameTimer::start(Clock& clock) {
     // A fresh schedule too, so that a program starting the engine again (a
     // test, a simulator running several games) gets the first run's timing.
     // The pacing choice is the program's, made before the engine starts.
-    const bool keepUnpaced = unpaced;
+    const bool keepUnpaced = unpaced, keepDrawsEveryPass = drawsEveryPass;
     *this = FrameTimer();
     unpaced = keepUnpaced;
+    drawsEveryPass = keepDrawsEveryPass;
     clock_ = &clock;
     frequency = clock.ticksPerSecond();
     startTicks = clock.ticks();
@@ -94,7 +95,7 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
         waitForSlot(static_cast<std::int64_t>(now) + 1, period);
 
     if (now > nextFrame) {
-        if (skipRun >= maxSkip) {
+        if (skipRun >= maxSkip || drawsEveryPass) {
             skipRun = 0;
             nextFrame = now;
             frameSkipped = false;
@@ -124,5 +125,7 @@ std::int64_t elapsedMicros() { return frameTimer.elapsedMicros(); }
 void setPassListener(PassListener listener) { passListener = listener; }
 
 void setUnpaced(bool on) { frameTimer.unpaced = on; }
+
+void setDrawsEveryPass(bool on) { frameTimer.drawsEveryPass = on; }
 
 }  // namespace tessil

@@ -46,6 +46,13 @@ public:
     // Every frame drawn and none waited for (demos checked quickly): the
     // pause still holds.
     bool unpaced = false;
+    // Paced, but a late frame is drawn all the same and the schedule moves
+    // on from it, instead of skipping drawings to catch up: what a drawn
+    // frame changes in the game (the credits' portraits load one per drawn
+    // frame) then follows the passes alone, so a demo recorded or played in
+    // the window is the simulator's game pass for pass, however busy the
+    // machine.
+    bool drawsEveryPass = false;
     // Frames skipped since the last resynchronisation; kResync makes the
     // next late frame resynchronise instead of skipping.
     std::int32_t skipRun = kResync;
@@ -78,6 +85,10 @@ std::int64_t elapsedMicros();
 // Turns the waiting for frame slots off (or back on): every pass is drawn
 // and the next starts at once. The game's rules do not see it.
 void setUnpaced(bool on);
+
+// Turns skipped drawings off (or back on): a late frame is drawn and the
+// schedule resynchronised from it. The pacing otherwise stays.
+void setDrawsEveryPass(bool on);
 
 // Called at the end of every endFrame with the pass number (from 0), after
 // the platform and the demo feed; null removes it.

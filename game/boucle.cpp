@@ -17,11 +17,6 @@ namespace {
 constexpr int OPTIONS_LIMITEUR = 0;
 }  // namespace
 
-int WinMain()
-{
-    return LanceJeu(nullptr);
-}
-
 int LanceJeu(void (*apresDemarrage)())
 {
     try {

@@ -10,6 +10,7 @@
 #include "engine/keyboard.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/niveau.h"
 
 namespace {
@@ -152,8 +153,7 @@ void DeplaceBoule()
 
     SuitCamera();
 
-    b.imageCourante = b.images[b.niveau];
-    b.ombreCourante = b.ombres[b.niveau];
+    b.tailleDessinee = b.niveau;
     b.taille = Vecteur(TAILLES_BOULE[b.niveau], TAILLES_BOULE[b.niveau]);
 
     AnimeBoule();

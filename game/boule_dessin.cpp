@@ -4,10 +4,10 @@
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 
 namespace {
 
-constexpr int CADRE_BOULE = 70;      // every size draws in a 70-pixel frame
 constexpr double DECALAGE_OMBRE = 6;
 constexpr double DEMI_PIXEL = 0.5;
 
@@ -39,10 +39,14 @@ void Dessine(tessil::Image* p, double decalage)
 
 void AfficheOmbre()
 {
-    Dessine(jeu.boule.ombreCourante, DECALAGE_OMBRE);
+    Dessine(ressources.imgOmbre[jeu.boule.tailleDessinee], DECALAGE_OMBRE);
 }
 
 void AfficheBoule()
 {
-    Dessine(jeu.boule.imageCourante, 0);
+    const Boule& b = jeu.boule;
+    tessil::Image* planche = ressources.imgBoule[b.tailleDessinee];
+    if (planche != nullptr)
+        planche->setFrame(b.cadres[b.tailleDessinee]);
+    Dessine(planche, 0);
 }

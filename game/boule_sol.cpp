@@ -4,51 +4,36 @@
 // crush enemies and pick up keys.
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
+#include "game/reprises.h"
 #include "sound/fsound.h"
 
 namespace {
 
-constexpr int CANAL_LIBRE = -1;  // FSOUND_FREE
-constexpr int TAILLE_CADRE_BOULE = 70;
 constexpr int LONGUEUR_CHEMIN = 64;
-
-// Checkpoints, by the zone of the ball's x at the restart.
-struct PointDeReprise {
-    double finZone;  // the zone runs up to, not including, this x
-    int x;
-    int y;
-};
-constexpr PointDeReprise POINTS_DE_REPRISE[] = {
-    {3520, 1536, 2882},
-    {8384, 3456, 825},
-    {12928, 8300, 760},
-    {INFINITY, 12864, 2870},
-};
 
 void Joue(FSOUND_SAMPLE* son)
 {
-    FSOUND_PlaySound(CANAL_LIBRE, son);
+    FSOUND_PlaySound(FSOUND_FREE, son);
 }
 
 void ChargeImagesBoule()
 {
-    Boule& b = jeu.boule;
     char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
-        b.images[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
-        b.ombres[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
-        b.images[i - 1]->frameWidth = TAILLE_CADRE_BOULE;
-        b.images[i - 1]->frameHeight = TAILLE_CADRE_BOULE;
-        b.images[i - 1]->setFrame(0);
+        ressources.imgOmbre[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1]->frameWidth = CADRE_BOULE;
+        ressources.imgBoule[i - 1]->frameHeight = CADRE_BOULE;
+        ressources.imgBoule[i - 1]->setFrame(0);
     }
 }
 
@@ -57,7 +42,7 @@ void ChargeImagesBoule()
 void ReinitialiseBoule()
 {
     Boule& b = jeu.boule;
-    if (b.imageCourante == nullptr)
+    if (ressources.imgBoule[0] == nullptr)
         ChargeImagesBoule();
     b.niveau = 0;
     b.protection = 0;
@@ -65,20 +50,13 @@ void ReinitialiseBoule()
     b.retrecissement = 0;
     b.amorti = AMORTI_GLISSANT;
     b.taille = Vecteur(TAILLES_BOULE[0], TAILLES_BOULE[0]);
-    b.imageCourante = b.images[0];
-    b.ombreCourante = b.ombres[0];
+    b.tailleDessinee = 0;
 }
 
 void PlaceAuPointDeReprise()
 {
-    const double x = jeu.boule.position.x;
-    for (const PointDeReprise& p : POINTS_DE_REPRISE) {
-        // The last zone is open-ended; a NaN x falls through to it as well.
-        if (x < p.finZone || &p == &POINTS_DE_REPRISE[std::size(POINTS_DE_REPRISE) - 1]) {
-            PlaceBoule(p.x, p.y);
-            break;
-        }
-    }
+    const PointDeReprise& p = PointDeRepriseDe(jeu.boule.position.x);
+    PlaceBoule(p.x, p.y);
     ArreteBoule();
 }
 
@@ -89,8 +67,7 @@ void AnimeBoule()
     if (b.distance >= PAS_ROULEMENT) {
         b.distance = 0;
         b.phase = (b.phase + 1) % NB_PHASES;
-        if (b.imageCourante != nullptr)
-            b.imageCourante->setFrame(DirectionBoule() + b.phase);
+        b.cadres[b.tailleDessinee] = DirectionBoule() + b.phase;
         TesteSol();
     }
 }
@@ -128,10 +105,9 @@ void TesteSol()
     if (code == CODE_CROISSANCE) {
         b.amorti = AMORTI_GLISSANT;
         b.compteurCroissance += 1;
-        Joue(jeu.sonFrot);
+        Joue(ressources.sonFrot);
     } else if (code == CODE_TROU) {
         TueBoule();
-        b.retrecissement = RETRECISSEMENT_MORT;
         b.amorti = AMORTI_TROU;
     } else {
         b.amorti = AMORTI_SOL;
@@ -149,7 +125,7 @@ void GrossitBoule()
 {
     if (jeu.boule.niveau < NIVEAU_MAXIMAL) {
         jeu.boule.niveau += 1;
-        Joue(jeu.sonPlop);
+        Joue(ressources.sonPlop);
     }
 }
 
@@ -159,7 +135,6 @@ void RetrecitBoule()
         jeu.boule.niveau -= 1;
     } else {
         TueBoule();
-        jeu.boule.retrecissement = RETRECISSEMENT_MORT;
     }
 }
 

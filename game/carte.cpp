@@ -8,7 +8,9 @@
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/niveau.h"
+#include "game/sans_sortie.h"
 
 AfficheurMap::AfficheurMap(tessil::Image& image, const VirtualMap& map)
     : map_(map), image_(image), decalageX_(0), decalageY_(0)
@@ -35,30 +37,19 @@ void AfficheurMap::affiche()
     // frame divides it; one more of each covers it at every offset otherwise.
     const int dernierI = tessil::screenHeight / fh + (tessil::screenHeight % fh != 0 ? 1 : 0);
     const int dernierJ = tessil::screenWidth / fw + (tessil::screenWidth % fw != 0 ? 1 : 0);
-    const auto dessineCase = [&](int i, int j) {
-        const std::int32_t v = map_.valeur(c0 + j, r0 + i);
+    // Row by row, cell k of the pass is row k / colonnes, column k % colonnes.
+    const int colonnes = dernierJ + 1;
+    const int cases = (dernierI + 1) * colonnes;
+    const auto valeur = [&](int k) { return map_.valeur(c0 + k % colonnes, r0 + k / colonnes); };
+    for (int k = DebutDesDessins(cases, [&](int k) { return valeur(k) >= 0; }); k < cases; ++k) {
+        const std::int32_t v = valeur(k);
         if (v < 0)
-            return false;
+            continue;
         image_.setFrame(v);
-        image_.x = fw * j - px;
-        image_.y = fh * i - py;
+        image_.x = fw * (k % colonnes) - px;
+        image_.y = fh * (k / colonnes) - py;
         image_.draw();
-        return true;
-    };
-    if (tessil::drawsNothing()) {
-        // Nothing reaches the screen: a cell's draw only selects its frame,
-        // places the picture and binds it, and every cell replaces what the
-        // one before chose. The pass leaves the picture as its last drawn
-        // cell does, so that cell is the only one drawn.
-        for (int i = dernierI; i >= 0; --i)
-            for (int j = dernierJ; j >= 0; --j)
-                if (dessineCase(i, j))
-                    return;
-        return;
     }
-    for (int i = 0; i <= dernierI; ++i)
-        for (int j = 0; j <= dernierJ; ++j)
-            dessineCase(i, j);
 }
 
 void AfficheCarte()
@@ -67,7 +58,7 @@ void AfficheCarte()
     // values it was drawn with and hands back the same signed number.
     const IntVirtualMap<std::uint32_t> map(reinterpret_cast<const std::uint32_t*>(couches.decor), LARGEUR_NIVEAU,
                                            HAUTEUR_NIVEAU);
-    AfficheurMap afficheur(*jeu.imgTileset, map);
+    AfficheurMap afficheur(*ressources.imgTileset, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);
     afficheur.affiche();
 }
@@ -75,7 +66,7 @@ void AfficheCarte()
 void AfficheFond()
 {
     const MapCirculaire map;
-    AfficheurMap afficheur(*jeu.imgFond, map);
+    AfficheurMap afficheur(*ressources.imgFond, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);
     afficheur.affiche();
 }

@@ -6,6 +6,7 @@
 
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "sound/fsound.h"
 
 namespace {
@@ -27,7 +28,7 @@ void RamasseClefs() {
             continue;
         if (c.couleur >= 0 && c.couleur < NB_COULEURS) jeu.clefsTenues[c.couleur] += 1;
         c.presente = 0;
-        FSOUND_PlaySound(FSOUND_FREE, jeu.sonClic);
+        FSOUND_PlaySound(FSOUND_FREE, ressources.sonClic);
     }
 }
 

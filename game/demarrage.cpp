@@ -9,6 +9,7 @@
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/noms.h"
 #include "screens/hud.h"
@@ -40,39 +41,39 @@ tessil::Image* Charge(const char* chemin)
 
 void ChargeImages()
 {
-    jeu.imgTileset = Charge("data/gfx/tileset.png");
-    jeu.imgFond = Charge("data/gfx/fond.png");
-    jeu.imgClefHud = Charge("data/gfx/clef_hud.png");
-    jeu.imgHud = Charge("data/gfx/hud.png");
-    jeu.imgEnnemi[0] = Charge("data/gfx/ennemi1.png");
-    jeu.imgEnnemi[1] = Charge("data/gfx/ennemi2.png");
-    jeu.imgEnnemi[2] = Charge("data/gfx/ennemi3.png");
-    jeu.imgSang = Charge("data/gfx/sang.png");
-    jeu.imgClef = Charge("data/gfx/clef.png");
-    jeu.imgPorte = Charge("data/gfx/porte.png");
-    jeu.imgFin = Charge("data/gfx/fin.png");
-    jeu.imgVie = Charge("data/gfx/vie.png");
-    jeu.imgChiffres = Charge("data/gfx/chiffres.png");
-    jeu.imgDeuxPoints = Charge("data/gfx/2points.png");
+    ressources.imgTileset = Charge("data/gfx/tileset.png");
+    ressources.imgFond = Charge("data/gfx/fond.png");
+    ressources.imgClefHud = Charge("data/gfx/clef_hud.png");
+    ressources.imgHud = Charge("data/gfx/hud.png");
+    ressources.imgEnnemi[0] = Charge("data/gfx/ennemi1.png");
+    ressources.imgEnnemi[1] = Charge("data/gfx/ennemi2.png");
+    ressources.imgEnnemi[2] = Charge("data/gfx/ennemi3.png");
+    ressources.imgSang = Charge("data/gfx/sang.png");
+    ressources.imgClef = Charge("data/gfx/clef.png");
+    ressources.imgPorte = Charge("data/gfx/porte.png");
+    ressources.imgFin = Charge("data/gfx/fin.png");
+    ressources.imgVie = Charge("data/gfx/vie.png");
+    ressources.imgChiffres = Charge("data/gfx/chiffres.png");
+    ressources.imgDeuxPoints = Charge("data/gfx/2points.png");
 
     const auto cadre = [](tessil::Image* image, int largeur, int hauteur) {
         image->frameWidth = largeur;
         image->frameHeight = hauteur;
     };
-    cadre(jeu.imgTileset, CADRE_TUILE, CADRE_TUILE);
-    cadre(jeu.imgClefHud, CADRE_CLEF, CADRE_CLEF);
-    jeu.imgHud->x = HUD_X;
-    for (tessil::Image* ennemi : jeu.imgEnnemi)
+    cadre(ressources.imgTileset, CADRE_TUILE, CADRE_TUILE);
+    cadre(ressources.imgClefHud, CADRE_CLEF, CADRE_CLEF);
+    ressources.imgHud->x = HUD_X;
+    for (tessil::Image* ennemi : ressources.imgEnnemi)
         cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
-    cadre(jeu.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
-    cadre(jeu.imgClef, CADRE_CLEF, CADRE_CLEF);
-    cadre(jeu.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
-    cadre(jeu.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
-    jeu.imgVie->setFrame(0);
-    jeu.imgVie->x = HUD_X;
-    jeu.imgVie->y = HUD_VIE_Y;
-    cadre(jeu.imgChiffres, LARGEUR_CHIFFRE, LARGEUR_CHIFFRE);
-    jeu.imgChiffres->setFrame(0);
+    cadre(ressources.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
+    cadre(ressources.imgClef, CADRE_CLEF, CADRE_CLEF);
+    cadre(ressources.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
+    cadre(ressources.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
+    ressources.imgVie->setFrame(0);
+    ressources.imgVie->x = HUD_X;
+    ressources.imgVie->y = HUD_VIE_Y;
+    cadre(ressources.imgChiffres, LARGEUR_CHIFFRE, LARGEUR_CHIFFRE);
+    ressources.imgChiffres->setFrame(0);
 }
 
 FSOUND_SAMPLE* ChargeSon(const char* chemin)
@@ -87,16 +88,16 @@ FSOUND_STREAM* OuvreFlux(const char* chemin)
 
 void ChargeSons()
 {
-    jeu.sonPan = ChargeSon("data/sfx/pan.mp3");
-    jeu.sonClic = ChargeSon("data/sfx/clic.mp3");
-    jeu.sonFrot = ChargeSon("data/sfx/frot.mp3");
-    jeu.sonMort = ChargeSon("data/sfx/mort.mp3");
-    jeu.sonPlop = ChargeSon("data/sfx/plop.mp3");
-    jeu.sonRessort = ChargeSon("data/sfx/ressort.mp3");
-    jeu.sonPorte = ChargeSon("data/sfx/porte.mp3");
-    jeu.fluxMusique = OuvreFlux("data/sfx/musique.mp3");
-    jeu.fluxIntro = OuvreFlux("data/sfx/intro.mp3");
-    jeu.fluxFin = OuvreFlux("data/sfx/fin.mp3");
+    ressources.sonPan = ChargeSon("data/sfx/pan.mp3");
+    ressources.sonClic = ChargeSon("data/sfx/clic.mp3");
+    ressources.sonFrot = ChargeSon("data/sfx/frot.mp3");
+    ressources.sonMort = ChargeSon("data/sfx/mort.mp3");
+    ressources.sonPlop = ChargeSon("data/sfx/plop.mp3");
+    ressources.sonRessort = ChargeSon("data/sfx/ressort.mp3");
+    ressources.sonPorte = ChargeSon("data/sfx/porte.mp3");
+    ressources.fluxMusique = OuvreFlux("data/sfx/musique.mp3");
+    ressources.fluxIntro = OuvreFlux("data/sfx/intro.mp3");
+    ressources.fluxFin = OuvreFlux("data/sfx/fin.mp3");
 }
 
 // Lists index type - 1; the order of the copies is the game's own.

@@ -7,6 +7,7 @@
 
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/niveau.h"
 #include "game/etapes.h"
 #include "sound/fsound.h"
@@ -125,7 +126,7 @@ void AnimeTir(int i) {
     if (e.tempo < TRAMES_PAR_IMAGE_TIR) return;
     e.tempo = 0;
     e.image += 1;
-    if (e.image == IMAGE_DU_COUP_DE_FEU) FSOUND_PlaySound(FSOUND_FREE, jeu.sonPan);
+    if (e.image == IMAGE_DU_COUP_DE_FEU) FSOUND_PlaySound(FSOUND_FREE, ressources.sonPan);
     if (e.image >= IMAGES_TIR) {
         e.image = 0;
         e.etat = ENNEMI_PATROUILLE;
@@ -150,7 +151,7 @@ void TesteContact(int i) {
     e.etat = ENNEMI_MORT;
     e.rangee = RANGEE_MORT;
     e.tempoSang = 0;
-    FSOUND_PlaySound(FSOUND_FREE, jeu.sonMort);
+    FSOUND_PlaySound(FSOUND_FREE, ressources.sonMort);
     if (e.type >= 1 && e.type <= NB_TYPES_ENNEMIS) jeu.ennemisRestants[e.type - 1] -= 1;
     const unsigned direction = DirectionBoule() / PAS_DIRECTION_BOULE;
     constexpr unsigned DIRECTIONS = sizeof IMAGE_MORT_PAR_DIRECTION / sizeof IMAGE_MORT_PAR_DIRECTION[0];

@@ -5,7 +5,8 @@
 // makes up to three tests, each asking for no wall on the line of sight; a
 // diagonal walker makes one test with no wall count and shoots along the
 // diagonal or, nearly in line, straight. The tests use a fixed ball extent of
-// 70 pixels, whatever the ball's size.
+// 70 pixels, whatever the ball's size. The straight tests are the rule of
+// game/regle_vue.h, which the level checker shares.
 //
 // Every enemy asks every frame, so a test looks along its line of sight only
 // once the ball is inside its range and band (the answer cannot depend on the
@@ -18,20 +19,20 @@
 #include "game/boule.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
+#include "game/regle_vue.h"
 
 namespace {
 
-constexpr int ETENDUE_BOULE = 70;  // the ball as the sight tests see it
-constexpr int PORTEE_AVANT = 200;  // right and down
-constexpr int PORTEE_ARRIERE = 250;  // left and up
-constexpr int PROCHE = 40;  // near end of the right and down ranges; far edge of the bands
-constexpr int BORD_BANDE = 30;  // near edge of the bands across the line
-constexpr int PROCHE_HAUT = 20;  // near end of the upward range
-constexpr int BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE = 30;
-constexpr int PAS_VISEE = 16;  // samples along the line of sight
-constexpr int MILIEU_SPRITE = 30;  // the line runs through the sprite's middle
+using vue::Cote;
+using vue::ETENDUE_BOULE;
+using vue::PORTEE_ARRIERE;
+using vue::PORTEE_AVANT;
+using vue::PROCHE;
 constexpr int ALIGNE = 20;  // the diagonal shooters' "nearly in line"
 constexpr int LIMITE_DIAGONALE = 30;  // the diagonal shooters' near edge
+
+// The game's own cell query, for the rule of game/regle_vue.h.
+const auto CODE_JEU = [](int x, int y) { return CodeCase(x, y); };
 
 struct Vue {
     const Ennemi& e;
@@ -39,32 +40,8 @@ struct Vue {
     double bx, by;
 };
 
-bool LigneLibre(int depart, int arrivee, int pas, bool horizontal, int travers);
-int FinDeVisee(double coordonnee, int etendue);
-
-// The ball's side and range, then the band across the line, then the walls.
-bool VoitDroite(const Vue& v) {
-    return v.e.x + PROCHE <= v.bx && v.bx <= v.e.x + PORTEE_AVANT && v.by <= v.e.y + PROCHE &&
-           v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE &&
-           LigneLibre(v.e.x, FinDeVisee(v.bx, LARGEUR_NIVEAU_PIXELS), PAS_VISEE, true, v.e.y + MILIEU_SPRITE);
-}
-
-bool VoitGauche(const Vue& v, int bandeBas) {
-    return v.bx + ETENDUE_BOULE <= v.e.x + PROCHE && v.bx >= v.e.x - PORTEE_ARRIERE &&
-           v.by <= v.e.y + bandeBas && v.by + ETENDUE_BOULE >= v.e.y + BORD_BANDE &&
-           LigneLibre(v.e.x, FinDeVisee(v.bx, LARGEUR_NIVEAU_PIXELS), -PAS_VISEE, true, v.e.y + MILIEU_SPRITE);
-}
-
-bool VoitBas(const Vue& v) {
-    return v.e.y + PROCHE <= v.by && v.by <= v.e.y + PORTEE_AVANT && v.bx <= v.e.x + PROCHE &&
-           v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE &&
-           LigneLibre(v.e.y, FinDeVisee(v.by, HAUTEUR_NIVEAU_PIXELS), PAS_VISEE, false, v.e.x + MILIEU_SPRITE);
-}
-
-bool VoitHaut(const Vue& v) {
-    return v.by + ETENDUE_BOULE <= v.e.y + PROCHE_HAUT && v.by >= v.e.y - PORTEE_ARRIERE &&
-           v.bx <= v.e.x + PROCHE && v.bx + ETENDUE_BOULE >= v.e.x + BORD_BANDE &&
-           LigneLibre(v.e.y, FinDeVisee(v.by, HAUTEUR_NIVEAU_PIXELS), -PAS_VISEE, false, v.e.x + MILIEU_SPRITE);
+bool Voit(const Vue& v, Cote cote, int bandeGauche = PROCHE) {
+    return vue::VoitDuCote(CODE_JEU, cote, v.e.x, v.e.y, bandeGauche, v.bx, v.by);
 }
 
 void Tire(Ennemi& e, int rangee, int hx, int hy) {
@@ -74,22 +51,15 @@ void Tire(Ennemi& e, int rangee, int hx, int hy) {
     FrappeBoule(hx, hy);
 }
 
-// None of the four straight tests can pass for a ball outside these bounds,
-// which is where it is for most enemies most of the time.
-bool HorsDePortee(const Vue& v) {
-    return v.bx < v.e.x - PORTEE_ARRIERE || v.bx > v.e.x + PORTEE_AVANT || v.by < v.e.y - PORTEE_ARRIERE ||
-           v.by > v.e.y + PORTEE_AVANT;
-}
-
 // The straight walkers: every test of the list that passes fires.
 void GuetteDroit(Ennemi& e, const Vue& v, int marche) {
-    if (HorsDePortee(v)) return;
+    if (vue::HorsDePortee(e.x, e.y, v.bx, v.by)) return;
     const bool horizontal = marche == RANGEE_MARCHE_DROITE || marche == RANGEE_MARCHE_GAUCHE;
-    const int bandeGauche = marche == RANGEE_MARCHE_GAUCHE ? BANDE_GAUCHE_EN_MARCHANT_A_GAUCHE : PROCHE;
-    auto droite = [&] { if (VoitDroite(v)) Tire(e, RANGEE_TIR_DROITE, 1, 0); };
-    auto gauche = [&] { if (VoitGauche(v, bandeGauche)) Tire(e, RANGEE_TIR_GAUCHE, -1, 0); };
-    auto bas = [&] { if (VoitBas(v)) Tire(e, RANGEE_TIR_BAS, 0, 1); };
-    auto haut = [&] { if (VoitHaut(v)) Tire(e, RANGEE_TIR_HAUT, 0, -1); };
+    const int bandeGauche = vue::BandeGauche(marche == RANGEE_MARCHE_GAUCHE);
+    auto droite = [&] { if (Voit(v, Cote::Droite)) Tire(e, RANGEE_TIR_DROITE, 1, 0); };
+    auto gauche = [&] { if (Voit(v, Cote::Gauche, bandeGauche)) Tire(e, RANGEE_TIR_GAUCHE, -1, 0); };
+    auto bas = [&] { if (Voit(v, Cote::Bas)) Tire(e, RANGEE_TIR_BAS, 0, 1); };
+    auto haut = [&] { if (Voit(v, Cote::Haut)) Tire(e, RANGEE_TIR_HAUT, 0, -1); };
     if (horizontal) {
         if (marche == RANGEE_MARCHE_DROITE) droite(); else gauche();
         bas();
@@ -130,43 +100,13 @@ void GuetteDiagonale(Ennemi& e, const Vue& v, int marche) {
     Tire(e, rangee, versLaGauche ? -1 : 1, versLeHaut ? -1 : 1);
 }
 
-// Where the line of sight ends: the ball's coordinate truncated. A ball
-// placed far outside the level (only a test or the simulator can put it
-// there) is taken two cells beyond the edge, where the level answers wall
-// as it does further out, so that the sampling stays short and the
-// truncation defined.
-int FinDeVisee(double coordonnee, int etendue) {
-    const double marge = 2 * TAILLE_CASE;
-    return static_cast<int>(std::clamp(coordonnee, -marge, etendue + marge));
-}
-
-// The samples every 16 pixels from the enemy's coordinate to the ball's,
-// both ends included, that the counts below and the sight tests look at.
-template <typename Echantillon>
-void Echantillonne(int depart, int arrivee, int pas, bool horizontal, int travers, Echantillon&& voit) {
-    for (int p = depart; pas > 0 ? p <= arrivee : p >= arrivee; p += pas) {
-        const int code = horizontal ? CodeCase(p, travers) : CodeCase(travers, p);
-        if (!voit(code)) return;
-    }
-}
-
 int CompteMurs(int depart, int arrivee, int pas, bool horizontal, int travers) {
     int murs = 0;
-    Echantillonne(depart, arrivee, pas, horizontal, travers, [&](int code) {
+    vue::Echantillonne(CODE_JEU, depart, arrivee, pas, horizontal, travers, [&](int code) {
         if (code == CODE_MUR) ++murs;
         return true;
     });
     return murs;
-}
-
-// The count is zero: no sample is a wall.
-bool LigneLibre(int depart, int arrivee, int pas, bool horizontal, int travers) {
-    bool libre = true;
-    Echantillonne(depart, arrivee, pas, horizontal, travers, [&](int code) {
-        libre = code != CODE_MUR;
-        return libre;
-    });
-    return libre;
 }
 
 }  // namespace
@@ -191,20 +131,20 @@ void GuetteBoule(int i) {
 
 int CompteMursDroite(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), PAS_VISEE, true, e.y + MILIEU_SPRITE);
+    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), vue::PAS_VISEE, true, e.y + vue::MILIEU_SPRITE);
 }
 
 int CompteMursGauche(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -PAS_VISEE, true, e.y + MILIEU_SPRITE);
+    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, true, e.y + vue::MILIEU_SPRITE);
 }
 
 int CompteMursBas(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), PAS_VISEE, false, e.x + MILIEU_SPRITE);
+    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), vue::PAS_VISEE, false, e.x + vue::MILIEU_SPRITE);
 }
 
 int CompteMursHaut(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -PAS_VISEE, false, e.x + MILIEU_SPRITE);
+    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, false, e.x + vue::MILIEU_SPRITE);
 }

@@ -1,41 +1,21 @@
 // EtatJeu: the one global game state. Every game step reads and writes it:
 // the ball, the view, the play clock, the display switches, the death
 // countdown and fade, the enemy, key and door tables filled once from the
-// level, the enemies' name lists, and every picture and sound loaded at
-// start-up. Everything is zero at program start except `fondu` (255), so a
-// dump of this struct is the whole game at a pass.
-//
-// Pictures and sounds are held by pointer: they are created once at start-up
-// and never freed, and this header stays free of the engine's and the sound
-// library's headers.
+// level, the enemies' name lists, the frame loop running and the state of the
+// title and the credits overlay. Everything is zero at program start except
+// `fondu` (255), so a dump of this struct is the whole game at a pass. The
+// pictures and sounds it draws and plays are in game/ressources.h.
 #pragma once
 
 #include <cstdint>
 
+#include "game/capacites.h"
+#include "game/etat_ecrans.h"
+#include "game/tailles_boule.h"
 #include "game/vecteur.h"
 
-namespace tessil {
-class Image;
-}
-
-#if __has_include("sound/fsound.h")
-#include "sound/fsound.h"
-#else
-struct FSOUND_SAMPLE;
-struct FSOUND_STREAM;
-#endif
-
-// Sizes of the ball: the side of its square collision box for each size
-// level 0 to 4 (its health).
-constexpr int NB_TAILLES_BOULE = 5;
-constexpr double TAILLES_BOULE[NB_TAILLES_BOULE] = {46, 52, 58, 64, 70};
-
-// Capacities of the level's tables and of the name buffers.
-constexpr int CAPACITE_ENNEMIS = 70;
-constexpr int CAPACITE_CLEFS = 50;
-constexpr int CAPACITE_PORTES = 50;
-constexpr int NB_TYPES_ENNEMIS = 3;      // types 1, 2, 3 at indices 0, 1, 2
-constexpr int NB_COULEURS = 4;           // key and door colours 0..3
+// Capacities of the name buffers; those of the level's tables are in
+// game/capacites.h.
 constexpr int TAILLE_NOM = 512;          // an enemy's name, terminator included
 constexpr int TAILLE_LISTE_NOMS = 1024;  // one type's '!'-separated list
 constexpr int VOILE_OPAQUE = 255;        // `fondu` of a black screen
@@ -46,10 +26,8 @@ struct Boule {
     Vecteur taille;         // always TAILLES_BOULE[niveau] on both axes
     Vecteur deplacement;    // position after the last frame's move minus before
     std::int32_t niveau;    // size level 0..4
-    tessil::Image* images[NB_TAILLES_BOULE];  // sprite sheets, one per size
-    tessil::Image* ombres[NB_TAILLES_BOULE];  // shadows, one per size
-    tessil::Image* imageCourante;
-    tessil::Image* ombreCourante;
+    std::int32_t tailleDessinee;     // the size whose sheet and shadow are drawn: niveau at the last ball step
+    std::int32_t cadres[NB_TAILLES_BOULE];  // the frame each size's sheet shows: direction + phase at its last roll step
     double amorti;                   // friction factor of the ground
     std::int32_t compteurCroissance; // roll steps on growth ground since the last growth
     std::int32_t retrecissement;     // shrink counter of a death, 0 while alive
@@ -139,37 +117,15 @@ struct EtatJeu {
     std::int32_t nbPortes;
     std::int32_t porteTouchee;  // 1 + the door last pushed against, 0 for none
 
-    // 7. Pictures, loaded once at start-up.
-    tessil::Image* imgTileset;
-    tessil::Image* imgFond;
-    tessil::Image* imgClefHud;
-    tessil::Image* imgHud;
-    tessil::Image* imgEnnemi[NB_TYPES_ENNEMIS];
-    tessil::Image* imgSang;
-    tessil::Image* imgClef;
-    tessil::Image* imgPorte;
-    tessil::Image* imgFin;
-    tessil::Image* imgVie;
-    tessil::Image* imgChiffres;
-    tessil::Image* imgDeuxPoints;
-
-    // 8. Sounds, loaded once at start-up; a sound that failed to load is null
-    // and plays as silence.
-    FSOUND_SAMPLE* sonPan;
-    FSOUND_SAMPLE* sonClic;
-    FSOUND_SAMPLE* sonFrot;
-    FSOUND_SAMPLE* sonMort;
-    FSOUND_SAMPLE* sonPlop;
-    FSOUND_SAMPLE* sonRessort;
-    FSOUND_SAMPLE* sonPorte;
-    FSOUND_STREAM* fluxMusique;
-    FSOUND_STREAM* fluxIntro;
-    FSOUND_STREAM* fluxFin;
-
     // The frame loop now running. Start-up and the main loop set it around
     // the title and the credits overlay; the ending sets Boucle::Fin itself,
     // since it is entered from the enemy step and never returns.
     Boucle boucle = Boucle::Titre;
+
+    // The screens' own loops.
+    EtatTitre titre;
+    std::int32_t compteurTitre;  // passes of the title loop modulo 959, for the ending's marks
+    EtatCredits credits;
 };
 
 extern EtatJeu jeu;

@@ -5,6 +5,7 @@
 
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/boule.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 
@@ -30,7 +31,9 @@ void ReglePasFondu(int pas)
     jeu.pasFondu = pas;
 }
 
+// A death: the countdown to the restart starts and the ball shrinks away.
 void TueBoule()
 {
     jeu.compteMort = DUREE_MORT;
+    jeu.boule.retrecissement = RETRECISSEMENT_MORT;
 }

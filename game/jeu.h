@@ -14,17 +14,14 @@ constexpr int MORT_ASSOMBRIT = 96;      // frames left when the veil starts to d
 constexpr int PAS_ASSOMBRIT = 4;
 constexpr int PAS_ECLAIRCIT = -8;
 
-// The game's entry point: start-up and the main loop inside the one handler
-// for the engine's exceptions. Returns 0 after a normal end, and after the
-// error box of a failure the engine's exit code for it (1), which main
-// passes on as the process's exit code.
-int WinMain();
-constexpr int CODE_ERREUR_FATALE = tessil::kExitAfterError;
-
-// WinMain with a call between start-up and the first pass of play; the
-// simulator uses it to change the state before pass 0. apresDemarrage may be
-// null.
+// The game: start-up and the main loop inside the one handler for the
+// engine's exceptions. Returns 0 after a normal end, and after the error box
+// of a failure the engine's exit code for it (1), which main passes on as the
+// process's exit code. apresDemarrage, called between start-up and the first
+// pass of play, is null for the game; the simulator uses it to change the
+// state before pass 0.
 int LanceJeu(void (*apresDemarrage)());
+constexpr int CODE_ERREUR_FATALE = tessil::kExitAfterError;
 
 void InitialiseJeu();
 void BoucleJeu();        // the main loop, until quitRequested

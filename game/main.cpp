@@ -4,7 +4,7 @@
 //
 // Demos are set up here, around the game and outside its rules: the keyboard's
 // feed records or plays the key events (engine/key_feed.h), the frame timer
-// stops waiting with --fast, and --dump-end keeps the simulator's dump line of
+// stops waiting with --fast and skips no drawing while a demo runs, and --dump-end keeps the simulator's dump line of
 // every pass so that the last one is written when the game ends.
 #include <cstdio>
 #include <string>
@@ -63,6 +63,10 @@ bool PrepareDemo(const OptionsLancement& options)
         scriptEnCours = true;
     }
     tessil::setUnpaced(options.rapide);
+    // A recorded or played game draws every pass, late or not: the drawn
+    // frames change the game a little (the credits load a portrait each), and
+    // a demo must be the simulator's game pass for pass.
+    tessil::setDrawsEveryPass(!options.enregistrement.empty() || !options.partie.empty());
     if (!options.etatFinal.empty())
         sim::EcouteSons();
     if (!options.etatFinal.empty() || !options.partie.empty())
@@ -106,5 +110,5 @@ int main(int argc, char** argv)
     }
     if (!PrepareDemo(options))
         return CODE_LIGNE_REFUSEE;
-    return TermineDemo(options, WinMain());
+    return TermineDemo(options, LanceJeu(nullptr));
 }

@@ -8,6 +8,7 @@
 
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "sound/fsound.h"
 
 namespace {
@@ -45,7 +46,7 @@ void AnimePorte(int d) {
     p.tempo = 0;
     p.pas += 1;
     p.y -= 1;
-    if (p.pas == 1) FSOUND_PlaySound(FSOUND_FREE, jeu.sonPorte);
+    if (p.pas == 1) FSOUND_PlaySound(FSOUND_FREE, ressources.sonPorte);
     if (p.pas > DERNIER_PAS) {
         p.pas = 0;
         p.etat = PORTE_AU_REPOS;

@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 
 void Recommence()
@@ -12,8 +13,8 @@ void Recommence()
     jeu.camera.y = 0;
     ReinitialiseBoule();
     PlaceAuPointDeReprise();
-    tessil::Image* partagees[] = {jeu.imgSang,      jeu.imgClef,      jeu.imgClefHud,     jeu.imgPorte,
-                                  jeu.imgEnnemi[0], jeu.imgEnnemi[1], jeu.imgEnnemi[2]};
+    tessil::Image* partagees[] = {ressources.imgSang,      ressources.imgClef,      ressources.imgClefHud,     ressources.imgPorte,
+                                  ressources.imgEnnemi[0], ressources.imgEnnemi[1], ressources.imgEnnemi[2]};
     for (tessil::Image* image : partagees)
         image->setFrame(0);
     jeu.compteMort = 0;

@@ -12,6 +12,8 @@
 #include "game/etapes.h"
 #include "game/ennemis.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
+#include "game/sans_sortie.h"
 
 namespace {
 
@@ -23,19 +25,17 @@ void AfficheEnnemi(int i)
     Ennemi& ennemi = jeu.ennemis[i];
     const int sx = ennemi.x - jeu.camera.x;
     const int sy = ennemi.y - jeu.camera.y;
-    if (ennemi.etat == 0) {
+    if (ennemi.etat == ENNEMI_MORT) {
         AnimeSang(i);
-        tessil::Image& sang = *jeu.imgSang;
+        tessil::Image& sang = *ressources.imgSang;
         sang.setFrame(ennemi.imageSang);
         sang.draw(sx, sy);
     }
-    tessil::Image& sprite = *jeu.imgEnnemi[ennemi.type - 1];
+    tessil::Image& sprite = *ressources.imgEnnemi[ennemi.type - 1];
     sprite.setFrame(ennemi.rangee + ennemi.image);
     sprite.draw(sx, sy);
 
-    // Without output the label only binds the font's atlas: its width would
-    // place nothing.
-    const int largeur = tessil::drawsNothing() ? 0 : tessil::defaultFont.textWidth(ennemi.nom);
+    const int largeur = LargeurEtiquette(ennemi.nom);
     tessil::defaultFont.drawText(sx + MILIEU_SPRITE - largeur / 2, sy - HAUTEUR_ETIQUETTE, ennemi.nom);
 }
 

@@ -1,9 +1,10 @@
-// The credits overlay's loop (see credits.h). It loads one picture per drawn
+// The credits overlay's loop (see jeu.credits.h). It loads one picture per drawn
 // pass, so opening it costs one file load per frame instead of a pause, and
 // each picture fades in as it arrives. This loop allocates by design: the
 // pictures and the two arrays exist only while the overlay is open.
 #include "screens/credits.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/tessil.h"
@@ -12,12 +13,11 @@
 #include "engine/keyboard.h"
 #include "engine/window.h"
 #include "game/etapes.h"
+#include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
 #include "game/touches.h"
-
-EtatCredits credits;
 
 namespace {
 
@@ -39,26 +39,26 @@ constexpr unsigned POIDS_ROUGE = 76, POIDS_VERT = 150, POIDS_BLEU = 29;
 void OuvreCredits()
 {
     const int n = jeu.nbEnnemis;
-    credits.portraits = new tessil::Image*[n]();
-    credits.opacites = new int[n]();
-    credits.nbCharges = 0;
-    credits.voile = 0;
-    credits.pasVoile = PAS_VOILE_OUVRE;
-    credits.defilement = 0;
-    credits.defilementCible = 0;
-    credits.colonnes = tessil::screenWidth / TAILLE_CELLULE_CREDITS;
-    credits.lignes = tessil::screenHeight / TAILLE_CELLULE_CREDITS;
-    credits.premierePasse = true;
+    jeu.credits.portraits = new tessil::Image*[n]();
+    jeu.credits.opacites = new int[n]();
+    jeu.credits.nbCharges = 0;
+    jeu.credits.voile = 0;
+    jeu.credits.pasVoile = PAS_VOILE_OUVRE;
+    jeu.credits.defilement = 0;
+    jeu.credits.defilementCible = 0;
+    jeu.credits.colonnes = tessil::screenWidth / TAILLE_CELLULE_CREDITS;
+    jeu.credits.lignes = tessil::screenHeight / TAILLE_CELLULE_CREDITS;
+    jeu.credits.premierePasse = true;
 }
 
 void FermeCredits()
 {
-    for (int i = 0; i < credits.nbCharges; ++i)
-        delete credits.portraits[i];
-    delete[] credits.portraits;
-    delete[] credits.opacites;
-    credits.portraits = nullptr;
-    credits.opacites = nullptr;
+    for (int i = 0; i < jeu.credits.nbCharges; ++i)
+        delete jeu.credits.portraits[i];
+    delete[] jeu.credits.portraits;
+    delete[] jeu.credits.opacites;
+    jeu.credits.portraits = nullptr;
+    jeu.credits.opacites = nullptr;
 }
 
 // Keys and glides of one pass; false when the overlay has faded out.
@@ -66,36 +66,36 @@ bool AvanceCredits()
 {
     tessil::keyboard.update();
     if (tessil::keyboard.isPressed(TOUCHE_ESPACE, false))
-        credits.pasVoile = PAS_VOILE_FERME;
+        jeu.credits.pasVoile = PAS_VOILE_FERME;
     if (tessil::keyboard.isPressed(TOUCHE_HAUT, false)) {
-        const double cible = credits.defilementCible - TAILLE_CELLULE_CREDITS;
-        credits.defilementCible = cible > 0 ? cible : 0;
+        const double cible = jeu.credits.defilementCible - TAILLE_CELLULE_CREDITS;
+        jeu.credits.defilementCible = cible > 0 ? cible : 0;
     }
     if (tessil::keyboard.isPressed(TOUCHE_BAS, false)) {
-        const double borne = ((jeu.nbEnnemis / credits.colonnes) + 1 - credits.lignes) * TAILLE_CELLULE_CREDITS;
-        const double cible = credits.defilementCible + TAILLE_CELLULE_CREDITS;
-        credits.defilementCible = borne > cible ? cible : borne;
+        const double borne = ((jeu.nbEnnemis / jeu.credits.colonnes) + 1 - jeu.credits.lignes) * TAILLE_CELLULE_CREDITS;
+        const double cible = jeu.credits.defilementCible + TAILLE_CELLULE_CREDITS;
+        jeu.credits.defilementCible = borne > cible ? cible : borne;
     }
-    credits.defilement += (credits.defilementCible - credits.defilement) / FREINAGE_DEFILEMENT;
-    credits.voile += credits.pasVoile;
-    if (credits.voile >= VOILE_PLEIN)
-        credits.pasVoile = 0;
-    return !(credits.pasVoile < 0 && credits.voile <= 0);
+    jeu.credits.defilement += (jeu.credits.defilementCible - jeu.credits.defilement) / FREINAGE_DEFILEMENT;
+    jeu.credits.voile += jeu.credits.pasVoile;
+    if (jeu.credits.voile >= VOILE_PLEIN)
+        jeu.credits.pasVoile = 0;
+    return !(jeu.credits.pasVoile < 0 && jeu.credits.voile <= 0);
 }
 
 void DessinePortraits()
 {
-    const int decalage = static_cast<int>(credits.defilement);
+    const int decalage = static_cast<int>(jeu.credits.defilement);
     const int premiere = decalage / TAILLE_CELLULE_CREDITS;
-    for (int r = premiere; r <= premiere + credits.lignes + 1; ++r) {
-        for (int c = 0; c < credits.colonnes; ++c) {
-            const int i = r * credits.colonnes + c;
+    for (int r = premiere; r <= premiere + jeu.credits.lignes + 1; ++r) {
+        for (int c = 0; c < jeu.credits.colonnes; ++c) {
+            const int i = r * jeu.credits.colonnes + c;
             if (i >= jeu.nbEnnemis)
                 break;
-            tessil::Image* portrait = i < credits.nbCharges ? credits.portraits[i] : nullptr;
+            tessil::Image* portrait = i < jeu.credits.nbCharges ? jeu.credits.portraits[i] : nullptr;
             if (!portrait)
                 continue;
-            portrait->color = tessil::Color(255, 255, 255, static_cast<unsigned char>(credits.opacites[i] & 0xFF));
+            portrait->color = tessil::Color(255, 255, 255, static_cast<unsigned char>(jeu.credits.opacites[i] & 0xFF));
             const int w = static_cast<int>(portrait->width);
             const int h = static_cast<int>(portrait->height);
             portrait->draw(c * TAILLE_CELLULE_CREDITS + (TAILLE_CELLULE_CREDITS - w) / 2,
@@ -106,15 +106,20 @@ void DessinePortraits()
 
 void ChargePortraitSuivant()
 {
-    const int i = credits.nbCharges;
+    const int i = jeu.credits.nbCharges;
     char chemin[TAILLE_CHEMIN_PORTRAIT];
-    if (CheminPortrait(chemin, jeu.ennemis[i].nom)) {
+    const char* nom = jeu.ennemis[i].nom;
+    if (CheminPortrait(chemin, nom)) {
         tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
-        credits.portraits[i] = portrait;
-        if (jeu.ennemis[i].etat != 0)
+        jeu.credits.portraits[i] = portrait;
+        if (jeu.ennemis[i].etat != ENNEMI_MORT)
             GriseImage(*portrait);
+    } else {
+        // The cell stays empty, and the player goes on; this line says why.
+        std::fprintf(stderr, "fenvoral : pas de portrait pour « %s » : le chemin %s%s%s dépasserait %d caractères\n",
+                     nom, DOSSIER_PORTRAITS, nom, EXTENSION_PORTRAIT, TAILLE_CHEMIN_PORTRAIT - 1);
     }
-    credits.nbCharges += 1;
+    jeu.credits.nbCharges += 1;
 }
 
 void DessineCredits()
@@ -122,18 +127,18 @@ void DessineCredits()
     tessil::beginFrame();
     AfficheJeu();
     tessil::fillRect(0, 0, tessil::screenWidth, tessil::screenHeight,
-                     tessil::Color(0, 64, 128, static_cast<unsigned char>(credits.voile)));
+                     tessil::Color(0, 64, 128, static_cast<unsigned char>(jeu.credits.voile)));
     DessinePortraits();
     tessil::finishFrame();
-    if (credits.nbCharges < jeu.nbEnnemis)
+    if (jeu.credits.nbCharges < jeu.nbEnnemis)
         ChargePortraitSuivant();
 }
 
 void FondPortraits()
 {
-    for (int i = 0; i < credits.nbCharges; ++i) {
-        int& opacite = credits.opacites[i];
-        if (credits.pasVoile < 0)
+    for (int i = 0; i < jeu.credits.nbCharges; ++i) {
+        int& opacite = jeu.credits.opacites[i];
+        if (jeu.credits.pasVoile < 0)
             opacite = opacite - PAS_OPACITE_DISPARAIT > 0 ? opacite - PAS_OPACITE_DISPARAIT : 0;
         else
             opacite = opacite + PAS_OPACITE_APPARAIT < OPACITE_PLEINE ? opacite + PAS_OPACITE_APPARAIT : OPACITE_PLEINE;
@@ -178,8 +183,8 @@ void AfficheCredits()
             if (!tessil::frameSkipped)
                 DessineCredits();
             FondPortraits();
-            tessil::endFrame(IMAGES_PAR_SECONDE, credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
-            credits.premierePasse = false;
+            tessil::endFrame(IMAGES_PAR_SECONDE, jeu.credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
+            jeu.credits.premierePasse = false;
         }
     } catch (...) {
         FermeCredits();

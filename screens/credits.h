@@ -9,21 +9,7 @@ namespace tessil {
 class Image;
 }
 
-// The overlay's state, built anew at every opening. It is a global only so
-// that the simulator can report it; nothing outside the overlay changes it.
-struct EtatCredits {
-    tessil::Image** portraits;  // nbEnnemis pictures, null until loaded (or refused)
-    int* opacites;              // nbEnnemis alphas 0..255
-    int nbCharges;              // pictures 0..nbCharges-1 have been loaded
-    int voile;                  // alpha of the veil 0..128
-    int pasVoile;               // +2 spreading, 0 standing, -8 after Space
-    double defilement;          // vertical scroll of the grid in pixels
-    double defilementCible;     // always a multiple of a cell
-    int colonnes;               // pictures per row
-    int lignes;                 // rows that fit the window
-    bool premierePasse;
-};
-extern EtatCredits credits;
+// The overlay's state is jeu.credits (game/etat_ecrans.h).
 
 constexpr int TAILLE_CELLULE_CREDITS = 150;
 constexpr int TAILLE_CHEMIN_PORTRAIT = 260;

@@ -10,6 +10,7 @@
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "screens/controle.h"
 #include "screens/hud.h"
@@ -32,12 +33,12 @@ void DessineFin()
     const int total = jeu.heures * SECONDES_PAR_HEURE + jeu.minutes * SECONDES_PAR_MINUTE + jeu.secondes;
 
     tessil::beginFrame();
-    jeu.imgFin->draw();
+    ressources.imgFin->draw();
     tessil::setColor(tessil::Color(255, 255, 255, 255));
     tessil::drawPoint(0, jeu.secondes);
     tessil::drawPoint(jeu.minutes, RANGEE_MINUTES);
     tessil::drawPoint(derniereColonne, jeu.heures);
-    tessil::drawPoint(compteurTitre, derniereRangee);
+    tessil::drawPoint(jeu.compteurTitre, derniereRangee);
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::drawPoint(PositionControle(total), RANGEE_CONTROLE);
     AfficheChrono(CHRONO_FIN_X, CHRONO_FIN_Y);
@@ -49,8 +50,8 @@ void DessineFin()
 void SequenceFin()
 {
     jeu.boucle = Boucle::Fin;
-    FSOUND_Stream_Stop(jeu.fluxMusique);
-    FSOUND_Stream_Play(FSOUND_FREE, jeu.fluxFin);
+    FSOUND_Stream_Stop(ressources.fluxMusique);
+    FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxFin);
     while (!tessil::quitRequested) {
         if (!tessil::frameSkipped)
             DessineFin();

@@ -11,6 +11,7 @@
 #include "game/cases.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int PAS_GLYPHE = 8;
 
 void AfficheChiffre(int x, int y, int chiffre)
 {
-    tessil::Image& chiffres = *jeu.imgChiffres;
+    tessil::Image& chiffres = *ressources.imgChiffres;
     chiffres.setFrame(chiffre);
     chiffres.x = x;
     chiffres.y = y;
@@ -40,7 +41,7 @@ void AfficheChiffre(int x, int y, int chiffre)
 
 void AfficheDeuxPoints(int x, int y)
 {
-    tessil::Image& deuxPoints = *jeu.imgDeuxPoints;
+    tessil::Image& deuxPoints = *ressources.imgDeuxPoints;
     deuxPoints.x = x;
     deuxPoints.y = y;
     deuxPoints.draw();
@@ -108,9 +109,9 @@ void AfficheInfos()
 
 void AffichePanneau()
 {
-    jeu.imgHud->draw();
+    ressources.imgHud->draw();
 
-    tessil::Image& vie = *jeu.imgVie;
+    tessil::Image& vie = *ressources.imgVie;
     vie.setFrame(jeu.boule.niveau);
     vie.draw();
 
@@ -118,7 +119,7 @@ void AffichePanneau()
     AfficheCompteur(HUD_ENNEMIS_GAUCHE, HUD_ENNEMIS2_Y, jeu.ennemisRestants[1]);
     AfficheChiffre(HUD_ENNEMIS3_X, HUD_ENNEMIS3_Y, jeu.ennemisRestants[2] % 10);
 
-    tessil::Image& clefHud = *jeu.imgClefHud;
+    tessil::Image& clefHud = *ressources.imgClefHud;
     for (int couleur = 0; couleur < NB_COULEURS; ++couleur) {
         clefHud.setFrame(jeu.clefsTenues[couleur] > 0 ? couleur + 1 : 0);
         clefHud.x = HUD_CLEFS_X;

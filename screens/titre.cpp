@@ -1,4 +1,4 @@
-// The title screen's loop (see titre.h). The pictures are loaded when the
+// The title screen's loop (see jeu.titre.h). The pictures are loaded when the
 // title starts and released when it ends; a picture that fails to load lets
 // its LoadError through after the ones loaded before it are released.
 #include "screens/titre.h"
@@ -10,13 +10,11 @@
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/touches.h"
 #include "screens/rampes.h"
 #include "sound/fsound.h"
-
-EtatTitre titre;
-int compteurTitre = 0;
 
 namespace {
 
@@ -46,7 +44,7 @@ constexpr int TAILLE_REFLET = 32;
 void DemarreTitre()
 {
     const double largeur = tessil::screenWidth;
-    titre = EtatTitre{VOILE_NOIR, PAS_LEVE_VOILE, 0, 0.0, 0, false, largeur, largeur};
+    jeu.titre = EtatTitre{VOILE_NOIR, PAS_LEVE_VOILE, 0, 0.0, 0, false, largeur, largeur};
 }
 
 // One pass's update, before drawing; false when the veil has passed black
@@ -56,31 +54,31 @@ bool AvanceTitre()
     tessil::keyboard.update();
     const double largeur = tessil::screenWidth;
     if (tessil::keyboard.isPressed(TOUCHE_ENTREE, false)) {
-        if (titre.choix == 0) {
-            titre.pasVoile = PAS_BAISSE_VOILE;
+        if (jeu.titre.choix == 0) {
+            jeu.titre.pasVoile = PAS_BAISSE_VOILE;
         } else {
-            FSOUND_PlaySound(FSOUND_FREE, jeu.sonRessort);
-            titre.tutorielVisible = !titre.tutorielVisible;
-            titre.tutorielCible = titre.tutorielVisible ? 0.0 : largeur;
+            FSOUND_PlaySound(FSOUND_FREE, ressources.sonRessort);
+            jeu.titre.tutorielVisible = !jeu.titre.tutorielVisible;
+            jeu.titre.tutorielCible = jeu.titre.tutorielVisible ? 0.0 : largeur;
         }
     }
-    if (!titre.tutorielVisible) {
+    if (!jeu.titre.tutorielVisible) {
         if (tessil::keyboard.isPressed(TOUCHE_HAUT, false) || tessil::keyboard.isPressed(TOUCHE_BAS, false)) {
-            titre.choix = 1 - titre.choix;
-            FSOUND_PlaySound(FSOUND_FREE, jeu.sonClic);
+            jeu.titre.choix = 1 - jeu.titre.choix;
+            FSOUND_PlaySound(FSOUND_FREE, ressources.sonClic);
         }
     }
-    titre.tutorielX += (titre.tutorielCible - titre.tutorielX) / FREINAGE_TUTORIEL;
-    compteurTitre = (compteurTitre + 1) % MODULO_COMPTEUR_TITRE;
-    titre.voile += titre.pasVoile;
-    if (titre.voile < 0) {
-        titre.voile = 0;
-        titre.pasVoile = 0;
-    } else if (titre.voile > VOILE_NOIR) {
+    jeu.titre.tutorielX += (jeu.titre.tutorielCible - jeu.titre.tutorielX) / FREINAGE_TUTORIEL;
+    jeu.compteurTitre = (jeu.compteurTitre + 1) % MODULO_COMPTEUR_TITRE;
+    jeu.titre.voile += jeu.titre.pasVoile;
+    if (jeu.titre.voile < 0) {
+        jeu.titre.voile = 0;
+        jeu.titre.pasVoile = 0;
+    } else if (jeu.titre.voile > VOILE_NOIR) {
         return false;
     }
-    titre.instant += 1;
-    titre.zoom += ((1.0 - titre.voile / 255.0) - titre.zoom) / FREINAGE_ZOOM;
+    jeu.titre.instant += 1;
+    jeu.titre.zoom += ((1.0 - jeu.titre.voile / 255.0) - jeu.titre.zoom) / FREINAGE_ZOOM;
     return true;
 }
 
@@ -97,13 +95,13 @@ void DessineTitre(const ImagesTitre& images)
 {
     const double largeur = tessil::screenWidth;
     const double hauteur = tessil::screenHeight;
-    const int instant = titre.instant;
+    const int instant = jeu.titre.instant;
     const int clignote = (instant / PASSES_PAR_IMAGE) % 2;
 
     tessil::beginFrame();
     tessil::pushState(tessil::SaveMatrix);
-    tessil::translate(largeur * (1 - titre.zoom) / 2, hauteur * (1 - titre.zoom) / 2, 0);
-    tessil::scale(titre.zoom, titre.zoom, 1);
+    tessil::translate(largeur * (1 - jeu.titre.zoom) / 2, hauteur * (1 - jeu.titre.zoom) / 2, 0);
+    tessil::scale(jeu.titre.zoom, jeu.titre.zoom, 1);
 
     images.titre.draw();
 
@@ -117,8 +115,8 @@ void DessineTitre(const ImagesTitre& images)
 
     if (instant >= DEBUT_MENU) {
         const double a = Rampe(instant, DEBUT_MENU, FIN_MENU);
-        images.menuJouer.setFrame(clignote + (titre.choix != 0 ? CADRES_NON_CHOISI : 0));
-        images.menuTuto.setFrame(clignote + (titre.choix != 1 ? CADRES_NON_CHOISI : 0));
+        images.menuJouer.setFrame(clignote + (jeu.titre.choix != 0 ? CADRES_NON_CHOISI : 0));
+        images.menuTuto.setFrame(clignote + (jeu.titre.choix != 1 ? CADRES_NON_CHOISI : 0));
         const auto alpha = static_cast<unsigned char>(static_cast<int>(a * 255) & 0xFF);
         images.menuJouer.color = tessil::Color(255, 255, 255, alpha);
         images.menuTuto.color = tessil::Color(255, 255, 255, alpha);
@@ -133,20 +131,20 @@ void DessineTitre(const ImagesTitre& images)
         }
     }
 
-    if (titre.tutorielVisible || titre.tutorielX < largeur - MARGE_TUTORIEL)
-        images.tutoriel.draw(titre.tutorielX, 0);
+    if (jeu.titre.tutorielVisible || jeu.titre.tutorielX < largeur - MARGE_TUTORIEL)
+        images.tutoriel.draw(jeu.titre.tutorielX, 0);
 
     tessil::popState();
-    if (titre.voile != 0)
-        tessil::fillRect(0, 0, largeur, hauteur, tessil::Color(0, 0, 0, static_cast<unsigned char>(titre.voile)));
+    if (jeu.titre.voile != 0)
+        tessil::fillRect(0, 0, largeur, hauteur, tessil::Color(0, 0, 0, static_cast<unsigned char>(jeu.titre.voile)));
     tessil::finishFrame();
 }
 
 void PasseALaMusiqueDuJeu()
 {
-    FSOUND_Stream_Stop(jeu.fluxIntro);
-    FSOUND_Stream_Play(FSOUND_FREE, jeu.fluxMusique);
-    FSOUND_Stream_SetLoopCount(jeu.fluxMusique, -1);
+    FSOUND_Stream_Stop(ressources.fluxIntro);
+    FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxMusique);
+    FSOUND_Stream_SetLoopCount(ressources.fluxMusique, -1);
 }
 
 }  // namespace
@@ -164,8 +162,8 @@ void MenuTitre()
     tessil::Image imgReflet("data/gfx/reflet.png", 0, 0, 0);
 
     DemarreTitre();
-    FSOUND_Stream_Play(FSOUND_FREE, jeu.fluxIntro);
-    FSOUND_Stream_SetLoopCount(jeu.fluxIntro, -1);
+    FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxIntro);
+    FSOUND_Stream_SetLoopCount(ressources.fluxIntro, -1);
 
     imgCredits.frameWidth = imgCredits.width / 2;
     imgCredits.frameHeight = imgCredits.height;

@@ -22,10 +22,10 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "the registry reads ints as 3
 void EcrisOpacites(std::string& json)
 {
     json += '[';
-    for (int i = 0; credits.opacites != nullptr && i < jeu.nbEnnemis; ++i) {
+    for (int i = 0; jeu.credits.opacites != nullptr && i < jeu.nbEnnemis; ++i) {
         if (i > 0)
             json += ',';
-        json += std::to_string(credits.opacites[i]);
+        json += std::to_string(jeu.credits.opacites[i]);
     }
     json += ']';
 }
@@ -38,21 +38,21 @@ Champ Opacites()
 }
 
 const Inscription inscriptions[] = {
-    Inscription({"voile", 300, &sim::ENTIER, &titre.voile, TITRE}),
-    Inscription({"pasVoile", 301, &sim::ENTIER, &titre.pasVoile, TITRE}),
-    Inscription({"instant", 302, &sim::ENTIER, &titre.instant, TITRE}),
-    Inscription({"zoom", 303, &sim::REEL, &titre.zoom, TITRE}),
-    Inscription({"choix", 304, &sim::ENTIER, &titre.choix, TITRE}),
-    Inscription({"tutorielVisible", 305, &sim::BOOLEEN, &titre.tutorielVisible, TITRE}),
-    Inscription({"tutorielX", 306, &sim::REEL, &titre.tutorielX, TITRE}),
-    Inscription({"tutorielCible", 307, &sim::REEL, &titre.tutorielCible, TITRE}),
-    Inscription({"voile", 330, &sim::ENTIER, &credits.voile, CREDITS}),
-    Inscription({"pasVoile", 331, &sim::ENTIER, &credits.pasVoile, CREDITS}),
-    Inscription({"defilement", 332, &sim::REEL, &credits.defilement, CREDITS}),
-    Inscription({"defilementCible", 333, &sim::REEL, &credits.defilementCible, CREDITS}),
-    Inscription({"nbCharges", 334, &sim::ENTIER, &credits.nbCharges, CREDITS}),
+    Inscription({"voile", 300, &sim::ENTIER, &jeu.titre.voile, TITRE}),
+    Inscription({"pasVoile", 301, &sim::ENTIER, &jeu.titre.pasVoile, TITRE}),
+    Inscription({"instant", 302, &sim::ENTIER, &jeu.titre.instant, TITRE}),
+    Inscription({"zoom", 303, &sim::REEL, &jeu.titre.zoom, TITRE}),
+    Inscription({"choix", 304, &sim::ENTIER, &jeu.titre.choix, TITRE}),
+    Inscription({"tutorielVisible", 305, &sim::BOOLEEN, &jeu.titre.tutorielVisible, TITRE}),
+    Inscription({"tutorielX", 306, &sim::REEL, &jeu.titre.tutorielX, TITRE}),
+    Inscription({"tutorielCible", 307, &sim::REEL, &jeu.titre.tutorielCible, TITRE}),
+    Inscription({"voile", 330, &sim::ENTIER, &jeu.credits.voile, CREDITS}),
+    Inscription({"pasVoile", 331, &sim::ENTIER, &jeu.credits.pasVoile, CREDITS}),
+    Inscription({"defilement", 332, &sim::REEL, &jeu.credits.defilement, CREDITS}),
+    Inscription({"defilementCible", 333, &sim::REEL, &jeu.credits.defilementCible, CREDITS}),
+    Inscription({"nbCharges", 334, &sim::ENTIER, &jeu.credits.nbCharges, CREDITS}),
     Inscription(Opacites()),
-    Inscription({"compteurTitre", 390, &sim::ENTIER, &compteurTitre}),
+    Inscription({"compteurTitre", 390, &sim::ENTIER, &jeu.compteurTitre}),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "game/boule.h"
 #include "sim/champs.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr sim::Type NIVEAU = sim::EntierBorne(0, NB_TAILLES_BOULE - 1);
 constexpr sim::Type PHASE = sim::EntierBorne(0, 5);
 constexpr sim::Type RETRECISSEMENT = sim::EntierBorne(0, 100);
 constexpr sim::Type POSITIF = sim::EntierBorne(0, INT32_MAX);
+constexpr sim::Type CADRE = sim::EntierBorne(0, DIRECTION_HAUT_DROITE + NB_PHASES - 1);
+const sim::Type CADRES = sim::Tableau<std::int32_t>(CADRE, NB_TAILLES_BOULE);
 
 const Membre MEMBRES_BOULE[] = {
     {"position", &sim::VECTEUR, offsetof(Boule, position)},
@@ -51,6 +54,14 @@ const Membre MEMBRES_BOULE[] = {
     {"distance", &sim::REEL, offsetof(Boule, distance)},
 };
 const sim::Type BOULE = sim::Enregistrement(MEMBRES_BOULE);
+
+// What the ball's drawing shows: the size drawn and each sheet's frame. Its
+// own field, late in the dump, so that the ball's record stays as it was.
+const Membre MEMBRES_DESSIN_BOULE[] = {
+    {"tailleDessinee", &NIVEAU, offsetof(Boule, tailleDessinee)},
+    {"cadres", &CADRES, offsetof(Boule, cadres)},
+};
+const sim::Type DESSIN_BOULE = sim::Enregistrement(MEMBRES_DESSIN_BOULE);
 
 const Membre MEMBRES_CAMERA[] = {
     {"x", &POSITIF, offsetof(Camera, x)},
@@ -69,6 +80,7 @@ const Inscription inscriptions[] = {
     Inscription(Boucle_()),
     Inscription({"boule", 110, &BOULE, &jeu.boule}),
     Inscription({"camera", 120, &CAMERA, &jeu.camera}),
+    Inscription({"dessinBoule", 395, &DESSIN_BOULE, &jeu.boule}),
     Inscription({"trames", 130, &sim::ENTIER, &jeu.trames}),
     Inscription({"secondes", 131, &sim::ENTIER, &jeu.secondes}),
     Inscription({"minutes", 132, &sim::ENTIER, &jeu.minutes}),

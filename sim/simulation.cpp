@@ -1,5 +1,5 @@
 // The simulator's run: layers, engine and sound set up, then the game's own
-// WinMain path with a call after start-up, and at the end of every pass the
+// LanceJeu with a call after start-up, and at the end of every pass the
 // keys of the next pass, the dump and the picture.
 #include "sim/simulation.h"
 

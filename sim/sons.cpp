@@ -1,6 +1,7 @@
 // Recording of the sounds of a pass, and their field in the dump.
 #include "sim/sons.h"
 
+#include "game/ressources.h"
 #include "sim/champs.h"
 #include "sound/fsound_offline.h"
 
@@ -19,10 +20,10 @@ const char* NomDuSon(const void* handle)
         const void* handle;
         const char* nom;
     } sons[] = {
-        {jeu.sonPan, "sonPan"},         {jeu.sonClic, "sonClic"},         {jeu.sonFrot, "sonFrot"},
-        {jeu.sonMort, "sonMort"},       {jeu.sonPlop, "sonPlop"},         {jeu.sonRessort, "sonRessort"},
-        {jeu.sonPorte, "sonPorte"},     {jeu.fluxMusique, "fluxMusique"}, {jeu.fluxIntro, "fluxIntro"},
-        {jeu.fluxFin, "fluxFin"},
+        {ressources.sonPan, "sonPan"},         {ressources.sonClic, "sonClic"},         {ressources.sonFrot, "sonFrot"},
+        {ressources.sonMort, "sonMort"},       {ressources.sonPlop, "sonPlop"},         {ressources.sonRessort, "sonRessort"},
+        {ressources.sonPorte, "sonPorte"},     {ressources.fluxMusique, "fluxMusique"}, {ressources.fluxIntro, "fluxIntro"},
+        {ressources.fluxFin, "fluxFin"},
     };
     for (const auto& s : sons)
         if (s.handle == handle)

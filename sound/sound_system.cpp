@@ -4,12 +4,28 @@
 // until the game stops or takes it.
 #include "sound/sound_system.h"
 
+#include <cstdio>
+
 #include "sound/file_bytes.h"
 #include "sound/fsound.h"
 #include "sound/sample.h"
 #include "sound/stream.h"
 
 namespace fsound {
+
+namespace {
+
+// A sound that cannot be loaded plays as silence; the one word about it is
+// this line, which names the file.
+std::nullptr_t silent(const char* path, const char* reason) {
+  std::fprintf(stderr, "fsound: %s %s; it stays silent\n", path, reason);
+  return nullptr;
+}
+
+constexpr const char* UNREADABLE = "cannot be read (or the byte range lies outside it)";
+constexpr const char* UNDECODABLE = "is not an MP3 file that can be decoded";
+
+}  // namespace
 
 SoundSystem::SoundSystem(int rate, int channels) : rate_(rate), mixer_(channels), slots_(std::size_t(channels)) {}
 
@@ -29,19 +45,19 @@ bool SoundSystem::startOutput() {
 
 FSOUND_SAMPLE* SoundSystem::loadSample(const char* path, int offset, int length) {
   std::vector<unsigned char> bytes;
-  if (!readFileBytes(path, offset, length, bytes)) return nullptr;
+  if (!readFileBytes(path, offset, length, bytes)) return silent(path, UNREADABLE);
   std::unique_ptr<FSOUND_SAMPLE> sample = decodeSample(bytes, rate_);
-  if (!sample) return nullptr;
+  if (!sample) return silent(path, UNDECODABLE);
   samples_.push_back(std::move(sample));
   return samples_.back().get();
 }
 
 FSOUND_STREAM* SoundSystem::openStream(const char* path, unsigned int mode, int offset, int length) {
   std::vector<unsigned char> bytes;
-  if (!readFileBytes(path, offset, length, bytes)) return nullptr;
+  if (!readFileBytes(path, offset, length, bytes)) return silent(path, UNREADABLE);
   std::unique_ptr<FSOUND_STREAM> stream =
       fsound::openStream(std::move(bytes), (mode & FSOUND_LOOP_NORMAL) != 0, rate_);
-  if (!stream) return nullptr;
+  if (!stream) return silent(path, UNDECODABLE);
   streams_.push_back(std::move(stream));
   decoder_.add(streams_.back().get());
   return streams_.back().get();

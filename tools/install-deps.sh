@@ -18,8 +18,9 @@ play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng
 # and the tools that drive it and read it back, the picture and sound checkers.
 test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox)
-# Regenerating the pictures and sounds: the title's display face.
-tools_pkgs=(fonts-comfortaa)
+# Regenerating the pictures and sounds: the title's display face; checking
+# the code's layout (tools/verifie_format.sh): clang-format.
+tools_pkgs=(fonts-comfortaa clang-format)
 
 pkgs=("${play_pkgs[@]}")
 case "$what" in

@@ -105,18 +105,6 @@ def script(path):
     return events, passes
 
 
-# The credits overlay loads one portrait per frame drawn, and a portrait's
-# opacity moves only once it is loaded: while the overlay is open these two
-# follow the frames the window had time to draw, which the simulator (and
-# --fast) draws every one of. Nothing of play reads them, and they start over
-# each time the overlay opens.
-DRAWN_FRAMES_ONLY = ("nbCharges", "opacites")
-
-
-def comparable(state):
-    return {k: v for k, v in state.items() if k not in DRAWN_FRAMES_ONLY}
-
-
 def sim_state(keys, passes):
     out = subprocess.run([SIM, "--title", "--keys", keys, "--frames", str(passes), "--dump", str(passes - 1)],
                          cwd=SOURCE, capture_output=True, text=True, timeout=300)
@@ -167,8 +155,11 @@ class Demos(unittest.TestCase):
         with open(self.end) as f:
             game = json.loads(f.read())
         self.assertEqual(game["pass"], passes - 1)
-        self.assertGreater(game["secondes"], 0, "seconds of play ran")
-        self.assertEqual(comparable(sim_state(self.record, passes)), comparable(game))
+        # Passes of play ran (the play clock counts them): how many depends on
+        # how fast the loaded machine drew, since a demo draws every pass.
+        played = ((game["heures"] * 60 + game["minutes"]) * 60 + game["secondes"]) * 60 + game["trames"]
+        self.assertGreater(played, 0, "passes of play ran")
+        self.assertEqual(sim_state(self.record, passes), game)
 
     def play_back(self, *options, live_key=None):
         """Plays the record back (recording it again), waits until its last
@@ -189,7 +180,7 @@ class Demos(unittest.TestCase):
         with open(end) as f:
             return script(again), json.loads(f.read())
 
-    def check_played_back(self, played, state, every_frame_drawn=False):
+    def check_played_back(self, played, state):
         events, _ = script(self.record)
         again, passes_again = played
         last = events[-1][0]
@@ -198,11 +189,7 @@ class Demos(unittest.TestCase):
         self.assertEqual([e for e in again if e[0] <= last], events)
         self.assertGreater(passes_again, last)
         self.assertEqual(state["pass"], passes_again - 1)
-        replayed = sim_state(played_file(self.dir, state), passes_again)
-        if every_frame_drawn:
-            self.assertEqual(replayed, state)
-        else:
-            self.assertEqual(comparable(replayed), comparable(state))
+        self.assertEqual(sim_state(played_file(self.dir, state), passes_again), state)
 
     def test_playback_in_the_window_drops_its_keys_then_hands_over(self):
         played, state = self.play_back(live_key="Left")
@@ -210,7 +197,7 @@ class Demos(unittest.TestCase):
 
     def test_playback_with_fast_reaches_the_same_state(self):
         played, state = self.play_back("--fast")
-        self.check_played_back(played, state, every_frame_drawn=True)
+        self.check_played_back(played, state)
 
     def test_a_bad_script_is_refused_with_its_line(self):
         bad = os.path.join(self.dir, "mauvais.keys")

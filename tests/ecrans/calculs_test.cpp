@@ -2,7 +2,6 @@
 // check column, the credits' picture paths and their grey conversion.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -15,31 +14,34 @@
 
 namespace {
 
-TEST(Rampes, StraightRampIsZeroThenLinearThenOne)
+TEST(Rampes, LaRampeDroiteVautZeroPuisMonteDroitPuisUn)
 {
     struct Cas { int t; double attendu; };
     for (const Cas& c : {Cas{39, 0.0}, Cas{40, 0.0}, Cas{50, 0.25}, Cas{79, 39.0 / 40.0}, Cas{80, 1.0}, Cas{500, 1.0}})
         EXPECT_DOUBLE_EQ(Rampe(c.t, 40, 80), c.attendu) << "t = " << c.t;
 }
 
-TEST(Rampes, MenuAlphaReaches248InPass79)
+TEST(Rampes, LAlphaDuMenuAtteint248ALaPasse79)
 {
     EXPECT_EQ(static_cast<int>(Rampe(79, 40, 80) * 255) & 0xFF, 248);
     EXPECT_EQ(static_cast<int>(Rampe(80, 40, 80) * 255) & 0xFF, 255);
 }
 
-TEST(Rampes, PowerRampIsComputedInSinglePrecision)
+TEST(Rampes, LaRampePuissanceSeCalculeEnSimplePrecision)
 {
     EXPECT_EQ(RampePuissance(59, 60, 100, 0.4f), 0.0f);
     EXPECT_EQ(RampePuissance(60, 60, 100, 0.4f), 0.0f);
-    EXPECT_EQ(RampePuissance(70, 60, 100, 0.4f), std::pow(0.25f, 0.4f));
+    EXPECT_EQ(RampePuissance(70, 60, 100, 0.4f), 0x1.261118p-1f);  // 0.25 ** 0.4
+    // 0.175 ** 0.4 in single precision; in double, then rounded, it would end
+    // in ...78p-2, and the title's credits picture would scale differently.
+    EXPECT_EQ(RampePuissance(67, 60, 100, 0.4f), 0x1.fdef76p-2f);
     EXPECT_EQ(RampePuissance(100, 60, 100, 0.4f), 1.0f);
     // Fast at first, slow at the end.
     EXPECT_GT(RampePuissance(64, 60, 100, 0.4f), 0.35f);
     EXPECT_LT(RampePuissance(96, 60, 100, 0.4f), 1.0f);
 }
 
-TEST(Controle, EveryPlayTimeUpTo100HoursGivesAColumnOfTheWindow)
+TEST(Controle, ChaqueTempsJusquACentHeuresDonneUneColonneDeLaFenetre)
 {
     tessil::screenWidth = 960;
     int immobiles = 0;
@@ -54,32 +56,35 @@ TEST(Controle, EveryPlayTimeUpTo100HoursGivesAColumnOfTheWindow)
     EXPECT_LT(immobiles, 100 * 3600 / 100);
 }
 
-TEST(Controle, SameTimeSameColumnAndNeighbouringTimesDiffer)
+// The column of the black check pixel in row 2, read from pictures of the
+// ending that fenvoral-sim drew for these play times.
+TEST(Controle, LaColonneEstCelleDesImagesDeLaFin)
 {
     tessil::screenWidth = 960;
-    EXPECT_EQ(PositionControle(754), PositionControle(754));
-    EXPECT_NE(PositionControle(754), PositionControle(755));
-    EXPECT_NE(PositionControle(754), PositionControle(753));
+    struct Cas { int heures, minutes, secondes, colonne; };
+    for (const Cas& c : {Cas{0, 0, 1, 376}, Cas{0, 12, 34, 165}, Cas{0, 59, 59, 758}, Cas{1, 23, 45, 216},
+                         Cas{2, 0, 0, 323}, Cas{100, 0, 0, 867}}) {
+        EXPECT_EQ(PositionControle(c.heures * 3600 + c.minutes * 60 + c.secondes), c.colonne)
+            << c.heures << " h " << c.minutes << " min " << c.secondes << " s";
+    }
 }
 
-TEST(Controle, WrapsLikeThirtyTwoBitArithmeticBeyondTheRealisticRange)
+TEST(Controle, AuDelaDesTempsRealistesLeProduitBoucleSurTrenteDeuxBits)
 {
     tessil::screenWidth = 960;
-    // Far past any play time the product wraps; the result is still the
-    // truncating remainder of the wrapped value, never undefined behaviour.
-    const int t = 1 << 30;
-    const std::int32_t enroule = static_cast<std::int32_t>(static_cast<std::uint32_t>(t) * MULTIPLICATEUR_CONTROLE);
-    EXPECT_EQ(PositionControle(t), (enroule ^ MASQUE_CONTROLE) % 960);
+    // 2^30 * 5147 wraps to -2^30; XOR 0xB6A3 gives -1,073,695,069, whose
+    // truncating remainder by 960 is -349: defined, if outside the window.
+    EXPECT_EQ(PositionControle(1 << 30), -349);
 }
 
-TEST(CheminPortrait, BuildsTheGifPathOfAName)
+TEST(CheminPortrait, DonneLeCheminDuGifDUnNom)
 {
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     ASSERT_TRUE(CheminPortrait(chemin, "Gaspard R"));
     EXPECT_STREQ(chemin, "data/gfx/avy/Gaspard R.gif");
 }
 
-TEST(CheminPortrait, RefusesANameThatWouldBeCutIntoAnotherFilesName)
+TEST(CheminPortrait, RefuseUnNomQueLaCoupureChangeraitEnUnAutreFichier)
 {
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     const std::string prefixe = "data/gfx/avy/";
@@ -92,7 +97,7 @@ TEST(CheminPortrait, RefusesANameThatWouldBeCutIntoAnotherFilesName)
     EXPECT_STREQ(chemin, "");
 }
 
-TEST(GriseImage, TurnsColoursGreyKeepingAlphaOverThePictureOnly)
+TEST(GriseImage, GriseLesCouleursEtGardeLAlphaSurLImageSeulement)
 {
     const std::string chemin = essai::DossierTemporaire() + "/portrait.png";
     essai::EcritPng(chemin, 3, 2, 0x80FFFFFFu);  // white, half transparent

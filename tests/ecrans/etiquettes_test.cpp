@@ -12,6 +12,7 @@
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "images_essai.h"
 
 namespace {
@@ -33,10 +34,10 @@ protected:
             return image;
         };
         for (int t = 0; t < NB_TYPES_ENNEMIS; ++t)
-            jeu.imgEnnemi[t] = charge(("ennemi" + std::to_string(t) + ".png").c_str(), 480, 1020, 60);
-        jeu.imgSang = charge("sang.png", 240, 60, 60);
-        jeu.boule.imageCourante = charge("boule.png", 70, 70, 0);
-        jeu.boule.ombreCourante = charge("ombre.png", 70, 70, 0);
+            ressources.imgEnnemi[t] = charge(("ennemi" + std::to_string(t) + ".png").c_str(), 480, 1020, 60);
+        ressources.imgSang = charge("sang.png", 240, 60, 60);
+        ressources.imgBoule[0] = charge("boule.png", 70, 70, 0);
+        ressources.imgOmbre[0] = charge("ombre.png", 70, 70, 0);
         jeu.boule.taille = Vecteur(46, 46);
         jeu.boule.position = Vecteur(400, 300);
         jeu.camera = Camera{100, 200};
@@ -60,10 +61,12 @@ protected:
         return rec::model().vertices;
     }
 
+    void TearDown() override { ressources = Ressources{}; }  // the pictures die with the test
+
     std::vector<std::unique_ptr<tessil::Image>> images;
 };
 
-TEST_F(Etiquettes, ALabelWiderThanItsSpriteOverhangsBothSidesEqually)
+TEST_F(Etiquettes, UneEtiquettePlusLargeQueSonSpriteDepasseAutantDeChaqueCote)
 {
     std::snprintf(jeu.ennemis[0].nom, sizeof jeu.ennemis[0].nom, "%s", "Capitaine Irma");
     const int largeur = tessil::defaultFont.textWidth("Capitaine Irma");
@@ -80,14 +83,14 @@ TEST_F(Etiquettes, ALabelWiderThanItsSpriteOverhangsBothSidesEqually)
         EXPECT_EQ(vus[8 + i].x, attendu[i].x) << i;
         EXPECT_EQ(vus[8 + i].y, attendu[i].y) << i;
     }
-    EXPECT_EQ(vus[0].texture, jeu.boule.ombreCourante->textureName);
-    EXPECT_EQ(vus[4].texture, jeu.imgEnnemi[0]->textureName);
+    EXPECT_EQ(vus[0].texture, ressources.imgOmbre[0]->textureName);
+    EXPECT_EQ(vus[4].texture, ressources.imgEnnemi[0]->textureName);
     EXPECT_EQ(vus[4].x, sx);
     EXPECT_EQ(vus[4].y, sy);
-    EXPECT_EQ(vus.back().texture, jeu.boule.imageCourante->textureName);
+    EXPECT_EQ(vus.back().texture, ressources.imgBoule[0]->textureName);
 }
 
-TEST_F(Etiquettes, ADeadEnemyLiesOnItsBloodPoolInItsRow)
+TEST_F(Etiquettes, UnEnnemiMortGitSurSaFlaqueDeSangDansSaRangee)
 {
     Ennemi& e = jeu.ennemis[0];
     e.type = 3;
@@ -101,9 +104,9 @@ TEST_F(Etiquettes, ADeadEnemyLiesOnItsBloodPoolInItsRow)
     const auto& vus = rec::model().vertices;
     ASSERT_GE(vus.size(), 16u);
     // The pool's frame 2, then the sprite's frame 133 (row 16, column 5).
-    EXPECT_EQ(vus[4].texture, jeu.imgSang->textureName);
+    EXPECT_EQ(vus[4].texture, ressources.imgSang->textureName);
     EXPECT_EQ(vus[4].u, 120);
-    EXPECT_EQ(vus[8].texture, jeu.imgEnnemi[2]->textureName);
+    EXPECT_EQ(vus[8].texture, ressources.imgEnnemi[2]->textureName);
     EXPECT_EQ(vus[8].u, 5 * 60);
     EXPECT_EQ(vus[8].v, 16 * 60);
     // The drawing pass takes one step of the pool's animation.

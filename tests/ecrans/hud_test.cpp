@@ -10,6 +10,7 @@
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/tessil.h"
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "game/etapes.h"
 #include "images_essai.h"
 #include "screens/hud.h"
@@ -44,18 +45,18 @@ protected:
             images.emplace_back(std::make_unique<tessil::Image>(chemin.c_str()));
             return images.back().get();
         };
-        jeu.imgChiffres = charge("chiffres.png", 180, 18);
-        jeu.imgChiffres->frameWidth = jeu.imgChiffres->frameHeight = 18;
-        jeu.imgDeuxPoints = charge("2points.png", 10, 18);
-        jeu.imgClefHud = charge("clef_hud.png", 150, 30);
-        jeu.imgClefHud->frameWidth = jeu.imgClefHud->frameHeight = 30;
-        jeu.imgHud = charge("hud.png", 64, 544);
-        jeu.imgHud->x = 896;
-        jeu.imgVie = charge("vie.png", 320, 544);
-        jeu.imgVie->frameWidth = 64;
-        jeu.imgVie->frameHeight = 544;
-        jeu.imgVie->x = 896;
-        jeu.imgVie->y = 10;
+        ressources.imgChiffres = charge("chiffres.png", 180, 18);
+        ressources.imgChiffres->frameWidth = ressources.imgChiffres->frameHeight = 18;
+        ressources.imgDeuxPoints = charge("2points.png", 10, 18);
+        ressources.imgClefHud = charge("clef_hud.png", 150, 30);
+        ressources.imgClefHud->frameWidth = ressources.imgClefHud->frameHeight = 30;
+        ressources.imgHud = charge("hud.png", 64, 544);
+        ressources.imgHud->x = 896;
+        ressources.imgVie = charge("vie.png", 320, 544);
+        ressources.imgVie->frameWidth = 64;
+        ressources.imgVie->frameHeight = 544;
+        ressources.imgVie->x = 896;
+        ressources.imgVie->y = 10;
         rec::install();
         rec::setViewport(960, 544);
         tessil::screenWidth = 960;
@@ -79,40 +80,40 @@ protected:
 
 using Dessins = std::vector<std::array<int, 3>>;
 
-TEST_F(Hud, EnemyCountersCentreALoneDigitAndShowTwoDigitsSideBySide)
+TEST_F(Hud, LesCompteursCentrentUnChiffreSeulEtMontrentDeuxChiffresCoteACote)
 {
     jeu.ennemisRestants[0] = 7;
     jeu.ennemisRestants[1] = 12;
     jeu.ennemisRestants[2] = 0;
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
 }
 
-TEST_F(Hud, ThirdTypeShowsOnlyItsUnits)
+TEST_F(Hud, LeTroisiemeTypeNeMontreQueSesUnites)
 {
     jeu.ennemisRestants[0] = 0;
     jeu.ennemisRestants[1] = 0;
     jeu.ennemisRestants[2] = 13;
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
 }
 
-TEST_F(Hud, KeyIconsShowTheColourOnlyWhileAKeyOfItIsHeld)
+TEST_F(Hud, LesIconesDeClefMontrentLaCouleurTantQuUneClefEnEstTenue)
 {
     const int tenues[4] = {0, 2, 0, 1};
     for (int c = 0; c < 4; ++c)
         jeu.clefsTenues[c] = tenues[c];
     AffichePanneau();
-    EXPECT_EQ(Traces(jeu.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
+    EXPECT_EQ(Traces(ressources.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
 }
 
-TEST_F(Hud, LifeGaugeShowsTheFrameOfTheBallsSize)
+TEST_F(Hud, LaJaugeDeVieMontreLeCadreDeLaTailleDeLaBoule)
 {
     for (int niveau : {0, 4}) {
         rec::clearLog();
         jeu.boule.niveau = niveau;
         AffichePanneau();
-        EXPECT_EQ(Traces(jeu.imgVie, 64), (Dessins{{896, 10, niveau}})) << "niveau " << niveau;
+        EXPECT_EQ(Traces(ressources.imgVie, 64), (Dessins{{896, 10, niveau}})) << "niveau " << niveau;
     }
 }
 
@@ -123,15 +124,15 @@ struct CasHorloge {
 
 class Horloge : public Hud, public ::testing::WithParamInterface<CasHorloge> {};
 
-TEST_P(Horloge, DrawsEachFieldWithoutLeadingZeros)
+TEST_P(Horloge, DessineChaqueChampSansZeroEnTete)
 {
     const CasHorloge& cas = GetParam();
     jeu.heures = cas.heures;
     jeu.minutes = cas.minutes;
     jeu.secondes = cas.secondes;
     AfficheChrono(0, 0);
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), cas.chiffres);
-    EXPECT_EQ(Traces(jeu.imgDeuxPoints, 10), (Dessins{{46, 10, 0}, {100, 10, 0}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), cas.chiffres);
+    EXPECT_EQ(Traces(ressources.imgDeuxPoints, 10), (Dessins{{46, 10, 0}, {100, 10, 0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,13 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasHorloge{100, 0, 9, {{19, 10, 0}, {73, 10, 0}, {127, 10, 9}}},
                       CasHorloge{112, 59, 0, {{10, 10, 1}, {28, 10, 2}, {64, 10, 5}, {82, 10, 9}, {127, 10, 0}}}));
 
-TEST_F(Hud, ClockOnTheEndingPictureIsShiftedByItsOrigin)
+TEST_F(Hud, LHorlogeDeLImageDeFinEstDecaleeDeSonOrigine)
 {
     jeu.heures = 0;
     jeu.minutes = 12;
     jeu.secondes = 34;
     AfficheChrono(400, 395);
-    EXPECT_EQ(Traces(jeu.imgChiffres, 18), (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
 }
 
 // The coordinate read-out must draw exactly what drawGlyph draws for each digit
@@ -164,7 +165,7 @@ struct CasCoordonnee {
     std::initializer_list<std::pair<int, char>> glyphes;
 };
 
-TEST_F(Hud, CoordinateReadOutUsesFixedGlyphSteps)
+TEST_F(Hud, LesCoordonneesAvancentDUnPasFixeParGlyphe)
 {
     const CasCoordonnee cas[] = {{105, {{60, '1'}, {68, '0'}, {76, '5'}}},
                                  {7, {{60, '7'}}},
@@ -182,7 +183,7 @@ TEST_F(Hud, CoordinateReadOutUsesFixedGlyphSteps)
     }
 }
 
-TEST_F(Hud, CoordinateReadOutShowsTheBallsCellOnlyWhenSwitchedOn)
+TEST_F(Hud, LesCoordonneesMontrentLaCaseDeLaBouleSeulementQuandEllesSontAllumees)
 {
     jeu.afficheHorloge = false;
     jeu.afficheCoordonnees = false;
@@ -213,7 +214,7 @@ TEST_F(Hud, CoordinateReadOutShowsTheBallsCellOnlyWhenSwitchedOn)
 // Sprites of one sheet share a glBegin; a frame that ends with the panel must
 // still close it before the frame is finished, and the next frame must start
 // from a clean state, or the clock of that frame is lost.
-TEST_F(Hud, AFrameEndingWithThePanelLeavesNoDrawingOpen)
+TEST_F(Hud, UneTrameQuiFinitParLePanneauNeLaisseAucunDessinOuvert)
 {
     AffichePanneau();
     tessil::finishFrame();
@@ -223,7 +224,7 @@ TEST_F(Hud, AFrameEndingWithThePanelLeavesNoDrawingOpen)
     AfficheChrono(0, 0);
     tessil::finishFrame();
     EXPECT_EQ(rec::model().errors, 0);
-    EXPECT_FALSE(Traces(jeu.imgChiffres, 18).empty());
+    EXPECT_FALSE(Traces(ressources.imgChiffres, 18).empty());
 }
 
 }  // namespace

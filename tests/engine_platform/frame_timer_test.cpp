@@ -169,6 +169,28 @@ TEST_F(FrameTimerTest, NoSkipAllowanceNeverSkips) {
     }
 }
 
+// Demos draw every pass: the stalls that skip drawings above draw here, the
+// schedule moving on from the late frame, and a frame on time still waits.
+TEST_F(FrameTimerTest, DrawingEveryPassResynchronisesInsteadOfSkipping) {
+    timer.drawsEveryPass = true;
+    timer.start(clock);
+    ASSERT_TRUE(timer.drawsEveryPass) << "kept across a start, as the pacing choice is";
+    settle();
+    const std::int64_t lateBy[] = {3 * P, 3 * P / 2, P + 1, 100 * P};
+    for (std::int64_t late : lateBy) {
+        SCOPED_TRACE(late);
+        const int before = presents;
+        clock.now += late;
+        const std::int64_t lateAt = clock.now;
+        EXPECT_FALSE(end());
+        EXPECT_EQ(clock.now, lateAt) << "a late frame never waits";
+        EXPECT_EQ(timer.nextFrame, slotNow());
+        EXPECT_FALSE(end());
+        EXPECT_EQ(presents, before + 2);
+        EXPECT_EQ(clock.now % P, 0) << "back on the slots";
+    }
+}
+
 TEST_F(FrameTimerTest, PauseHoldsUntilClearedThenResynchronises) {
     settle();
     clock.sleeps = 0;

@@ -9,20 +9,21 @@
 #include <vector>
 
 #include "game/etat_jeu.h"
+#include "game/ressources.h"
 #include "sound/fsound_offline.h"
 
 class SonsEssai {
 public:
     SonsEssai() {
-        jeu.sonPan = Marque(0);
-        jeu.sonClic = Marque(1);
-        jeu.sonMort = Marque(2);
-        jeu.sonPorte = Marque(3);
+        ressources.sonPan = Marque(0);
+        ressources.sonClic = Marque(1);
+        ressources.sonMort = Marque(2);
+        ressources.sonPorte = Marque(3);
         FSOUND_SetObserver(Note, this);
     }
     ~SonsEssai() {
         FSOUND_SetObserver(nullptr, nullptr);
-        jeu.sonPan = jeu.sonClic = jeu.sonMort = jeu.sonPorte = nullptr;
+        ressources.sonPan = ressources.sonClic = ressources.sonMort = ressources.sonPorte = nullptr;
     }
     SonsEssai(const SonsEssai&) = delete;
     SonsEssai& operator=(const SonsEssai&) = delete;

@@ -141,13 +141,28 @@ class Tuiles(unittest.TestCase):
             with self.subTest(tuile=n, terrain=terrain):
                 if terrain == "sol":
                     self.assertEqual(a.max(), 0, "the plain floor must let fond.png show")
-                elif terrain in ("mur", "dehors"):
+                elif terrain in ("mur", "dehors", "dedans"):
                     self.assertEqual(a.min(), 255, "walls hide the doors that open into them")
-                elif terrain == "sol_detail":
+                elif terrain in ("sol_detail", "incrustation", "grille"):
                     self.assertGreater((a == 0).mean(), 0.5)
                     self.assertGreater(a.max(), 0)
                 else:
                     self.assertGreater((a == 255).mean(), 0.4)
+
+    def test_seuls_les_trous_sont_noirs(self):
+        """Walls, their interiors, the outside and hedges read as solid tops:
+        far lighter than the inside of a pit, the level's only black hole."""
+        def clarte(n):
+            t = self.tuile(n).astype(float)
+            a = t[..., 3] > 0
+            return (0.3 * t[..., 0] + 0.59 * t[..., 1] + 0.11 * t[..., 2])[a].mean()
+        trou = [int(r["tuile"]) for r in self.tsv if r["terrain"] == "trou" and r["masque"] == "255"]
+        noir = clarte(trou[0])
+        self.assertLess(noir, 30)
+        for r in self.tsv:
+            if r["terrain"] in ("mur", "dedans", "dehors", "haie"):
+                with self.subTest(tuile=r["tuile"], terrain=r["terrain"]):
+                    self.assertGreater(clarte(int(r["tuile"])), noir + 35)
 
     def test_interieur_plein(self):
         """A cell with its whole neighbourhood of the same ground is filled."""
@@ -317,6 +332,28 @@ class Ennemis(unittest.TestCase):
                 with self.subTest(type=k, rangee=rangee * 8, eclats=e):
                     self.assertGreaterEqual(e[1] - autres, 25)
 
+    def test_le_devant_est_clair(self):
+        """Facing decides whether a soldier can shoot, so the front reads at a
+        glance: in every walking and shooting frame the brightest quarter of
+        the sprite (face, lit helmet front, crest, muzzle) lies ahead of the
+        soldier's middle, the dark backpack behind."""
+        marche = [(-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (1, -1), (-1, 1), (1, 1)]
+        tir = [(-1, 0), (-1, 1), (0, 1), (1, 1), (1, 0), (1, -1), (0, -1), (-1, -1)]
+        # a shooter stands 5 pixels back in its frame
+        rangees = [(r, d, 6, 0.0) for r, d in enumerate(marche)] + [(8 + r, d, 5, 5.0) for r, d in enumerate(tir)]
+        ys, xs = np.mgrid[0:60, 0:60] + 0.5
+        for k, im in self.feuilles().items():
+            for rangee, (dx, dy), n, recul in rangees:
+                fx, fy = dx / np.hypot(dx, dy), dy / np.hypot(dx, dy)
+                avance = (xs - 30 + recul * fx) * fx + (ys - 31 + recul * fy) * fy
+                for i in range(n):
+                    f = cadre(im, 60, 60, rangee * 8 + i)
+                    plein = f[..., 3] > 200
+                    l = lum(f[..., :3])
+                    clairs = plein & (l >= np.percentile(l[plein], 75))
+                    with self.subTest(type=k, frame=rangee * 8 + i):
+                        self.assertGreater(avance[clairs].mean(), 0.8)
+
     def test_le_type_3_est_grand(self):
         surf = {k: (cadre(im, 60, 60, 24)[..., 3] > 127).sum() for k, im in self.feuilles().items()}
         self.assertGreater(surf[3], 1.4 * surf[1])
@@ -337,6 +374,77 @@ class Ennemis(unittest.TestCase):
         surf = [(cadre(im, 60, 60, n)[..., 3] > 127).sum() for n in range(4)]
         self.assertTrue(all(a < b for a, b in zip(surf, surf[1:])), surf)
         self.assertGreater(surf[0], 0)
+
+
+def marges(f):
+    """The clear pixels a frame keeps on its tightest side: first counting
+    every pixel that is not fully transparent, then only the solid ones (the
+    outline's threshold), which leaves out the faint tail of a soft shadow."""
+    def marge(masque):
+        ys, xs = np.nonzero(masque)
+        if not len(xs):
+            return min(masque.shape)
+        return min(ys.min(), xs.min(), masque.shape[0] - 1 - ys.max(), masque.shape[1] - 1 - xs.max())
+    return marge(f[..., 3] > 0), marge(f[..., 3] > 40)
+
+
+class Marges(unittest.TestCase):
+    """Every sprite lies inside its frame with a margin: a picture that meets
+    a frame's edge is cut there in the game, where the frame is all that is
+    drawn. Pictures that fill their frame on purpose (tiles, doors, the HUD
+    panel, the screens) are not listed."""
+
+    # sheet: frame width and height (None: the whole picture), the frames
+    # the game uses, the clear margin and the solid margin in pixels
+    FEUILLES = [
+        ("ennemi%d.png" % k, (60, 60), [r * 8 + i for r in range(17) for i in range(6 if r < 8 else (5 if r < 16 else 8))],
+         2, 3) for k in (1, 2, 3)
+    ] + [
+        ("sang.png", (60, 60), range(4), 2, 3),
+        ("clef.png", (30, 30), range(4), 1, 2),
+        ("clef_hud.png", (30, 30), range(5), 1, 2),
+        ("chiffres.png", (18, 18), range(10), 1, 1),
+        ("2points.png", None, [0], 1, 1),
+        ("reflet.png", (32, 32), range(12), 1, 2),
+        ("credits.png", (250, 96), range(2), 1, 2),
+        ("menu_jouer.png", (232, 60), range(4), 1, 2),
+        ("menu_tuto.png", (232, 60), range(4), 1, 2),
+    ] + [
+        # the largest ball is as wide as its frame by the rules of play, so
+        # each ball keeps the margin its size leaves, less the rounding
+        ("boule%02d.png" % i, (70, 70), range(48), max(0, (70 - d) // 2 - 1), max(0, (70 - d) // 2 - 1))
+        for i, d in enumerate(Boule.TAILLES, start=1)
+    ] + [("boule%02ds.png" % i, None, [0], 1, 1) for i in range(1, 6)]
+
+    def test_rien_ne_touche_le_bord(self):
+        for nom, taille, frames, clair, plein in self.FEUILLES:
+            im = charge(nom)
+            fw, fh = taille or (im.shape[1], im.shape[0])
+            for n in frames:
+                m = marges(cadre(im, fw, fh, n))
+                with self.subTest(nom=nom, frame=n, marges=m):
+                    self.assertGreaterEqual(m[0], clair, "a faint pixel lies too near the frame's edge")
+                    self.assertGreaterEqual(m[1], plein, "a solid pixel lies too near the frame's edge")
+
+    def test_portraits_coupes_seulement_en_bas(self):
+        """A portrait is a bust: cut by the bottom edge on purpose, clear of
+        the top and the sides."""
+        for nom in lit_noms():
+            a = np.asarray(Image.open(os.path.join(GFX, "avy", nom + ".gif")).convert("RGBA"))[..., 3]
+            ys, xs = np.nonzero(a)
+            with self.subTest(nom=nom):
+                self.assertGreaterEqual(min(ys.min(), xs.min(), a.shape[1] - 1 - xs.max()), 2)
+
+    def test_la_mesure_voit_une_coupure(self):
+        """The measure itself: a blot cut by the frame's edge, or one that
+        reaches it with its soft shadow only, is told apart from one inside."""
+        f = np.zeros((60, 60, 4), int)
+        f[20:40, 20:40, 3] = 255
+        self.assertEqual(marges(f), (20, 20))
+        f[0:3, 25:30, 3] = 10
+        self.assertEqual(marges(f), (0, 20))
+        f[20:30, 55:60, 3] = 255
+        self.assertEqual(marges(f), (0, 0))
 
 
 class ClefsPortesHud(unittest.TestCase):

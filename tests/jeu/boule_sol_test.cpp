@@ -9,8 +9,11 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "niveau_essai.h"
+#include "tests/cas_nommes.h"
 
 namespace {
+
+using essai::operator<<;
 
 class SolTest : public ::testing::Test {
 protected:
@@ -67,11 +70,6 @@ struct CasCroissance {
     int compteurFinal;
 };
 
-void PrintTo(const CasCroissance& cas, std::ostream* os)
-{
-    *os << cas.nom;
-}
-
 
 class CroissanceTest : public SolTest, public ::testing::WithParamInterface<CasCroissance> {};
 
@@ -96,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCroissance{"vingt_deux_pas_deux_tailles", 2, "gggggggggggggggggggggg", 4, 0},
                       CasCroissance{"la_plus_grosse_ne_stocke_rien", 4, "ggggggggggggggg", 4, 0},
                       CasCroissance{"qui_atteint_la_plus_grosse_arrete_de_compter", 3, "gggggggggggggg", 4, 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essai::NomDuCas{});
 
 TEST_F(SolTest, UnTrouSousLeCentreTueAuPasDeRoulementSuivant)
 {

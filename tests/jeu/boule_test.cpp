@@ -8,8 +8,11 @@
 #include "game/boule.h"
 #include "game/etat_jeu.h"
 #include "niveau_essai.h"
+#include "tests/cas_nommes.h"
 
 namespace {
+
+using essai::operator<<;
 
 class BouleTest : public ::testing::Test {
 protected:
@@ -90,11 +93,6 @@ struct CasRecul {
     double attendue;
 };
 
-void PrintTo(const CasRecul& cas, std::ostream* os)
-{
-    *os << cas.nom;
-}
-
 
 class ReculTest : public BouleTest, public ::testing::WithParamInterface<CasRecul> {};
 
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, ReculTest,
                                            CasRecul{"droite_contre", 8, TOUCHE_GAUCHE, 8 * 0.98 - 0.3},
                                            CasRecul{"gauche_meme_sens", -8, TOUCHE_GAUCHE, -8 * 0.98},
                                            CasRecul{"gauche_contre", -8, TOUCHE_DROITE, -8 * 0.98 + 0.3}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         essai::NomDuCas{});
 
 // A box touching a wall, moving into it at 5 pixels a frame, friction 1 so
 // that the velocity is seen as the collisions left it. Towards the right and
@@ -125,11 +123,6 @@ struct CasMur {
     Vecteur positionFinale;
     Vecteur vitesseFinale;
 };
-
-void PrintTo(const CasMur& cas, std::ostream* os)
-{
-    *os << cas.nom;
-}
 
 
 class MurTest : public BouleTest, public ::testing::WithParamInterface<CasMur> {};
@@ -155,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasMur{"gauche", {672, 2000}, {-5, 0}, {672.5, 2000}, {-0.625, 0}},
                       CasMur{"bas", {2000, 2194}, {0, 5}, {2000, 2194.5}, {0, 1.25}},
                       CasMur{"haut", {2000, 2272}, {0, -5}, {2000, 2272.5}, {0, -0.625}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essai::NomDuCas{});
 
 TEST_F(BouleTest, LaBouleGlisseLeLongDUnMurSansSeRetourner)
 {
@@ -253,11 +246,6 @@ struct CasCamera {
     Camera apres;
 };
 
-void PrintTo(const CasCamera& cas, std::ostream* os)
-{
-    *os << cas.nom;
-}
-
 
 class CameraTest : public BouleTest, public ::testing::WithParamInterface<CasCamera> {};
 
@@ -281,6 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCamera{"coin_du_niveau_reste_a_zero", {0, 0}, {100, 100}, {0, 0}},
                       CasCamera{"bornee_a_zero", {100, 100}, {30, 20}, {0, 0}},
                       CasCamera{"saut_vers_le_premier_point_de_reprise", {0, 0}, {1536, 2882}, {980, 2608}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    essai::NomDuCas{});
 
 }  // namespace

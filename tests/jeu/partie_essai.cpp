@@ -10,6 +10,7 @@
 #include "clavier_essai.h"
 #include "engine/headless/headless.h"
 #include "game/jeu.h"
+#include "game/ressources.h"
 #include "donnees_essai.h"
 #include "sound/fsound_offline.h"
 
@@ -24,10 +25,10 @@ void Ecoute(void*, FSOUND_Event, const void* handle)
     const struct {
         const void* h;
         const char* nom;
-    } connus[] = {{jeu.sonPan, "sonPan"},         {jeu.sonClic, "sonClic"},         {jeu.sonFrot, "sonFrot"},
-                  {jeu.sonMort, "sonMort"},       {jeu.sonPlop, "sonPlop"},         {jeu.sonRessort, "sonRessort"},
-                  {jeu.sonPorte, "sonPorte"},     {jeu.fluxMusique, "fluxMusique"}, {jeu.fluxIntro, "fluxIntro"},
-                  {jeu.fluxFin, "fluxFin"}};
+    } connus[] = {{ressources.sonPan, "sonPan"},         {ressources.sonClic, "sonClic"},         {ressources.sonFrot, "sonFrot"},
+                  {ressources.sonMort, "sonMort"},       {ressources.sonPlop, "sonPlop"},         {ressources.sonRessort, "sonRessort"},
+                  {ressources.sonPorte, "sonPorte"},     {ressources.fluxMusique, "fluxMusique"}, {ressources.fluxIntro, "fluxIntro"},
+                  {ressources.fluxFin, "fluxFin"}};
     const char* nom = "?";
     for (const auto& c : connus)
         if (c.h == handle)

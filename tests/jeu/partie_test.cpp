@@ -12,8 +12,11 @@
 #include "game/boule.h"
 #include "game/jeu.h"
 #include "partie_essai.h"
+#include "tests/cas_nommes.h"
 
 namespace {
+
+using essai::operator<<;
 
 class PartieTest : public ::testing::Test {
 protected:
@@ -73,11 +76,6 @@ struct CasMort {
     int fonduDepart;
 };
 
-void PrintTo(const CasMort& cas, std::ostream* os)
-{
-    *os << cas.nom;
-}
-
 class MortTest : public PartieTest, public ::testing::WithParamInterface<CasMort> {};
 
 int FonduAttendu(int fonduDepart, int trame)
@@ -118,7 +116,7 @@ TEST_P(MortTest, LeVoileSAssombritDesQuatreVingtSeizeDernieresTramesEtSEclaircit
 INSTANTIATE_TEST_SUITE_P(Voiles, MortTest,
                          ::testing::Values(CasMort{"voile_leve", 0},
                                            CasMort{"pendant_l_eclaircissement_d_une_reprise", 255}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         essai::NomDuCas{});
 
 TEST_F(PartieTest, RPendantUneMortRecommenceAussitotEtLeVoileSEclaircitDOuIlEtait)
 {

@@ -4,6 +4,8 @@
 // the credits opened once by a held Space, and a replayed key script giving
 // the same dumps twice.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <png.h>
 #include <sys/wait.h>
 
@@ -353,6 +355,41 @@ TEST(ErreurTest, UneImageManquanteFinitParLeMessageDErreurEtLeCodeUn)
                            "loaded.\nLe jeu ne peut pas continuer"),
               std::string::npos)
         << erreurs;
+}
+
+// What goes on with a line on standard error naming the file, instead of the
+// error box: a sound that cannot be loaded, a portrait whose path is too long.
+TEST(ErreurTest, UnSonManquantSeTaitAvecUneLigneQuiLeNomme)
+{
+    const std::string sansSons = PrepareDossierDonnees() + "/sans_sons";
+    std::filesystem::remove_all(sansSons);
+    std::filesystem::create_directories(sansSons + "/data/sfx");
+    std::filesystem::copy(PrepareDossierDonnees() + "/data/gfx", sansSons + "/data/gfx",
+                          std::filesystem::copy_options::recursive);
+    const std::string commande =
+        "cd '" + sansSons + "' && '" FENVORAL_SIM "' --frames 3 --dump 2 >/dev/null 2>erreurs.txt";
+    const int etat = std::system(commande.c_str());
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0);
+    const std::string erreurs = Lis(sansSons + "/erreurs.txt");
+    for (const char* son : {"pan", "clic", "frot", "mort", "plop", "ressort", "porte", "musique", "intro", "fin"})
+        EXPECT_NE(erreurs.find("fsound: data/sfx/" + std::string(son) + ".mp3 cannot be read"), std::string::npos)
+            << erreurs;
+}
+
+TEST(ErreurTest, UnPortraitAuCheminTropLongEstSauteAvecUneLigne)
+{
+    const std::string nom(300, 'a');
+    const std::string script = Fichier("credits.txt", "0 down space\n2 up space\n");
+    const Resultat r = Lance("--set 'ennemis[0].nom=" + nom + "' --keys " + script + " --frames 5 --dump 4");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("fenvoral : pas de portrait pour « " + nom + " » : le chemin data/gfx/avy/" + nom +
+                             ".gif dépasserait 259 caractères\n"),
+              std::string::npos)
+        << r.erreurs;
+    // Only that one, and the overlay goes on loading one portrait a pass.
+    EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+    EXPECT_EQ(Valeur(r.lignes.back(), "nbCharges"), "5");  // one a pass, 0 to 4
 }
 
 TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre)

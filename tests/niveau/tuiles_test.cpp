@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "fixture.h"
@@ -36,7 +37,7 @@ TEST(Tuiles, ReducedMasksAreTheFortySevenBlobs) {
     std::set<int> tous;
     for (int m = 0; m < 256; ++m) tous.insert(masqueReduit(m));
     EXPECT_EQ(tous.size(), 47u);
-    EXPECT_EQ(masqueReduit(V_NE), 0);                  // a lone corner does not count
+    EXPECT_EQ(masqueReduit(V_NE), 0);  // a lone corner does not count
     EXPECT_EQ(masqueReduit(V_N | V_E | V_NE), V_N | V_E | V_NE);
     EXPECT_EQ(masqueReduit(V_N | V_NE | V_NW), V_N);
 }
@@ -52,17 +53,44 @@ TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
     struct Cas {
         int c, r, zone, masque;
     } cas[] = {
-        {107, 1, 0, 255},                         // surrounded: zone 0
-        {110, 1, 1, 255},                         // the same past the border: zone 1's look
-        {109, 0, 0, 255},                         // top row: the outside above counts as wall
+        {107, 1, 0, 255},                            // surrounded (0: the zone of the wandering border)
+        {110, 1, 0, 255},                            // the same at the border
+        {109, 0, 0, 255},                            // top row: the outside above counts as wall
         {108, 2, 0, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
-        {106, 2, 0, V_N | V_NE | V_E},            // its bottom-left corner
+        {106, 2, 0, V_N | V_NE | V_E},               // its bottom-left corner
         // Bottom-left corner of the level: outside below and left is wall;
         // SE and NW are dropped because E and N are floor.
         {0, 5, 0, V_S | V_SW | V_W},
     };
     for (const auto& k : cas)
-        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone, k.masque, k.c, k.r)) << k.c << "," << k.r;
+        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone == 0 ? zoneDeMur(k.c, k.r) : k.zone, k.masque, k.c, k.r))
+            << k.c << "," << k.r;
+}
+
+TEST(Tuiles, WallMaterialsMixAcrossABandOfWholeGroups) {
+    for (int k = 0; k < NB_ZONES - 1; ++k) {
+        const int bord = DEBUT_ZONES[k];
+        std::array<int, 20> loin{};  // per column from bord - 10: rows showing zone k + 1
+        for (int r = 0; r < HAUTEUR_NIVEAU; ++r)
+            for (int c = bord - 10; c < bord + 10; ++c) {
+                const int z = zoneDeMur(c, r);
+                ASSERT_TRUE(z == k || z == k + 1) << c << "," << r;
+                if (c < bord - 8) {
+                    EXPECT_EQ(z, k) << c << "," << r;
+                }
+                if (c >= bord + 8) {
+                    EXPECT_EQ(z, k + 1) << c << "," << r;
+                }
+                // Whole 2 x 2 groups, never half of one.
+                EXPECT_EQ(z, zoneDeMur(c ^ 1, r ^ 1)) << c << "," << r;
+                loin[c - bord + 10] += z == k + 1;
+            }
+        // The far material grows across the band instead of starting at a line.
+        EXPECT_GT(loin[4], 0);
+        EXPECT_LT(loin[4], loin[10]);
+        EXPECT_LT(loin[10], loin[16]);
+        EXPECT_LT(loin[16], HAUTEUR_NIVEAU);
+    }
 }
 
 TEST(Tuiles, ZonesFollowTheCheckpointBorders) {
@@ -106,10 +134,19 @@ TEST(Tuiles, DetailsOnlyOnPlainFloorAndTheSameEachTime) {
     const auto d1 = autotuile(sol, table()), d2 = autotuile(sol, table());
     EXPECT_EQ(d1.cases, d2.cases);
     int details = 0;
+    // Zone 0's floor: the details of every zone and its own.
+    std::set<int> permis(table().details.begin(), table().details.end());
+    permis.insert(table().detailsZone[0].begin(), table().detailsZone[0].end());
+    EXPECT_FALSE(table().detailsZone[0].empty());
+    std::set<int> vus;
     for (auto t : d1.cases) {
-        EXPECT_TRUE(t == 25 || (t >= 26 && t <= 29)) << t;
+        EXPECT_TRUE(t == 25 || permis.count(t)) << t;
         details += t != 25;
+        vus.insert(t);
     }
+    std::size_t propres = 0;
+    for (int t : table().detailsZone[0]) propres += vus.count(t);
+    EXPECT_GT(propres, 0u);
     EXPECT_GT(details, 0);
     EXPECT_LT(details, 3600 / 5);  // a sprinkle, not a carpet
     for (auto t : autotuile(chemin, table()).cases) EXPECT_EQ(t, 25);
@@ -133,9 +170,9 @@ TEST(Tuiles, RefusesAnIncompleteNumbering) {
     }
 }
 
-TEST(Tuiles, DeepWallIsTheDarkOutside) {
+TEST(Tuiles, DeepWallIsTheZonesSolidInterior) {
     // One open cell in a mass of wall: walls show within three cells of it
-    // (corners included), the dark outside tile beyond.
+    // (corners included), the zone's interior beyond, in quarters.
     Grille g(21, 21, CODE_MUR);
     g.at(10, 10) = CODE_SOL;
     const auto d = autotuile(g, table());
@@ -147,10 +184,53 @@ TEST(Tuiles, DeepWallIsTheDarkOutside) {
         if (k.mur) {
             EXPECT_EQ(d.at(k.c, k.r), tuileMur(0, 255, k.c, k.r)) << k.c << "," << k.r;
         } else {
-            EXPECT_EQ(d.at(k.c, k.r), table().dehors) << k.c << "," << k.r;
+            EXPECT_EQ(d.at(k.c, k.r), table().dedans[0][(k.c % 2) + 2 * (k.r % 2)]) << k.c << "," << k.r;
         }
     }
     EXPECT_EQ(table().dehors, 0);
+    EXPECT_NE(table().dedans[0][0], table().dehors);
     // The wall next to the open cell sees it in its mask.
     EXPECT_EQ(d.at(10, 9), tuileMur(0, masqueReduit(255 & ~V_S), 10, 9));
+}
+
+TEST(Tuiles, TheGardensLoneRectanglesOfWallAreHedges) {
+    const auto g = niveau_test::grille(R"(
+#############
+#...........#
+#.###...##..#
+#.###...#...#
+#...........#
+#############
+)");
+    const auto d = autotuile(g, table());
+    const auto& haie = table().haie[0];
+    ASSERT_EQ(haie.size(), 9u);
+    // The 3 x 2 block: corners and edges by their sides of the same block.
+    EXPECT_EQ(d.at(2, 2), haie.at(V_E | V_S));
+    EXPECT_EQ(d.at(3, 2), haie.at(V_E | V_S | V_W));
+    EXPECT_EQ(d.at(4, 3), haie.at(V_N | V_W));
+    // An L of wall, and the outer wall, stay stone.
+    for (auto [c, r] : {std::pair{8, 2}, {9, 2}, {8, 3}, {0, 0}, {12, 5}})
+        for (const auto& [m, t] : haie) EXPECT_NE(d.at(c, r), t) << c << "," << r;
+    // Past the garden, no zone has hedges.
+    EXPECT_TRUE(table().haie[1].empty() && table().haie[2].empty() && table().haie[3].empty());
+}
+
+TEST(Tuiles, FlowerBedsAndCheckpointPlatesLieOnPlainFloor) {
+    const std::string texte = "..........\n.::::.:...\n.::::.:...\n......:...\n..........\n..........\n";
+    const auto g = niveau_test::grille(texte);
+    const auto ornements = analyseOrnements(texte, niveau_test::legende(), g.largeur, g.hauteur);
+    // A plate whose box's centre lies nearest the group of cells (7..8, 3..4).
+    const auto d = autotuile(g, table(), &ornements, {{7 * 32 + 9, 3 * 32 + 9}});
+    const auto& p = table().parterre;
+    EXPECT_EQ(d.at(1, 1), p.at(V_E | V_S));
+    EXPECT_EQ(d.at(2, 2), p.at(V_N | V_E | V_W));
+    EXPECT_EQ(d.at(4, 1), p.at(V_S | V_W));
+    // A bed one cell wide is no rectangle: plain floor.
+    EXPECT_EQ(d.at(6, 1), table().sol);
+    EXPECT_EQ(d.at(6, 3), table().sol);
+    EXPECT_EQ(d.at(7, 3), table().reprise[0]);
+    EXPECT_EQ(d.at(8, 3), table().reprise[1]);
+    EXPECT_EQ(d.at(7, 4), table().reprise[2]);
+    EXPECT_EQ(d.at(8, 4), table().reprise[3]);
 }

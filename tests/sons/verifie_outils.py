@@ -13,6 +13,7 @@ import numpy as np
 
 sys.path.insert(0, sys.argv.pop(1))
 
+import equilibre  # noqa: E402
 import fin  # noqa: E402
 import intro  # noqa: E402
 import mesure  # noqa: E402
@@ -61,6 +62,48 @@ class Sonie(unittest.TestCase):
         x = sinus(997, 0.1, 1.0)
         self.assertAlmostEqual(mesure.sonie_momentanee_max(np.stack([x, 0 * x])),
                                -3.01 + 10 * np.log10(0.1 / 0.4), delta=0.1)
+
+
+class Equilibre(unittest.TestCase):
+    """The balance meter: an effect against the music under it, at every start."""
+
+    def test_marge_sur_une_musique_reguliere(self):
+        # A steady tone at -20 dBFS under a 0.4 s tone at -10 dBFS: 10 dB of
+        # margin wherever the effect starts; the effect shorter than a block
+        # reads as a momentary meter shows it, padded with silence.
+        musique = np.stack([sinus(997, 10.0, 0.1)] * 2)
+        cas = [('a full block', 0.4, 0.316, 10.0), ('a tenth of a block', 0.04, 0.316, 0.0)]
+        for nom, duree, a, marge in cas:
+            with self.subTest(nom):
+                effet = np.stack([sinus(997, duree, a)] * 2)
+                l_effet, l_musique, m, pic = equilibre.marges(effet, musique)
+                self.assertAlmostEqual(float(np.median(l_musique)), -20.0, delta=0.1)
+                self.assertLess(np.ptp(m), 0.2)
+                self.assertAlmostEqual(float(np.median(m)), marge, delta=0.2)
+
+    def test_la_musique_qui_monte_reduit_la_marge(self):
+        # The music twice as loud in its second half: starts there lose 6 dB.
+        t = np.concatenate([sinus(997, 10.0, 0.05), sinus(997, 10.0, 0.1)])
+        musique = np.stack([t, t])
+        effet = np.stack([sinus(997, 0.4, 0.2)] * 2)
+        _, _, m, _ = equilibre.marges(effet, musique)
+        self.assertAlmostEqual(float(np.percentile(m, 90)), 12.0, delta=0.3)
+        self.assertAlmostEqual(float(np.percentile(m, 10)), 6.0, delta=0.3)
+
+    def test_pic_de_la_somme(self):
+        # Effect and music each at 0.6 add up past full scale somewhere.
+        musique = np.stack([sinus(997, 5.0, 0.6)] * 2)
+        effet = np.stack([sinus(997, 0.4, 0.6)] * 2)
+        self.assertGreater(equilibre.marges(effet, musique)[3], 1.1)
+
+    def test_le_frottement_se_repete(self):
+        # The rub as rolling plays it: eleven overlapping copies 2.4 frames apart.
+        clic = np.zeros((2, 100))
+        clic[:, 0] = 1.0
+        train = equilibre.comme_en_jeu('frot', clic)
+        pas = int(round(equilibre.PAS_FROT * TAUX))
+        self.assertEqual(list(np.nonzero(train[0])[0]), [k * pas for k in range(equilibre.FROTS_PAR_TAILLE)])
+        self.assertIs(equilibre.comme_en_jeu('pan', clic), clic)
 
 
 class CreteVraie(unittest.TestCase):
@@ -115,6 +158,15 @@ class Limiteur(unittest.TestCase):
                 y = partition.limite(x, 0.8, boucle)
                 self.assertLessEqual(np.abs(y).max(), 0.8 + 1e-9)
                 np.testing.assert_allclose(y[:, 8000:9000], x[:, 8000:9000])
+
+    def test_peaks_at_the_very_ends(self):
+        # An effect starts on its loudest samples: a peak in the first or
+        # last millisecond is held under the ceiling too.
+        for ou in (0, 20, -21, -1):
+            with self.subTest(sample=ou):
+                x = np.full((2, 5000), 0.1)
+                x[:, ou] = 3.0
+                self.assertLessEqual(np.abs(partition.limite(x, 0.8, False)).max(), 0.8 + 1e-9)
 
     def test_loop_limiter_looks_across_the_seam(self):
         x = np.full((2, 10000), 0.1)

@@ -7,6 +7,9 @@ Each of the ten MP3 files is decoded by DECODEUR (libmpg123, gapless, as the
 sound library does) and checked: 44.1 kHz, the length its moment in the game
 needs, not silent, no clipped sample, no DC; effects sound from their first
 milliseconds; looped pieces join their end to their start without a jump.
+Then each effect is heard over the music it plays over, as the mixer adds
+them: it must stand out by a few dB wherever in the piece it starts, and the
+sum must stay under full scale.
 """
 
 import os
@@ -17,6 +20,7 @@ import tempfile
 import numpy as np
 
 sys.path.insert(0, sys.argv[3])
+import equilibre  # noqa: E402  (the generator's meter of the balance in the mix)
 import mesure  # noqa: E402  (the generator's meter of loop seams)
 
 TAUX = 44100
@@ -37,6 +41,12 @@ ATTENDUS = {
     'musique': (120.0, 200.0, True),
     'fin': (30.0, 150.0, True),
 }
+
+# In the mix: nine starts in ten leave an effect this far over the music
+# (the generator aims half a decibel higher), and no start brings the sum
+# of the two to the mixer's full scale.
+MARGE_MIN = equilibre.MARGE_VISEE - 0.5
+PIC_SOMME_MAX = 0.0
 
 ATTAQUE_MAX = 0.005  # an effect is heard within 5 ms of being played
 PLANCHER_EFFET = 10 ** (-30 / 20)  # "heard": a sample above -30 dBFS
@@ -95,9 +105,24 @@ def verifie(nom, taux, x):
     return duree, fautes
 
 
+def verifie_equilibre(sons):
+    """Each effect over the music it plays over, as the player hears the two."""
+    fautes = []
+    for nom, lignes in equilibre.rapport(sons).items():
+        for piece, c in lignes:
+            if c['marge_forte'] < MARGE_MIN:
+                fautes.append('%s over %s: only %+.1f dB over the music nine times in ten (at least %+.1f)'
+                              % (nom, piece, c['marge_forte'], MARGE_MIN))
+            if c['pic_somme'] >= PIC_SOMME_MAX:
+                fautes.append('%s over %s: the sum reaches %+.1f dBFS, the mixer saturates'
+                              % (nom, piece, c['pic_somme']))
+    return fautes
+
+
 def main():
     decodeur, dossier = sys.argv[1], sys.argv[2]
     echecs = 0
+    sons = {}
     with tempfile.TemporaryDirectory() as tmp:
         for nom in ATTENDUS:
             chemin = os.path.join(dossier, nom + '.mp3')
@@ -108,10 +133,16 @@ def main():
             try:
                 taux, x = decode(decodeur, chemin, tmp)
                 duree, fautes = verifie(nom, taux, x)
+                sons[nom] = x
             except AssertionError as e:
                 duree, fautes = 0.0, [str(e)]
             print('%s %-8s %8.3f s %s' % ('FAIL' if fautes else 'ok  ', nom, duree, '; '.join(fautes)))
             echecs += bool(fautes)
+    if all(n in sons for n in ATTENDUS):
+        fautes = verifie_equilibre(sons)
+        for f in fautes:
+            print('FAIL balance: %s' % f)
+        echecs += len(fautes)
     if echecs:
         sys.exit(1)
 

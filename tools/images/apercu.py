@@ -216,9 +216,60 @@ def main():
         for k, (x, y) in enumerate(POINTS_DE_REPRISE):
             vue = vue_niveau(build, max(x - 450, 0), max(y - 250, 0))
             vue.convert("RGB").save(os.path.join(dossier, "niveau%d.png" % k))
+        entier = niveau_entier(build)
+        entier.save(os.path.join(dossier, "niveau_entier.png"))
+        # each zone at half size, to look at its walls and floor
+        for z, (c0, c1) in enumerate(((0, 110), (104, 262), (256, 404), (398, 540))):
+            entier.crop((c0 * 8, 0, c1 * 8, 160 * 8)).save(os.path.join(dossier, "zone%d.png" % z))
     print("written to", dossier)
 
 
+
+
+def niveau_entier(build):
+    """The whole level's graphics layer over the floor, with keys, doors and
+    the soldiers at their start cells, at a quarter of its size (8 pixels a
+    cell)."""
+    decor = np.fromfile(os.path.join(build, "decor.bin"), "<i4").reshape(160, 540)
+    codes = np.fromfile(os.path.join(build, "codes.bin"), "<i4").reshape(160, 540)
+    ts = charge("tileset.png")
+    tuiles = {}
+    fond = charge("fond.png")
+    k = 4
+    petit_fond = fond.resize((fond.width // k, fond.height // k), Image.BOX)
+    out = Image.new("RGBA", (540 * 32 // k, 160 * 32 // k), (0, 0, 0, 255))
+    for y in range(0, out.height, petit_fond.height):
+        for x in range(0, out.width, petit_fond.width):
+            out.alpha_composite(petit_fond, (x, y))
+    clef, porte = charge("clef.png"), charge("porte.png")
+    e = [charge("ennemi%d.png" % n) for n in (1, 2, 3)]
+
+    def reduit(im):
+        return im.resize((max(1, im.width // k), max(1, im.height // k)), Image.BOX)
+    for r in range(160):
+        for c in range(540):
+            v = int(codes[r, c])
+            if 11 <= v <= 14:
+                im = reduit(cadre(clef, 30, 30, v - 11))
+                out.alpha_composite(im, (c * 8, r * 8))
+            elif 3 <= v <= 6:
+                im = reduit(cadre(porte, 30, 96, v - 3))
+                out.alpha_composite(im, (c * 8 + 4, r * 8))
+    for r in range(160):
+        for c in range(540):
+            v = int(decor[r, c])
+            if v < 0 or v == 25:
+                continue
+            if v not in tuiles:
+                tuiles[v] = reduit(cadre(ts, 32, 32, v))
+            out.alpha_composite(tuiles[v], (c * 8, r * 8))
+    for r in range(160):
+        for c in range(1, 540):
+            t = int(codes[r, c - 1])
+            if 7 <= t <= 9:
+                rangee = {16: 24, 21: 8}.get(int(codes[r, c]), 0)
+                out.alpha_composite(reduit(cadre(e[t - 7], 60, 60, rangee)), (c * 8, r * 8))
+    return out.convert("RGB")
 
 
 def vue_niveau(build, cx, cy):

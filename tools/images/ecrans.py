@@ -18,6 +18,7 @@ from PIL import Image, ImageDraw, ImageFilter
 import commun as C
 import boule
 import ennemis
+import hud
 import objets
 
 W, H = 960, 544
@@ -108,8 +109,64 @@ def titre_texte(taille=150, mot="Fenvoral", largeur=None):
     return out
 
 
+def etiquette(img, x, y, nom):
+    """A soldier's name over its head, where the game writes it: centred on
+    the sprite's middle column, its line starting 5 pixels above the frame."""
+    f = C.police(11, C.POLICE_TEXTE)
+    w = f.getlength(nom)
+    ImageDraw.Draw(img).text((x + 30 - w // 2, y - 5), nom, font=f, fill=(0, 0, 0))
+
+
+def trainee(img, x0, y0, x1, y1, couleur, largeur, alpha=0.8):
+    """A streak that fades from (x0, y0) to full strength at (x1, y1): speed
+    lines behind the ball, a bullet's trail."""
+    t = C.Toile(W, H, ss=2)
+    t.repere(0, 0)
+    for k in range(12):
+        a, b = k / 12, (k + 1) / 12
+        xa, ya = x0 + (x1 - x0) * a, y0 + (y1 - y0) * a
+        xb, yb = x0 + (x1 - x0) * b, y0 + (y1 - y0) * b
+        t.peint(t.capsule(xa, ya, xb, yb, largeur * (0.4 + 0.6 * b)), couleur, alpha * b ** 1.5)
+    img.alpha_composite(t.image())
+
+
+def poussiere(img, rng, x, y, nombre, etendue):
+    """Puffs of sand kicked up behind the ball, fading with distance."""
+    t = C.Toile(W, H, ss=2)
+    t.repere(0, 0)
+    for _ in range(nombre):
+        d = rng.uniform(0, 1)
+        px, py = x - d * etendue + rng.normal(0, 4), y + rng.normal(0, 9)
+        r = 3 + 7 * (1 - d) * rng.uniform(0.5, 1)
+        t.peint(t.disque(px, py, r), C.clair(C.SABLE, 0.25), 0.55 * (1 - d) + 0.1)
+    img.alpha_composite(t.image())
+
+
+def bord_sombre(img, largeur=26, couleur=(18, 10, 22)):
+    """Darkens the picture's rim to nearly black: while the scene grows out
+    of the black and shrinks back into it, its edge melts into the dark."""
+    y, x = np.mgrid[0:H, 0:W]
+    d = np.minimum(np.minimum(x, W - 1 - x), np.minimum(y, H - 1 - y)).astype(float)
+    a = np.clip(1 - d / largeur, 0, 1) ** 1.6 * 0.92
+    v = Image.fromarray(np.dstack([np.full((H, W, 3), couleur), a * 255]).astype(np.uint8), "RGBA")
+    return Image.alpha_composite(img, v)
+
+
+def bulle(img, x, y, signe):
+    """A little speech bubble with "!" or "?" over a soldier who has seen the ball."""
+    t = C.Toile(W, H, ss=4)
+    t.repere(0, 0)
+    t.peint(t.ellipse(x, y, 10.5, 9.5) | t.polygone([(x - 6, y + 5), (x - 10, y + 15), (x, y + 8)]), C.CONTOUR)
+    t.peint(t.ellipse(x, y, 9.2, 8.2) | t.polygone([(x - 5.4, y + 5), (x - 8.6, y + 12.6), (x - 1, y + 7)]),
+            (255, 252, 240))
+    img.alpha_composite(t.image())
+    C.texte(img, (x, y + 1), signe, C.police(15), remplissage=(226, 52, 52), bord=(255, 252, 240), epaisseur=0,
+            ancre="mm", ombre=None)
+
+
 def titre():
     img = sol_sable()
+    rng = np.random.default_rng(5)
     # walls framing the scene at the bottom corners
     mur_decor(img, -16, 384, 5, 6, 0)
     mur_decor(img, 800, 352, 6, 7, 2)
@@ -121,16 +178,44 @@ def titre():
     b = charge("boule05.png")
     o = charge("boule05s.png")
     sang = charge("sang.png")
+    # A moment of play: the ball has just flattened one soldier and rolls on
+    # across the lawn, kicking up sand; one soldier fires at it, one runs,
+    # the others turn to look.
+    bx, by = 640, 440
+    trainee(img, bx - 200, by + 35, bx - 8, by + 35, C.clair(C.SABLE, 0.2), 9, 0.5)
+    poussiere(img, rng, bx - 4, by + 40, 26, 150)
     img.alpha_composite(cadre(sang, 60, 60, 3), (470, 440))
     img.alpha_composite(cadre(e1, 60, 60, 128 + 2), (470, 440))
-    for (im, n, x, y) in ((e1, 8 + 1, 170, 250), (e2, 48 + 3, 650, 232), (e1, 24 + 2, 700, 330),
-                          (e3, 64 + 0, 820, 250), (e2, 56 + 4, 230, 340)):
+    soldats = [
+        # sheet, frame, x, y, name
+        (e1, 8 + 1, 170, 262, "Margaux"),        # walking right, towards the key
+        (e2, 48 + 3, 650, 236, "Marius"),         # walking down-left, towards the ball
+        (e1, 72 + 1, 722, 318, "Bastien"),       # firing down-left at the ball, the flash out
+        (e3, 24 + 0, 838, 236, "Capitaine Irma"),  # coming down
+        (e2, 56 + 4, 236, 330, "Heloise"),       # walking down-right
+    ]
+    for im, n, x, y, nom in soldats:
         img.alpha_composite(cadre(im, 60, 60, n), (x, y))
-    # the hero, big, rolling away from the soldier it has just flattened
-    bx, by = 640, 440
+    # the shot on its way to the ball, from the rifle's muzzle
+    trainee(img, 737, 364, bx + 52, by + 2, (255, 236, 150), 2.6, 0.9)
+    t = C.Toile(W, H, ss=4)
+    t.repere(0, 0)
+    t.peint(t.disque(bx + 50, by + 4, 3.6), C.CONTOUR)
+    t.peint(t.disque(bx + 50, by + 4, 2.6), (255, 230, 120))
+    img.alpha_composite(t.image())
+    # speed lines behind the hero, big, rolling away from the soldier it has
+    # just flattened
+    for dy, long in ((16, 120), (34, 170), (52, 110)):
+        trainee(img, bx - long, by + dy, bx + 4, by + dy, (255, 255, 255), 1.8, 0.7)
     img.alpha_composite(o, (bx - 6, by - 6))
     img.alpha_composite(cadre(b, 70, 70, 0 + 1), (bx, by))
+    for im, n, x, y, nom in soldats:
+        etiquette(img, x, y, nom)
+    etiquette(img, 470, 440, "Titouan")
+    bulle(img, 912, 258, "!")
+    bulle(img, 240, 280, "?")
     img = vignette(img, 0.5)
+    img = bord_sombre(img)
     # the word spreads from x 30 to 872, so that the game's three glints, at
     # (28, 85), (424, 100) and (830, 110), land on its letters
     t = titre_texte(182, largeur=863 - 39)
@@ -190,7 +275,8 @@ def menu(texte):
 def credits():
     """Two frames of the credits badge: who made the game, and the hint that
     Space shows the soldiers' portraits during play; the frames swap the
-    badge's colours so that it blinks."""
+    badge's colours so that it blinks, and the two heads beside the title
+    bob in turn."""
     w, h = CREDITS
     frames = []
     for k in range(2):
@@ -200,6 +286,14 @@ def credits():
         t.peint(t.rect(4, 4, w - 4, h - 4, 16), C.CONTOUR)
         t.peint(t.rect(6, 6, w - 6, h - 6, 14), fond)
         t.peint(t.rect(6, 6, w - 6, h - 6, 14) & ~t.rect(6, 6, w - 8, h - 8, 14), C.clair(fond, 0.4))
+        # two soldiers' heads beside the title, bobbing in turn and the
+        # left one blinking, so that the badge dances as it blinks
+        for genre, cx, haut in ((1, 30, k == 0), (3, w - 30, k == 1)):
+            hud.tete(t, genre, cx, 34 - (2 if haut else 0))
+        if k == 1:
+            for sx in (-1, 1):
+                t.peint(t.disque(30 + sx * 3, 37, 1.6), (240, 196, 150))
+                t.peint(t.rect(30 + sx * 3 - 1.8, 36.6, 30 + sx * 3 + 1.8, 37.6), C.CONTOUR)
         img = t.image()
         C.texte(img, (w / 2, 30), "Crédits", C.police(24), remplissage=(255, 214, 90) if k == 0 else (255, 240, 170),
                 bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
@@ -269,8 +363,9 @@ def tutoriel():
         (248, "Les portraits des soldats", "Espace"),
         (296, "Recommencer au point", "R"),
         (318, "de reprise de la zone", None),
-        (360, "Temps de jeu (maintenue)", "T"),
-        (404, "Coordonnées", "C+D"),
+        (352, "Voir le temps de jeu", "T"),
+        (374, "(touche maintenue)", None),
+        (410, "Coordonnées de la boule", "C+D"),
         (448, "Pause", "P"),
     ]
     for y, texte, cle in lignes:

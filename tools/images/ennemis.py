@@ -29,18 +29,23 @@ MORT = [(0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1)]
 PEAU = (240, 196, 150)
 
 GENRES = {
-    1: dict(echelle=1.32, tenue=(112, 148, 70), casque=(80, 120, 52), sac=(120, 96, 62),
+    1: dict(echelle=1.32, echelle_mort=1.08, tenue=(112, 148, 70), casque=(80, 120, 52), sac=(120, 96, 62),
             botte=(70, 50, 36), arme=(58, 52, 50), crete=None, cornes=False),
-    2: dict(echelle=1.36, tenue=(58, 86, 168), casque=(206, 56, 52), sac=(70, 70, 96),
+    2: dict(echelle=1.36, echelle_mort=1.1, tenue=(58, 86, 168), casque=(206, 56, 52), sac=(70, 70, 96),
             botte=(40, 36, 54), arme=(52, 52, 64), crete=(250, 214, 70), cornes=False),
-    3: dict(echelle=1.72, tenue=(60, 52, 62), casque=(40, 34, 44), sac=(150, 40, 40),
+    3: dict(echelle=1.6, echelle_mort=1.1, tenue=(60, 52, 62), casque=(40, 34, 44), sac=(150, 40, 40),
             botte=(30, 26, 30), arme=(40, 40, 46), crete=None, cornes=True),
 }
 
 
 class Soldat:
     """Draws one soldier on a Toile, part by part, each part with its own dark
-    rim and a soft highlight towards the light."""
+    rim and a soft highlight towards the light.
+
+    Which way a soldier faces decides whether it can shoot, so every pose
+    shows it four ways at once: the face with its eyes peeks out in front of
+    the helmet, the shoulders wear a light chest and a dark backpack behind,
+    and the weapon points ahead, past the face."""
 
     def __init__(self, toile, genre):
         self.t = toile
@@ -76,55 +81,77 @@ class Soldat:
 
     # --- parts -----------------------------------------------------------
     def botte(self, u, v):
-        self.piece(lambda g: self.t.ellipse(u, v, 2.8 + g, 4.0 + g), self.g["botte"])
+        self.piece(lambda g: self.t.ellipse(u, v, 2.6 + g, 3.6 + g), self.g["botte"])
 
     def bras(self, u0, v0, u1, v1):
         t = self.t
-        self.piece(lambda g: t.capsule(u0, v0, u1, v1, 2.4 + g), self.g["tenue"], relief=False)
-        self.piece(lambda g: t.disque(u1, v1, 2.1 + g), PEAU, relief=False)
+        self.piece(lambda g: t.capsule(u0, v0, u1, v1, 2.2 + g), self.g["tenue"], relief=False)
+        self.piece(lambda g: t.disque(u1, v1, 2.0 + g), PEAU, relief=False)
 
     def fusil(self, u0, v0, u1, v1):
+        """The weapon from its stock (u0, v0) to its muzzle (u1, v1), with a
+        light muzzle ring so that the end it fires from reads."""
         t = self.t
         lourd = self.g["cornes"]
-        r = 1.9 if lourd else 1.2
+        r = 1.7 if lourd else 1.15
         self.piece(lambda g: t.capsule(u0, v0, u1, v1, r + g), self.g["arme"], relief=False)
         if lourd:
             # the heavy gun's drum
-            mu, mv = u0 + (u1 - u0) * 0.35, v0 + (v1 - v0) * 0.35
-            self.piece(lambda g: t.disque(mu, mv, 3.0 + g), (150, 40, 40))
+            mu, mv = u0 + (u1 - u0) * 0.25, v0 + (v1 - v0) * 0.25
+            self.piece(lambda g: t.disque(mu, mv, 2.3 + g), (150, 40, 40))
+        t.peint(t.disque(u1, v1, r * 0.75), C.clair(self.g["arme"], 0.8 if not lourd else 0.45))
 
     def corps(self):
+        """Backpack behind, shoulders, and the chest lit in front."""
         t, g = self.t, self.g
-        self.piece(lambda k: t.rect(-6 - k, -10 - k, 6 + k, -3 + k, 2.0 + k), g["sac"])
-        self.piece(lambda k: t.ellipse(0, 0, 10.5 + k, 6.0 + k), g["tenue"])
-        if self.g["cornes"]:
-            # spiked shoulder pads
+        # the backpack a shade darker than its cloth: the back stays the dark side
+        self.piece(lambda k: t.rect(-5.5 - k, -9.5 - k, 5.5 + k, -3 + k, 2.0 + k), C.clair(g["sac"], -0.25))
+        epaules = lambda k: t.ellipse(0, 0, 10.0 + k, 5.6 + k)
+        self.piece(epaules, g["tenue"])
+        # the front half of the shoulders brighter, the back half darker
+        t.peint(epaules(0) & (t.V > 0.6), C.clair(g["tenue"], 0.32), 0.9)
+        t.peint(epaules(0) & (t.V < -2.2), C.clair(g["tenue"], -0.3), 0.8)
+        if g["cornes"]:
+            # shoulder pads, their spikes pointing ahead
             for s in (-1, 1):
-                self.piece(lambda k, s=s: t.ellipse(s * 8.5, 0, 4.2 + k, 4.6 + k), (150, 40, 40))
-                self.piece(lambda k, s=s: t.polygone([(s * 10, -2.5), (s * 14.5, 0), (s * 10, 2.5)])
-                           if k == 0 else t.polygone([(s * 9.5, -3.3), (s * 15.4, 0), (s * 9.5, 3.3)]),
+                self.piece(lambda k, s=s: t.ellipse(s * 8.0, -0.5, 3.6 + k, 4.0 + k), (150, 40, 40))
+                self.piece(lambda k, s=s: t.polygone([(s * 9.8, 1.5), (s * 8.6, 6.2), (s * 7.0, 2.0)])
+                           if k == 0 else t.polygone([(s * 10.6, 1.0), (s * 8.6, 7.2), (s * 6.2, 1.6)]),
                            (220, 210, 200), relief=False)
 
     def tete(self):
         t, g = self.t, self.g
-        # the face peeks out in front of the helmet
-        self.piece(lambda k: t.ellipse(0, 4.8, 3.6 + k, 3.0 + k), PEAU, relief=False)
+        # the face, well in front of the helmet, with two eyes
+        self.piece(lambda k: t.ellipse(0, 4.4, 3.7 + k, 3.2 + k), PEAU, relief=False)
+        t.peint(t.ellipse(0.6, 5.4, 2.6, 1.6), C.clair(PEAU, 0.3), 0.7)
+        for s in (-1, 1):
+            t.peint(t.ellipse(s * 1.5, 5.0, 0.75, 0.95), C.CONTOUR)
         if g["cornes"]:
+            # horns curving forward, like a bull's
             for s in (-1, 1):
                 self.piece(lambda k, s=s: t.polygone(
-                    [(s * 4.5, -1.0), (s * (10.5 + k), 6.5 + k), (s * (8.0 + k), 8.5 + k), (s * 4.0, 3.5)]),
+                    [(s * 4.0, -2.0), (s * (8.6 + k), 2.0), (s * (7.2 + k), 7.0 + k), (s * 5.6, 2.8), (s * 3.0, 1.5)]),
                     (236, 226, 206), relief=False)
-        self.piece(lambda k: t.disque(0, 0.5, 7.0 + k), g["casque"])
+        casque = lambda k: t.disque(0, -1.9, 5.2 + k)
+        self.piece(casque, g["casque"])
+        # the helmet brighter towards the front and darker behind, on top of
+        # the light's own shading: the front reads before anything else
+        pente = np.clip((t.V + 1.9) / 5.2, -1, 1)
+        t.peint(casque(0) & (pente > 0), C.clair(g["casque"], 0.5), np.clip(pente, 0, 1) * 0.55)
+        t.peint(casque(0) & (pente < 0), C.clair(g["casque"], -0.5), np.clip(-pente, 0, 1) * 0.5)
         if not g["cornes"]:
-            # the brim at the front of the helmet shows which way it faces
-            t.peint(t.ellipse(0, 1.2, 7.0, 6.6) & ~t.ellipse(0, -0.6, 6.6, 6.4) & (t.V > 1.5),
-                    C.clair(g["casque"], -0.4))
+            # the brim at the front of the helmet, lit, shows which way it faces
+            t.peint(t.disque(0, -1.9, 5.2) & ~t.disque(0, -2.9, 5.0) & (t.V > 0.6),
+                    C.clair(g["casque"], 0.5))
         if g["crete"]:
-            self.piece(lambda k: t.ellipse(0, 0.0, 1.6 + k, 7.4 + k), g["crete"], relief=False)
+            # a crest from the brim to the nape, broad at the front: it points
+            # the way the soldier faces
+            self.piece(lambda k: t.polygone([(-2.0 - k, 2.4 + k), (0, 3.4 + k), (2.0 + k, 2.4 + k),
+                                             (0.6 + k, -6.4 - k), (-0.6 - k, -6.4 - k)]), g["crete"], relief=False)
         if g["cornes"]:
-            # the visor's red glow
-            t.peint(t.ellipse(0, 5.2, 4.0, 1.1), (255, 70, 50))
-            t.peint(t.ellipse(0, 5.2, 2.2, 0.6), (255, 210, 160))
+            # the visor's red glow, across the front
+            t.peint(t.ellipse(0, 2.1, 3.8, 1.0), (255, 70, 50))
+            t.peint(t.ellipse(0, 2.1, 2.2, 0.55), (255, 210, 160))
 
     # --- poses -----------------------------------------------------------
     def marche(self, k):
@@ -132,16 +159,18 @@ class Soldat:
         s = math.sin(ph)
         # the weight shifts onto the foot that is down: a sway across the
         # stride, so that no two of the six frames are alike
-        balance = 0.9 * math.cos(ph)
-        self.botte(-4.2, 7.5 * s)
-        self.botte(4.2, -7.5 * s)
+        balance = 0.8 * math.cos(ph)
+        self.botte(-3.8, 6.0 * s)
+        self.botte(3.8, -6.0 * s)
         self.t.U = self.t.U - balance
         self.corps()
-        # the left arm swings against the left leg; the rifle rests on the
-        # right shoulder, held by the right hand
-        self.bras(-9.0, 0.5, -10.5, -6.0 * s + 0.5)
-        self.fusil(5.5, -8.0, 8.5, 9.5)
-        self.bras(9.0, 0.5, 8.0, 3.0)
+        # the left arm swings against the left leg; the weapon is carried
+        # ahead at the right hip, its muzzle out in front of the face
+        self.bras(-8.5, 0.5, -9.5, -5.0 * s + 1.5)
+        lourd = self.g["cornes"]
+        bout = 11.0 if lourd else 12.5
+        self.fusil(6.0, -3.0, 4.0, bout + 0.6 * s)
+        self.bras(8.5, 0.5, 5.4, 3.0)
         self.tete()
         self.t.U = self.t.U + balance
 
@@ -150,17 +179,17 @@ class Soldat:
         self.botte(-4.0, 3.0)
         self.botte(4.0, -3.0)
         self.corps()
-        bout = (11.0 if self.g["cornes"] else 13.5) + recul
+        bout = (10.0 if self.g["cornes"] else 13.0) + recul
         # the rifle at the right shoulder, where the helmet does not hide it
-        self.bras(-9.0, 0.5, X_FUSIL - 1.0, 10.0 + recul)
-        self.bras(9.0, 0.5, X_FUSIL + 1.0, 4.0 + recul)
+        self.bras(-8.5, 0.5, X_FUSIL - 1.0, 9.5 + recul)
+        self.bras(8.5, 0.5, X_FUSIL + 1.0, 3.5 + recul)
         self.fusil(X_FUSIL, -1.0 + recul, X_FUSIL, bout)
         self.tete()
         return bout
 
     def flash(self, bout):
         t = self.t
-        v = bout + 3.2
+        v = bout + 2.6
         r = 5.2 / self.t._rep[4] * 1.3
         etoile = t.polygone([(X_FUSIL + r * math.sin(a) * (1 if i % 2 == 0 else 0.5),
                               v + r * math.cos(a) * (1 if i % 2 == 0 else 0.5))
@@ -172,37 +201,58 @@ class Soldat:
 
     def fumee(self, bout):
         t = self.t
-        for (du, dv, r) in ((0.5, 3.5, 2.6), (-1.5, 6.0, 2.0), (2.0, 7.0, 1.6)):
+        for (du, dv, r) in ((0.5, 2.6, 2.3), (-1.3, 4.6, 1.7), (1.7, 5.3, 1.4)):
             t.peint(t.disque(X_FUSIL + du, bout + dv, r), (230, 230, 226), 0.65)
 
     def mort(self):
         """Lying flat on its back, head towards v+: arms and legs splayed,
-        crosses for eyes, the helmet rolled off beside it."""
+        crosses for eyes, the helmet rolled off beside it. Kept within a
+        circle of 20 local units, so that it fits its frame turned any way."""
         t, g = self.t, self.g
         for s in (-1, 1):
-            self.piece(lambda k, s=s: t.capsule(s * 3.5, -4, s * 6.5, -15, 2.6 + k), g["tenue"], relief=False)
-            self.piece(lambda k, s=s: t.ellipse(s * 7.0, -17.0, 2.8 + k, 3.6 + k), g["botte"], relief=False)
-        self.piece(lambda k: t.ellipse(0, 2.0, 9.0 + k, 8.0 + k), g["tenue"])
+            self.piece(lambda k, s=s: t.capsule(s * 3.2, -4, s * 5.5, -12.5, 2.4 + k), g["tenue"], relief=False)
+            self.piece(lambda k, s=s: t.ellipse(s * 6.0, -14.5, 2.6 + k, 3.3 + k), g["botte"], relief=False)
+        self.piece(lambda k: t.ellipse(0, 1.5, 8.4 + k, 7.4 + k), g["tenue"])
         # the belt
-        t.peint(t.rect(-8.6, -3.4, 8.6, -1.6), (70, 56, 40))
+        t.peint(t.rect(-8.0, -3.4, 8.0, -1.8), (70, 56, 40))
         for s in (-1, 1):
-            self.piece(lambda k, s=s: t.capsule(s * 8, 6, s * 15.5, 10.5, 2.3 + k), g["tenue"], relief=False)
-            self.piece(lambda k, s=s: t.disque(s * 16, 11.5, 2.1 + k), PEAU, relief=False)
+            self.piece(lambda k, s=s: t.capsule(s * 7.5, 5, s * 13.5, 8.5, 2.2 + k), g["tenue"], relief=False)
+            self.piece(lambda k, s=s: t.disque(s * 14.2, 9.3, 2.0 + k), PEAU, relief=False)
         # the face, seen from above
-        self.piece(lambda k: t.disque(0, 14.0, 5.6 + k), PEAU)
+        self.piece(lambda k: t.disque(0, 12.0, 5.2 + k), PEAU)
         for s in (-1, 1):
             for a, b in (((-1, -1), (1, 1)), ((-1, 1), (1, -1))):
-                t.peint(t.capsule(s * 2.3 + a[0] * 1.1, 15.2 + a[1] * 1.1,
-                                  s * 2.3 + b[0] * 1.1, 15.2 + b[1] * 1.1, 0.45), C.CONTOUR)
-        t.peint(t.ellipse(0, 11.8, 1.8, 0.7), (150, 60, 60))
-        # the helmet, fallen beside the head, horns and all
+                t.peint(t.capsule(s * 2.1 + a[0] * 1.0, 13.1 + a[1] * 1.0,
+                                  s * 2.1 + b[0] * 1.0, 13.1 + b[1] * 1.0, 0.45), C.CONTOUR)
+        t.peint(t.ellipse(0, 10.0, 1.7, 0.7), (150, 60, 60))
+        # the helmet, fallen beside the legs, horns and all
+        hu, hv = 11.5, -8.5
         if g["cornes"]:
             for s in (-1, 1):
-                self.piece(lambda k, s=s: t.capsule(11.0, 19.0, 11.0 + s * 7.5, 23.5, 1.4 + k),
+                self.piece(lambda k, s=s: t.capsule(hu, hv, hu + s * 3.6, hv - 3.0, 1.2 + k),
                            (236, 226, 206), relief=False)
-        self.piece(lambda k: t.disque(11.0, 19.0, 5.0 + k), g["casque"])
+        self.piece(lambda k: t.disque(hu, hv, 4.4 + k), g["casque"])
         if g["crete"]:
-            self.piece(lambda k: t.ellipse(11.0, 19.0, 1.2 + k, 5.2 + k, 0.6), g["crete"], relief=False)
+            self.piece(lambda k: t.ellipse(hu, hv, 1.1 + k, 4.6 + k, 0.6), g["crete"], relief=False)
+
+
+MARGE = 2   # clear pixels kept on every side of a frame
+
+
+def marge(img):
+    """How many fully clear pixels a frame keeps on its tightest side."""
+    a = np.asarray(img.getchannel("A"))
+    ys, xs = np.nonzero(a)
+    if not len(xs):
+        return min(a.shape)
+    return int(min(ys.min(), xs.min(), a.shape[0] - 1 - ys.max(), a.shape[1] - 1 - xs.max()))
+
+
+def verifie_marge(img, quoi):
+    m = marge(img)
+    if m < MARGE:
+        raise ValueError("%s leaves only %d clear pixels at its frame's edge (needs %d)" % (quoi, m, MARGE))
+    return img
 
 
 def image_soldat(genre, pose, direction, k):
@@ -210,7 +260,7 @@ def image_soldat(genre, pose, direction, k):
     e = GENRES[genre]["echelle"]
     cx, cy = CENTRE
     if pose == "mort":
-        e = min(e, 1.12) if genre != 3 else 1.2
+        e = GENRES[genre]["echelle_mort"]
         cy = 30.0
     if pose == "tir":
         n = math.hypot(*direction)
@@ -230,7 +280,8 @@ def image_soldat(genre, pose, direction, k):
         s.mort()
     img = t.image()
     img = C.contour(img)
-    return C.ombre_portee(img, -2, -2, 90, 1.0)
+    img = C.ombre_portee(img, -2, -2, 90, 1.0)
+    return verifie_marge(img, "soldier %d %s %s frame %d" % (genre, pose, direction, k))
 
 
 def _image(args):
@@ -251,12 +302,14 @@ def feuille(genre):
 
 def sang():
     """Four frames of a cartoon pool that spreads: lobes around a middle, a
-    glossy highlight, all in a cheerful cherry red."""
+    glossy highlight, all in a cheerful cherry red. The last frame stays
+    under the corpse for good: it reaches past the body's outline but keeps
+    clear of its frame's edges."""
     rng = np.random.default_rng(31)
     lobes = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.55, 1.0)) for _ in range(7)]
-    gouttes = [(rng.uniform(0, 2 * math.pi), rng.uniform(1.15, 1.45), rng.uniform(1.3, 2.4)) for _ in range(5)]
+    gouttes = [(rng.uniform(0, 2 * math.pi), rng.uniform(1.1, 1.3), rng.uniform(1.3, 2.2)) for _ in range(5)]
     frames = []
-    for i, taille in enumerate((9.0, 15.0, 20.0, 25.0)):
+    for i, taille in enumerate((8.5, 13.5, 17.5, 21.5)):
         t = C.Toile(CADRE, CADRE)
         t.repere(30, 31, (0, -1))
         forme = t.disque(0, 0, taille * 0.75)
@@ -268,7 +321,7 @@ def sang():
         t.peint(forme, (190, 24, 40))
         t.peint(t.ellipse(taille * 0.15, taille * 0.15, taille * 0.55, taille * 0.45) & forme, (214, 40, 56), 0.8)
         t.peint(t.ellipse(taille * 0.3, taille * 0.25, taille * 0.16, taille * 0.1, 0.5), (255, 170, 170), 0.9)
-        frames.append(C.contour(t.image(), (96, 10, 24)))
+        frames.append(verifie_marge(C.contour(t.image(), (96, 10, 24)), "blood frame %d" % i))
     return C.planche_frames(frames, 4, CADRE, CADRE)
 
 

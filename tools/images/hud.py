@@ -124,8 +124,9 @@ def vie():
 
 def chiffre(c, taille=18):
     img = Image.new("RGBA", (taille, taille), (0, 0, 0, 0))
-    f = C.police(17)
-    C.texte(img, (taille / 2, taille / 2 + 0.5), c, f, remplissage=(255, 250, 236), bord=C.ENCRE,
+    # small enough that the outline keeps a clear pixel at every edge
+    f = C.police(15)
+    C.texte(img, (taille / 2, taille / 2), c, f, remplissage=(255, 250, 236), bord=C.ENCRE,
             epaisseur=2, ancre="mm", ombre=None)
     return img
 

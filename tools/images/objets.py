@@ -45,12 +45,17 @@ def forme_clef(t, g, horizontale):
 
 def clef(couleur, horizontale=False):
     t = C.Toile(30, 30)
-    t.repere(15, 15 if not horizontale else 14.5)
-    if not horizontale:
+    # a little smaller than the frame and off its middle towards the
+    # bottom-right, so that the key, its halo and the shadow it casts up-left
+    # all keep clear of the frame's edges
+    if horizontale:
+        t.repere(15.5, 14.5, None, 0.92)
+    else:
+        t.repere(15.8, 15.8, None, 0.84)
         # a soft halo so a key on the floor catches the eye
-        halo = t.disque(0, 0, 13.5)
+        halo = t.disque(0, 0, 11.5)
         t.peint(halo, (255, 250, 220), 0.18)
-        t.peint(t.disque(0, 0, 11.0), (255, 250, 220), 0.14)
+        t.peint(t.disque(0, 0, 10.0), (255, 250, 220), 0.14)
     _metal(t, lambda g: forme_clef(t, g, horizontale), couleur)
     img = t.image()
     if not horizontale:
@@ -61,7 +66,7 @@ def clef(couleur, horizontale=False):
 def clef_vide():
     """Frame 0 of the HUD icons: the slot's key shape, hollow and dim."""
     t = C.Toile(30, 30)
-    t.repere(15, 14.5)
+    t.repere(15.5, 14.5, None, 0.92)
     t.peint(forme_clef(t, 0.6, True), (20, 18, 28), 0.55)
     t.peint(forme_clef(t, -0.4, True), (96, 100, 118), 0.6)
     return t.image()
@@ -101,33 +106,33 @@ def porte(couleur):
     return t.image()
 
 
+def _etoile(t, u, v, taille, angle, alpha=1.0):
+    """A four-pointed star with a soft glow, `taille` its size from 0 to 1."""
+    t.peint(t.disque(u, v, 9 * taille), (255, 250, 210), 0.25 * alpha)
+    t.peint(t.disque(u, v, 5 * taille), (255, 250, 210), 0.35 * alpha)
+    for branche, long, larg in ((0, 14.5, 2.2), (1, 9.0, 1.6)):
+        base = angle + branche * math.pi / 4
+        pts = [(u + math.cos(base + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille),
+                v + math.sin(base + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille))
+               for k in range(8)]
+        t.peint(t.polygone(pts), (255, 255, 255), (0.95 if branche == 0 else 0.7) * alpha)
+    t.peint(t.disque(u, v, 2.2 * taille + 0.3), (255, 255, 255), alpha)
+
+
 def reflet(i):
     """One frame of the glint: a four-pointed star that grows, turns and
-    fades over frames 0..8; frames 9..11 are a rest."""
+    fades over frames 0..8, and two small ones that twinkle after it, the
+    last while the big one rests (frames 9..11), so that the letters keep
+    sparkling between two glints."""
     t = C.Toile(32, 32)
     t.repere(16, 16, (0, -1))
-    if i >= 9:
-        return t.image()
-    taille = [0.25, 0.5, 0.8, 1.0, 0.95, 0.8, 0.6, 0.4, 0.2][i]
-    angle = i * math.radians(10)
-    t.peint(t.disque(0, 0, 9 * taille), (255, 250, 210), 0.25)
-    t.peint(t.disque(0, 0, 5 * taille), (255, 250, 210), 0.35)
-    for branche, long, larg in ((0, 14.5, 2.2), (1, 9.0, 1.6)):
-        pts = []
-        for k in range(8):
-            a = angle + k * math.pi / 4 + branche * math.pi / 4
-            r = long * taille if k % 2 == 0 else larg * taille
-            pts.append((math.cos(a) * r, math.sin(a) * r))
-        if branche == 0:
-            pts = [(math.cos(angle + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille),
-                    math.sin(angle + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille))
-                   for k in range(8)]
-        else:
-            pts = [(math.cos(angle + math.pi / 4 + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille),
-                    math.sin(angle + math.pi / 4 + k * math.pi / 4) * (long * taille if k % 2 == 0 else larg * taille))
-                   for k in range(8)]
-        t.peint(t.polygone(pts), (255, 255, 255), 0.95 if branche == 0 else 0.7)
-    t.peint(t.disque(0, 0, 2.2 * taille + 0.3), (255, 255, 255))
+    if i < 9:
+        taille = [0.25, 0.5, 0.8, 1.0, 0.95, 0.8, 0.6, 0.4, 0.2][i]
+        _etoile(t, 0, 0, taille, i * math.radians(10))
+    for (u, v, debut) in ((-8.5, -7.0, 4), (8.0, 6.5, 7)):
+        k = i - debut
+        if 0 <= k < 4:
+            _etoile(t, u, v, [0.18, 0.32, 0.26, 0.12][k], math.radians(20 * k), 0.9)
     return t.image()
 
 

@@ -18,6 +18,7 @@ import numpy as np
 from PIL import Image
 
 import commun as C
+import ornements as O
 
 TAILLE = 32
 LARGEUR = 1024
@@ -328,12 +329,6 @@ def tuile_trou(masque, rng, ss=2):
 # --------------------------------------------------------------------------
 # the outside and the floor details
 # --------------------------------------------------------------------------
-def tuile_dehors(rng):
-    bruit = C.bruit_periodique(TAILLE, TAILLE, 3.0, rng, 2)
-    rgb = np.array([24, 26, 38], float)[None, None] * (1 + 0.08 * bruit)[..., None] / 255
-    return np.concatenate([rgb, np.ones((TAILLE, TAILLE, 1))], axis=2)
-
-
 def details_sol(rng):
     """Four floor details drawn over the sand: a crack, pebbles, a stain and
     a tuft; most of each tile stays transparent."""
@@ -390,6 +385,10 @@ def tileset():
     motifs = [f(np.random.default_rng(100 + z)) for z, f in enumerate(MOTIFS)]
     herbe = motif_herbe(np.random.default_rng(7))
     details = details_sol(rng)
+    interieurs = O.motifs_interieurs([m[0] for m in motifs])
+    plaque = O.plaque()
+    feuillage = O.motif_feuillage()
+    details_zone = O.details_de_zone()
 
     def pose(n, tuile):
         x, y = (n % (LARGEUR // TAILLE)) * TAILLE, (n // (LARGEUR // TAILLE)) * TAILLE
@@ -399,11 +398,27 @@ def tileset():
         n = int(r["tuile"])
         terrain = r["terrain"]
         if terrain == "dehors":
-            pose(n, tuile_dehors(rng))
+            pose(n, O.tuile_dehors(rng))
         elif terrain == "sol":
             pose(n, np.zeros((TAILLE, TAILLE, 4)))
-        elif terrain == "sol_detail":
+        elif terrain == "sol_detail" and r["zone"] == "-":
             pose(n, details[(n - 26) % len(details)])
+        elif terrain == "sol_detail":
+            z = int(r["zone"])
+            propres = [int(x["tuile"]) for x in lignes if x["terrain"] == "sol_detail" and x["zone"] == r["zone"]]
+            pose(n, details_zone[2 * z + propres.index(n) % 2])
+        elif terrain == "dedans":
+            q = r["quart"]
+            pose(n, O.tuile_dedans(interieurs[int(r["zone"])], int(q[0]), int(q[1])))
+        elif terrain == "reprise":
+            q = r["quart"]
+            pose(n, plaque[int(q[0]) + 2 * int(q[1])])
+        elif terrain == "parterre":
+            pose(n, O.tuile_parterre(int(r["masque"])))
+        elif terrain in ("incrustation", "grille"):
+            continue  # the same tile as a zone's floor detail, drawn there
+        elif terrain == "haie":
+            pose(n, O.tuile_haie(feuillage, int(r["masque"]), champ))
         elif terrain == "croissance":
             pose(n, tuile_croissance(herbe, int(r["masque"])))
         elif terrain == "trou":

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/reprises.h"
+#include "game/tailles_boule.h"
 #include "grille.h"
 #include "rondes.h"
 #include "tuiles.h"
@@ -20,8 +22,8 @@ struct Rgb {
     unsigned char r, g, b;
 };
 
-constexpr Rgb COULEURS_CLEFS[niveau::NB_COULEURS] = {{220, 40, 40}, {40, 90, 230}, {30, 170, 60}, {235, 200, 20}};
-constexpr Rgb COULEURS_TYPES[niveau::NB_TYPES_ENNEMIS] = {{250, 110, 180}, {170, 60, 230}, {255, 255, 255}};
+constexpr Rgb COULEURS_CLEFS[NB_COULEURS] = {{220, 40, 40}, {40, 90, 230}, {30, 170, 60}, {235, 200, 20}};
+constexpr Rgb COULEURS_TYPES[NB_TYPES_ENNEMIS] = {{250, 110, 180}, {170, 60, 230}, {255, 255, 255}};
 
 Rgb couleurCode(std::int32_t v, int zone) {
     using namespace niveau;
@@ -88,10 +90,10 @@ int main(int argc, char** argv) {
         // Zone borders as dotted lines.
         for (int debut : DEBUT_ZONES)
             for (int y = 0; y < h; y += 2) point(debut * k, y, {255, 255, 255});
-        // Checkpoints: the 46-pixel box, outlined.
-        const int reprises[4][2] = {{1536, 2882}, {3456, 825}, {8300, 760}, {12864, 2870}};
-        for (const auto& p : reprises) {
-            const int x0 = p[0] * k / TAILLE_CASE, y0 = p[1] * k / TAILLE_CASE, s = 46 * k / TAILLE_CASE;
+        // Checkpoints: the smallest ball's box, outlined.
+        for (const ::PointDeReprise& p : POINTS_DE_REPRISE) {
+            const int x0 = p.x * k / TAILLE_CASE, y0 = p.y * k / TAILLE_CASE;
+            const int s = static_cast<int>(TAILLES_BOULE[0]) * k / TAILLE_CASE;
             for (int d = -1; d <= s + 1; ++d) {
                 point(x0 + d, y0 - 1, {0, 230, 255});
                 point(x0 + d, y0 + s + 1, {0, 230, 255});

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/capacites.h"
 #include "game/cases.h"
 
 namespace niveau {
-
-constexpr int NB_COULEURS = 4;
-constexpr int NB_TYPES_ENNEMIS = 3;
 
 inline bool estPorte(std::int32_t v) { return v >= CODE_PORTE_0 && v <= CODE_PORTE_3; }
 inline bool estClef(std::int32_t v) { return v >= CODE_CLEF_0 && v <= CODE_CLEF_3; }

@@ -13,16 +13,14 @@
 namespace niveau {
 namespace {
 
-bool caseDeRonde(std::int32_t v) {
-    return estMarqueur(v) || v == CODE_CHEMIN_HORIZONTAL || v == CODE_CHEMIN_VERTICAL;
-}
+bool caseDeRonde(std::int32_t v) { return estMarqueur(v) || v == CODE_CHEMIN_HORIZONTAL || v == CODE_CHEMIN_VERTICAL; }
 
 Marche marcheDeRangee(int rangee) {
     switch (rangee) {
-        case RANGEE_MARCHE_GAUCHE: return Marche::Gauche;
-        case RANGEE_MARCHE_HAUT: return Marche::Haut;
-        case RANGEE_MARCHE_BAS: return Marche::Bas;
-        default: return Marche::Droite;
+    case RANGEE_MARCHE_GAUCHE: return Marche::Gauche;
+    case RANGEE_MARCHE_HAUT: return Marche::Haut;
+    case RANGEE_MARCHE_BAS: return Marche::Bas;
+    default: return Marche::Droite;
     }
 }
 
@@ -49,8 +47,10 @@ void classe(Tournee& t) {
         if (a.marche == b.marche) continue;
         const bool axeA = a.marche == Marche::Droite || a.marche == Marche::Gauche;
         const bool axeB = b.marche == Marche::Droite || b.marche == Marche::Gauche;
-        if (axeA == axeB) ++t.demiTours;
-        else ++t.virages;
+        if (axeA == axeB)
+            ++t.demiTours;
+        else
+            ++t.virages;
     }
     t.genre = t.virages == 0 ? Genre::AllerRetour : t.demiTours == 0 ? Genre::Boucle : Genre::Detour;
 }
@@ -59,9 +59,9 @@ void classe(Tournee& t) {
 
 const char* nomGenre(Genre g) {
     switch (g) {
-        case Genre::AllerRetour: return "line";
-        case Genre::Boucle: return "loop";
-        case Genre::Detour: return "corners";
+    case Genre::AllerRetour: return "line";
+    case Genre::Boucle: return "loop";
+    case Genre::Detour: return "corners";
     }
     return "";
 }

@@ -32,6 +32,20 @@ class Plan:
         assert self.g[r][c] == ".", "(%d, %d) holds %r" % (c, r, self.g[r][c])
         self.g[r][c] = ch
 
+    def parterre(self, c0, r0, c1, r1):
+        """A flower bed over the plain floor of c0..c1 x r0..r1: a look of the
+        graphics layer only, the ball rolls over it as over sand."""
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                if self.g[r][c] == ".":
+                    self.g[r][c] = ":"
+
+    def orne(self, c, r, ch):
+        """A one-cell ornament (an inlaid star "*", a drain grate "%") where
+        the floor is plain; elsewhere nothing."""
+        if self.g[r][c] == ".":
+            self.g[r][c] = ch
+
     def porte(self, c, r, couleur):
         """A door on the gap c..c+1 x r..r+2 of the wall two cells thick
         between two rooms; the rooms are laid out first."""
@@ -93,33 +107,41 @@ class Plan:
 def zone1(p):
     """Le Jardin: steering, growth ground and type 1 enemies in open rooms,
     on a loop around the start garden; the way on leaves the top-right room."""
-    p.remplit(40, 84, 58, 97)             # R1, the start garden (checkpoint 1)
+    p.remplit(42, 84, 58, 97)             # R1, the start garden (checkpoint 1)
     p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start
     p.ronde_v(1, 57, 85, 10)
-    p.remplit(30, 88, 39, 92)             # west corridor
+    p.parterre(43, 85, 46, 86)
+    p.parterre(43, 95, 46, 96)
+    p.parterre(52, 85, 54, 86)
+    p.remplit(30, 88, 41, 92)             # west corridor
     p.remplit(59, 86, 67, 90)             # east corridor
     # R2, the hedge garden round its great bed: the zone's landmark.
     p.remplit(10, 66, 29, 112)
-    p.ronde_h(1, 12, 68, 14)
     p.boucle(1, 14, 78, 24, 98, 88)
     p.ronde_h(1, 12, 108, 14)
     p.remplit(11, 100, 13, 104, "+")
+    for r in (70, 104):
+        p.parterre(11, r, 12, r + 1)
+        p.parterre(27, r, 28, r + 1)
     p.remplit(16, 40, 20, 65)             # north corridor
+    p.ronde_v(1, 18, 42, 20)
     p.remplit(12, 22, 46, 39)             # R5, north-west gallery
     p.remplit(28, 28, 29, 33, "#")
     p.ronde_h(1, 14, 24, 12)
     p.ronde_v(1, 42, 23, 14)
+    p.parterre(31, 23, 38, 24)
+    p.parterre(31, 37, 38, 38)
     p.remplit(47, 26, 59, 30)
     p.remplit(60, 18, 96, 38)             # R4, the high court
     p.ronde_h(1, 62, 20, 10)
     p.boucle(1, 74, 23, 84, 33, 27)
-    p.ronde_v(1, 93, 21, 14)
+    p.ronde_v(1, 95, 21, 14)
     p.remplit(82, 39, 86, 67)             # from R3 up to R4
     p.remplit(82, 46, 83, 58, "+")
     p.ronde_v(1, 85, 40, 24)
     p.remplit(68, 68, 94, 92)             # R3, the first enemies
     p.remplit(80, 80, 81, 81, "#")
-    p.ronde_h(1, 71, 72, 10)
+    p.ronde_h(1, 71, 84, 10)
     p.ronde_v(1, 91, 71, 18)
     p.remplit(97, 24, 103, 28)            # to the landing of checkpoint 2
 
@@ -127,19 +149,24 @@ def zone1(p):
 def zone2(p):
     """La Caserne: keys, doors and narrow passages, down the west side,
     through the maze and the yards and back up to checkpoint 3."""
-    p.remplit(104, 20, 115, 31)           # landing of checkpoint 2
-    p.remplit(111, 28, 114, 31, "+")
-    p.remplit(116, 25, 123, 27)           # a narrow passage
+    p.remplit(104, 20, 113, 30)           # landing of checkpoint 2
+    p.remplit(110, 27, 113, 30, "+")
+    p.remplit(114, 25, 123, 27)           # a narrow passage
     p.remplit(124, 16, 146, 36)           # R6, the first yard, its key in sight
     p.clef(144, 18, 0)
-    p.boucle(1, 130, 19, 140, 31, 25)
+    for c, r in ((125, 17), (145, 35), (125, 35)):
+        p.orne(c, r, "%")
+    p.boucle(1, 128, 19, 138, 31, 25)
     p.ronde_h(1, 127, 34, 14)
     p.remplit(127, 37, 131, 49)
     p.remplit(116, 50, 150, 74)           # R7, the dormitories
     p.remplit(122, 58, 138, 59, "#")
     p.remplit(122, 64, 138, 65, "#")
     p.ronde_v(1, 145, 52, 20)
+    p.ronde_h(1, 118, 53, 10)
     p.ronde_h(1, 118, 71, 16)
+    for c in range(124, 140, 5):
+        p.orne(c, 61, "%")
     p.porte(151, 70, 0)
     # R8, the maze: pillars four cells square, lanes three cells wide.
     p.remplit(153, 56, 184, 86)
@@ -147,7 +174,6 @@ def zone2(p):
         for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
     p.ronde_h(1, 157, 63, 24)
-    p.ronde_h(1, 157, 77, 24)
     p.ronde_v(1, 182, 57, 27)
     p.ronde_h(2, 157, 84, 24)
     p.clef(154, 85, 1)
@@ -159,22 +185,24 @@ def zone2(p):
     p.ronde_v(1, 190, 66, 14)
     p.ronde_h(1, 190, 84, 16)
     p.ronde_v(2, 208, 64, 24)
+    for c, r in ((193, 64), (207, 64), (193, 83), (207, 83)):
+        p.orne(c, r, "%")
     p.porte(211, 66, 0)
     p.remplit(213, 48, 240, 82)           # R10, low walls to hide behind
     p.remplit(218, 64, 226, 65, "#")
     p.remplit(229, 74, 240, 75, "#")
     p.ronde_h(1, 216, 79, 18)
-    p.ronde_v(1, 236, 50, 20)
+    p.ronde_v(1, 237, 50, 20)
     p.ronde_h(2, 216, 57, 16)
     p.clef(239, 81, 2)
-    p.remplit(241, 48, 254, 52)
-    p.remplit(250, 37, 254, 47)
-    p.remplit(248, 34, 254, 36)
-    p.remplit(214, 14, 245, 38)           # R11, the armoury
+    p.remplit(241, 48, 252, 52)
+    p.remplit(248, 37, 252, 47)
+    p.remplit(248, 34, 252, 36)
+    p.remplit(215, 14, 245, 38)           # R11, the armoury
     p.porte(246, 34, 2)
     p.ronde_v(1, 230, 16, 20)
     p.boucle(1, 234, 20, 242, 32, 26)
-    p.clef(215, 37, 3)
+    p.clef(216, 37, 3)
     p.porte(246, 20, 3)
 
 
@@ -189,8 +217,8 @@ def zone3(p):
     # R12, the bridges: a cross of walkways over a pit, the key at the far end.
     p.remplit(272, 12, 302, 38, "o")
     p.remplit(272, 20, 302, 24)
-    p.remplit(285, 12, 289, 38)
-    p.clef(287, 37, 1)
+    p.remplit(284, 20, 288, 38)
+    p.clef(286, 37, 1)
     p.porte(303, 20, 1)
     # R13, three lanes between walls, watched from the east strip.
     p.remplit(305, 12, 334, 36)
@@ -198,6 +226,8 @@ def zone3(p):
         p.remplit(311, r, 328, r + 3, "#")
     p.ronde_h(1, 309, 13, 18)
     p.ronde_h(2, 309, 24, 18)
+    p.ronde_h(1, 309, 34, 18)
+    p.remplit(318, 26, 325, 28, "+")      # growth in the middle lane, under fire
     p.ronde_v(1, 332, 13, 14)
     p.clef(306, 35, 2)
     p.porte(335, 34, 2)
@@ -206,6 +236,7 @@ def zone3(p):
     p.remplit(343, 27, 358, 37, "o")
     p.remplit(346, 30, 355, 34, "#")
     p.remplit(361, 17, 368, 25, "#")
+    p.remplit(337, 38, 341, 42, "#")
     p.ronde_h(2, 342, 13, 20)
     p.ronde_v(1, 371, 14, 25)
     p.clef(339, 14, 3)
@@ -213,7 +244,6 @@ def zone3(p):
     p.remplit(337, 50, 366, 68)           # R15
     p.remplit(352, 58, 353, 61, "#")
     p.ronde_h(1, 341, 53, 20)
-    p.ronde_v(2, 340, 55, 8)
     p.ronde_v(1, 365, 55, 9)
     p.ronde_h(1, 344, 66, 18)
     p.porte(335, 62, 3)
@@ -226,6 +256,10 @@ def zone3(p):
         for r in (53, 62, 71):
             p.remplit(c, r, c + 7, r + 5, "o")
             p.remplit(c + 2, r + 2, c + 5, r + 3, "#")
+        # Walled along the lane the west guard walks.
+        p.remplit(c, 58, c + 7, 58, "#")
+        p.remplit(c, 62, c + 7, 62, "#")
+    p.ronde_h(2, 274, 59, 20)
     p.ronde_h(1, 304, 51, 24)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
@@ -249,7 +283,6 @@ def zone3(p):
     p.remplit(314, 92, 316, 106, "#")
     p.remplit(323, 100, 325, 116, "#")
     p.ronde_v(1, 310, 94, 18)
-    p.ronde_v(1, 319, 94, 18)
     p.ronde_v(2, 328, 94, 18)
     p.porte(333, 94, 1)
     # R19: the key on a walkway through a pool.
@@ -272,14 +305,13 @@ def zone3(p):
 def zone4(p):
     """La Citadelle: a chain of guarded halls and six doors, then the throne
     room of the four type 3 enemies."""
-    p.remplit(394, 83, 408, 95)           # landing of checkpoint 4
-    p.remplit(395, 84, 398, 86, "+")
+    p.remplit(394, 86, 408, 97)           # landing of checkpoint 4
+    p.remplit(395, 94, 398, 97, "+")
     p.remplit(409, 87, 413, 91)
     p.remplit(414, 80, 432, 96)           # the antechamber
-    p.remplit(422, 87, 423, 88, "#")
     p.ronde_h(1, 417, 81, 12)
-    p.ronde_h(1, 417, 95, 12)
-    p.clef(424, 90, 3)
+    p.boucle(1, 419, 83, 426, 93, 88)     # round the statue, the key beside it
+    p.clef(429, 90, 3)
     p.porte(433, 86, 3)
     p.remplit(435, 80, 452, 96)           # the first hall
     p.ronde_v(2, 443, 81, 13)
@@ -305,18 +337,25 @@ def zone4(p):
     p.clef(459, 60, 0)
     p.porte(456, 48, 3)
     p.remplit(442, 46, 455, 61)           # growth before the throne
-    p.remplit(444, 55, 453, 60, "+")
+    p.remplit(444, 51, 453, 56, "+")
     p.ronde_h(2, 444, 47, 9)
     p.porte(440, 52, 0)
     # The throne room: crystal pillars and the four type 3 enemies.
     p.remplit(414, 34, 439, 61)
-    for c in (425, 429):
-        for r in (42, 50):
-            p.remplit(c, r, c + 1, r + 1, "#")
+    # The throne: a crystal dais that one of them walks round.
+    p.boucle(3, 422, 38, 431, 52, 45)
     p.ronde_v(3, 416, 38, 19)
     p.ronde_v(3, 436, 38, 19)
-    p.ronde_h(3, 420, 35, 12)
-    p.ronde_h(3, 420, 59, 12)
+    p.ronde_h(3, 420, 58, 12)
+    # The hall's floor: a ring of inlaid stars round the pillars, and a line
+    # of them from the door to it.
+    for r in range(34, 62):
+        for c in range(414, 440):
+            d = ((c - 427.5) ** 2 + (r - 46.5) ** 2) ** 0.5
+            if 8.5 <= d < 9.5 and (c + r) % 2 == 0:
+                p.orne(c, r, "*")
+    for c in range(437, 440):
+        p.orne(c, 53, "*")
 
 
 def niveau():

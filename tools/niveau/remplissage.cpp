@@ -119,9 +119,35 @@ void tournee(const Grille& g, const Attendus& a, const Verification& v, Rempliss
         r = k.r + (k.genre == 2 ? 1 : 0);
     }
     m.tourneeComplete = true;
-    const double secondes = DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / TRAMES_PAR_SECONDE +
-                            v.rondes.size() * SECONDES_PAR_SOLDAT + v.portes.size() * SECONDES_PAR_PORTE;
+    const double secondes =
+        DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / TRAMES_PAR_SECONDE +
+        v.rondes.size() * SECONDES_PAR_SOLDAT + v.portes.size() * SECONDES_PAR_PORTE;
     m.minutesPremierTour = secondes / 60.0;
+}
+
+// Per cell, how many soldiers would see a smallest ball standing there (its
+// box's top-left corner at the cell's), at some position of their walk.
+std::vector<int> feux(const Grille& g, const Verification& v) {
+    constexpr std::size_t PAS_RONDE = 16;  // frames between two positions looked from
+    constexpr int PORTEE_CASES = 9;        // the longest sight, 250 pixels, in cells
+    std::vector<int> n(g.cases.size(), 0);
+    std::vector<char> vu(g.cases.size(), 0);
+    for (const auto& e : v.rondes) {
+        if (!e.bienFormee) continue;
+        std::fill(vu.begin(), vu.end(), 0);
+        const auto& pos = e.tour.positions;
+        for (std::size_t i = 0; i < pos.size(); i += PAS_RONDE) {
+            const auto& p = pos[i];
+            const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
+            for (int r = std::max(0, r0 - PORTEE_CASES); r <= std::min(g.hauteur - 1, r0 + PORTEE_CASES); ++r)
+                for (int c = std::max(0, c0 - PORTEE_CASES); c <= std::min(g.largeur - 1, c0 + PORTEE_CASES); ++c) {
+                    const std::size_t k = static_cast<std::size_t>(r) * g.largeur + c;
+                    if (!vu[k] && voitBoule(g, p.x, p.y, p.marche, c * TAILLE_CASE, r * TAILLE_CASE)) vu[k] = 1;
+                }
+        }
+        for (std::size_t k = 0; k < n.size(); ++k) n[k] += vu[k];
+    }
+    return n;
 }
 
 }  // namespace
@@ -141,7 +167,8 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c)
             S(c + 1, r + 1) = S(c, r + 1) + S(c + 1, r) - S(c, r) + ronde[static_cast<std::size_t>(r) * g.largeur + c];
-    std::array<int, NB_ZONES> vus{};
+    std::array<int, NB_ZONES> vus{}, sousLeFeu{}, croises{};
+    const auto feu = feux(g, v);
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c) {
             if (!sol[static_cast<std::size_t>(r) * g.largeur + c]) continue;
@@ -150,7 +177,26 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
             const int c0 = std::max(0, c - ECRAN_CASES_X / 2), c1 = std::min(g.largeur, c0 + ECRAN_CASES_X);
             const int r0 = std::max(0, r - ECRAN_CASES_Y / 2), r1 = std::min(g.hauteur, r0 + ECRAN_CASES_Y);
             if (S(c1, r1) - S(c0, r1) - S(c1, r0) + S(c0, r0) > 0) ++vus[z];
+            const int f = feu[static_cast<std::size_t>(r) * g.largeur + c];
+            sousLeFeu[z] += f > 0;
+            croises[z] += f > 1;
+            if (g.at(c, r) == CODE_CROISSANCE) {
+                ++m.zones[z].croissance;
+                m.zones[z].croissanceSousLeFeu += f > 0;
+            }
         }
+    for (const auto& k : v.clefs) {
+        auto& z = m.zones[zoneDeColonne(k.c)];
+        ++z.clefs;
+        // The ball takes a key from any side: guarded when a soldier sees
+        // the cell itself or one beside it.
+        bool garde = false;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (g.dedans(k.c + dc, k.r + dr) && feu[static_cast<std::size_t>(k.r + dr) * g.largeur + k.c + dc] > 0)
+                    garde = true;
+        z.clefsGardees += garde;
+    }
     for (const auto& e : v.rondes) {
         auto& z = m.zones[zoneDeColonne(e.c)];
         ++z.soldats;
@@ -159,14 +205,19 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         z.longueurMin = z.lignes + z.boucles + z.detours == 0 ? n : std::min(z.longueurMin, n);
         z.longueurMax = std::max(z.longueurMax, n);
         z.longueurMoyenne += n;
-        if (e.tour.genre == Genre::AllerRetour) ++z.lignes;
-        else if (e.tour.genre == Genre::Boucle) ++z.boucles;
-        else ++z.detours;
+        if (e.tour.genre == Genre::AllerRetour)
+            ++z.lignes;
+        else if (e.tour.genre == Genre::Boucle)
+            ++z.boucles;
+        else
+            ++z.detours;
     }
     for (int k = 0; k < NB_ZONES; ++k) {
         auto& z = m.zones[k];
         z.solParSoldat = z.soldats ? static_cast<double>(z.sol) / z.soldats : 0;
         z.partEcrans = z.sol ? static_cast<double>(vus[k]) / z.sol : 0;
+        z.partSousLeFeu = z.sol ? static_cast<double>(sousLeFeu[k]) / z.sol : 0;
+        z.partFeuCroise = z.sol ? static_cast<double>(croises[k]) / z.sol : 0;
         const int n = z.lignes + z.boucles + z.detours;
         if (n) z.longueurMoyenne /= n;
     }
@@ -185,12 +236,21 @@ std::string rapportRemplissage(const Remplissage& m) {
                       z.longueurMax, z.longueurMoyenne);
         o << l;
     }
+    o << "zone  floor under fire  crossfire  keys guarded  growth cells under fire\n";
+    for (int k = 0; k < NB_ZONES; ++k) {
+        const auto& z = m.zones[k];
+        char l[200];
+        std::snprintf(l, sizeof l, "%4d  %15.0f%%  %8.0f%%  %7d of %d  %11d of %d\n", k + 1, 100.0 * z.partSousLeFeu,
+                      100.0 * z.partFeuCroise, z.clefsGardees, z.clefs, z.croissanceSousLeFeu, z.croissance);
+        o << l;
+    }
     char l[200];
     if (m.tourneeComplete)
         std::snprintf(l, sizeof l, "first run, estimated: a tour of %.0f cells, about %.0f minutes\n", m.tourneeCases,
                       m.minutesPremierTour);
     else
-        std::snprintf(l, sizeof l, "first run, estimated: the greedy tour got stuck after %.0f cells\n", m.tourneeCases);
+        std::snprintf(l, sizeof l, "first run, estimated: the greedy tour got stuck after %.0f cells\n",
+                      m.tourneeCases);
     o << l;
     return o.str();
 }

@@ -11,21 +11,27 @@
 
 #include "tuiles.h"
 #include "verification.h"
+#include "vue.h"
 
 namespace niveau {
 
 struct Remplissage {
     struct Zone {
-        int sol = 0;         // cells the ball can stand on (joined to a checkpoint; no wall, no pit)
+        int sol = 0;  // cells the ball can stand on (joined to a checkpoint; no wall, no pit)
         int soldats = 0;
         double solParSoldat = 0;
         double partEcrans = 0;  // share of `sol` whose screen, centred there, shows a patrol
         int lignes = 0, boucles = 0, detours = 0;
         int longueurMin = 0, longueurMax = 0;  // cells of a patrol's round
         double longueurMoyenne = 0;
+        // Difficulty by placement: the share of `sol` where a ball would be
+        // shot at by some soldier at some moment of its round, by two or
+        // more (crossfire); keys and growth cells within a soldier's fire.
+        double partSousLeFeu = 0, partFeuCroise = 0;
+        int clefs = 0, clefsGardees = 0, croissance = 0, croissanceSousLeFeu = 0;
     };
     std::array<Zone, NB_ZONES> zones{};
-    double tourneeCases = 0;   // cells rolled by the greedy tour
+    double tourneeCases = 0;  // cells rolled by the greedy tour
     double minutesPremierTour = 0;
     bool tourneeComplete = false;  // the tour reached every target
 };

@@ -16,13 +16,13 @@ namespace niveau {
 enum class Sens { Horizontal, Vertical, Aucun };
 
 struct Ronde {
-    int type = 0;           // 1..3
-    int c = 0, r = 0;       // the start marker's cell, where the enemy stands first
-    Sens sens = Sens::Aucun;  // the way it sets off
-    bool bienFormee = false;  // it starts on a start marker and its walk comes round on its path
-    std::string defaut;     // why it is not well formed
+    int type = 0;                  // 1..3
+    int c = 0, r = 0;              // the start marker's cell, where the enemy stands first
+    Sens sens = Sens::Aucun;       // the way it sets off
+    bool bienFormee = false;       // it starts on a start marker and its walk comes round on its path
+    std::string defaut;            // why it is not well formed
     int cDefaut = 0, rDefaut = 0;  // the cell the fault is at
-    Tournee tour;           // its walk, as far as it went
+    Tournee tour;                  // its walk, as far as it went
 };
 
 // Every enemy the game would create, in the game's scan order, with its

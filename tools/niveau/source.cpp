@@ -63,10 +63,8 @@ Legende analyseLegende(const std::string& texte, const std::string& fichier) {
             throw ErreurNiveau(position(fichier, n, 0) + "expected code<TAB>character<TAB>name");
         const std::string code = l.substr(0, t1);
         const std::string car = l.substr(t1 + 1, t2 == std::string::npos ? std::string::npos : t2 - t1 - 1);
-        if (code.empty() || code.size() > 6 ||
-            code.find_first_not_of("0123456789") != std::string::npos)
-            throw ErreurNiveau(position(fichier, n, 1) + "code '" + code +
-                               "' is not a small non-negative integer");
+        if (code.empty() || code.size() > 6 || code.find_first_not_of("0123456789") != std::string::npos)
+            throw ErreurNiveau(position(fichier, n, 1) + "code '" + code + "' is not a small non-negative integer");
         if (car.size() != 1)
             throw ErreurNiveau(position(fichier, n, static_cast<int>(t1) + 2) +
                                "the character column must hold exactly one character, not '" + car + "'");
@@ -75,9 +73,26 @@ Legende analyseLegende(const std::string& texte, const std::string& fichier) {
             throw ErreurNiveau(position(fichier, n, static_cast<int>(t1) + 2) + montre(ch) +
                                " cannot stand for a cell: use a visible ASCII character");
         if (leg.codes[ch] >= 0)
-            throw ErreurNiveau(position(fichier, n, static_cast<int>(t1) + 2) + "character " +
-                               montre(ch) + " is given twice");
+            throw ErreurNiveau(position(fichier, n, static_cast<int>(t1) + 2) + "character " + montre(ch) +
+                               " is given twice");
         leg.codes[ch] = std::stoi(code);
+        if (t2 != std::string::npos) {
+            const std::size_t t3 = l.find('\t', t2 + 1);
+            if (t3 != std::string::npos) {
+                const std::string orn = l.substr(t3 + 1);
+                if (orn == "parterre")
+                    leg.ornements[ch] = ORNEMENT_PARTERRE;
+                else if (orn == "incrustation")
+                    leg.ornements[ch] = ORNEMENT_INCRUSTATION;
+                else if (orn == "grille")
+                    leg.ornements[ch] = ORNEMENT_GRILLE;
+                else if (!orn.empty())
+                    throw ErreurNiveau(position(fichier, n, static_cast<int>(t3) + 2) + "unknown ornament '" + orn +
+                                       "'");
+                if (leg.codes[ch] != CODE_SOL)
+                    throw ErreurNiveau(position(fichier, n, 1) + "an ornament lies on plain floor: its code must be 0");
+            }
+        }
         vue = true;
     }
     if (!vue) throw ErreurNiveau(fichier + ": the legend names no character");
@@ -86,8 +101,8 @@ Legende analyseLegende(const std::string& texte, const std::string& fichier) {
 
 Legende litLegende(const std::string& chemin) { return analyseLegende(litFichier(chemin), chemin); }
 
-Grille analyseLogique(const std::string& texte, const std::string& fichier, const Legende& legende,
-                      int largeur, int hauteur) {
+Grille analyseLogique(const std::string& texte, const std::string& fichier, const Legende& legende, int largeur,
+                      int hauteur) {
     auto ls = lignes(texte);
     if (static_cast<int>(ls.size()) != hauteur) {
         std::ostringstream m;
@@ -105,12 +120,19 @@ Grille analyseLogique(const std::string& texte, const std::string& fichier, cons
         for (int c = 0; c < largeur; ++c) {
             const auto ch = static_cast<unsigned char>(l[c]);
             const std::int32_t code = legende.codes[ch];
-            if (code < 0)
-                throw ErreurNiveau(position(fichier, r + 1, c + 1) + montre(ch) +
-                                   " is not in the legend");
+            if (code < 0) throw ErreurNiveau(position(fichier, r + 1, c + 1) + montre(ch) + " is not in the legend");
             g.at(c, r) = code;
         }
     }
+    return g;
+}
+
+Grille analyseOrnements(const std::string& texte, const Legende& legende, int largeur, int hauteur) {
+    const auto ls = lignes(texte);
+    Grille g(largeur, hauteur, SANS_ORNEMENT);
+    for (int r = 0; r < hauteur && r < static_cast<int>(ls.size()); ++r)
+        for (int c = 0; c < largeur && c < static_cast<int>(ls[r].size()); ++c)
+            g.at(c, r) = legende.ornements[static_cast<unsigned char>(ls[r][c])];
     return g;
 }
 

@@ -2,6 +2,7 @@
 #include "tuiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -36,6 +37,54 @@ int entier(const std::string& s, const std::string& ou, const std::string& quoi)
     return std::stoi(s);
 }
 
+// The side masks of the cells of a rectangle at least 2 x 2.
+std::set<int> masquesRectangle() {
+    std::set<int> s;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            s.insert((r > 0 ? V_N : 0) | (r < 2 ? V_S : 0) | (c > 0 ? V_W : 0) | (c < 2 ? V_E : 0));
+    return s;
+}
+
+// Per cell, whether it is a wall standing alone as a filled rectangle at
+// least 2 x 2, joined by its sides to no other wall.
+std::vector<char> rectanglesIsoles(const Grille& g) {
+    std::vector<char> out(g.cases.size(), 0), vu(g.cases.size(), 0);
+    std::vector<std::pair<int, int>> pile, composante;
+    for (int r0 = 0; r0 < g.hauteur; ++r0)
+        for (int c0 = 0; c0 < g.largeur; ++c0) {
+            const std::size_t i0 = static_cast<std::size_t>(r0) * g.largeur + c0;
+            if (vu[i0] || g.at(c0, r0) != CODE_MUR) continue;
+            composante.clear();
+            pile.assign(1, {c0, r0});
+            vu[i0] = 1;
+            int cmin = c0, cmax = c0, rmin = r0, rmax = r0;
+            bool bord = false;
+            while (!pile.empty()) {
+                auto [c, r] = pile.back();
+                pile.pop_back();
+                composante.push_back({c, r});
+                cmin = std::min(cmin, c), cmax = std::max(cmax, c), rmin = std::min(rmin, r), rmax = std::max(rmax, r);
+                const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (auto& k : d) {
+                    const int cc = c + k[0], rr = r + k[1];
+                    if (!g.dedans(cc, rr)) {
+                        bord = true;
+                        continue;
+                    }
+                    const std::size_t i = static_cast<std::size_t>(rr) * g.largeur + cc;
+                    if (vu[i] || g.at(cc, rr) != CODE_MUR) continue;
+                    vu[i] = 1;
+                    pile.push_back({cc, rr});
+                }
+            }
+            const int w = cmax - cmin + 1, h = rmax - rmin + 1;
+            if (bord || w < 2 || h < 2 || static_cast<std::size_t>(w) * h != composante.size()) continue;
+            for (auto [c, r] : composante) out[static_cast<std::size_t>(r) * g.largeur + c] = 1;
+        }
+    return out;
+}
+
 std::set<int> masquesReduits() {
     std::set<int> s;
     for (int m = 0; m < 256; ++m) s.insert(masqueReduit(m));
@@ -46,10 +95,10 @@ enum Terrain { T_SOL, T_MUR, T_CROISSANCE, T_TROU };
 
 Terrain terrain(std::int32_t code) {
     switch (code) {
-        case CODE_MUR: return T_MUR;
-        case CODE_CROISSANCE: return T_CROISSANCE;
-        case CODE_TROU: return T_TROU;
-        default: return T_SOL;
+    case CODE_MUR: return T_MUR;
+    case CODE_CROISSANCE: return T_CROISSANCE;
+    case CODE_TROU: return T_TROU;
+    default: return T_SOL;
     }
 }
 
@@ -86,6 +135,8 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
     TableTuiles t;
     std::array<std::map<int, std::array<int, 4>>, NB_ZONES> murs;
     std::array<std::map<int, int>, NB_ZONES> quartsVus;  // bit per quarter seen
+    std::array<int, NB_ZONES> dedansVus{};
+    for (auto& d : t.dedans) d.fill(-1);
     std::stringstream s(texte);
     std::string l;
     int n = 0;
@@ -110,7 +161,39 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
         } else if (ter == "sol") {
             t.sol = tuile;
         } else if (ter == "sol_detail") {
-            t.details.push_back(tuile);
+            if (f[2] == "-") {
+                t.details.push_back(tuile);
+            } else {
+                const int z = entier(f[2], ou, "zone");
+                if (z >= NB_ZONES) throw ErreurNiveau(ou + "zone " + f[2] + " does not exist");
+                t.detailsZone[z].push_back(tuile);
+            }
+        } else if (ter == "incrustation") {
+            t.incrustation = tuile;
+        } else if (ter == "grille") {
+            t.grille = tuile;
+        } else if (ter == "parterre" || ter == "haie") {
+            const int m = entier(f[3], ou, "mask");
+            if (m & ~(V_N | V_E | V_S | V_W)) throw ErreurNiveau(ou + "a " + ter + "'s mask holds only N, E, S and W");
+            int z = 0;
+            if (ter == "haie") {
+                z = entier(f[2], ou, "zone");
+                if (z >= NB_ZONES) throw ErreurNiveau(ou + "zone " + f[2] + " does not exist");
+            }
+            auto& table = ter == "parterre" ? t.parterre : t.haie[z];
+            if (!table.emplace(m, tuile).second) throw ErreurNiveau(ou + ter + " mask " + f[3] + " given twice");
+        } else if (ter == "reprise" || ter == "dedans") {
+            if (f[4].size() != 2 || (f[4][0] != '0' && f[4][0] != '1') || (f[4][1] != '0' && f[4][1] != '1'))
+                throw ErreurNiveau(ou + "quarter '" + f[4] + "' is not 00, 10, 01 or 11");
+            const int q = (f[4][0] - '0') + 2 * (f[4][1] - '0');
+            if (ter == "reprise") {
+                t.reprise[q] = tuile;
+            } else {
+                const int z = entier(f[2], ou, "zone");
+                if (z >= NB_ZONES) throw ErreurNiveau(ou + "zone " + f[2] + " does not exist");
+                dedansVus[z] |= 1 << q;
+                t.dedans[z][q] = tuile;
+            }
         } else if (ter == "croissance" || ter == "trou") {
             const int m = entier(f[3], ou, "mask");
             auto& table = ter == "croissance" ? t.croissance : t.trou;
@@ -140,6 +223,20 @@ TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier) 
                 throw ErreurNiveau(fichier + ": zone " + std::to_string(z) + " lacks wall tiles for mask " +
                                    std::to_string(m));
     }
+    for (int z = 0; z < NB_ZONES; ++z)
+        if (dedansVus[z] != 0 && dedansVus[z] != 0xF)
+            throw ErreurNiveau(fichier + ": zone " + std::to_string(z) + " lacks quarters of its walls' interior");
+    for (int q = 0; q < 4; ++q)
+        if ((t.reprise[q] < 0) != (t.reprise[0] < 0))
+            throw ErreurNiveau(fichier + ": the checkpoint plate lacks quarters");
+    // Beds and hedges are rectangles: their nine masks, or none.
+    auto complet = [&](const std::map<int, int>& table, const std::string& quoi) {
+        if (table.empty()) return;
+        for (int m : masquesRectangle())
+            if (!table.count(m)) throw ErreurNiveau(fichier + ": no " + quoi + " tile for mask " + std::to_string(m));
+    };
+    complet(t.parterre, "flower bed");
+    for (const auto& h : t.haie) complet(h, "hedge");
     t.mur = murs;
     return t;
 }
@@ -170,29 +267,97 @@ static std::vector<char> presDuSol(const Grille& g) {
     return out;
 }
 
-Grille autotuile(const Grille& codes, const TableTuiles& table) {
+// Half the width, in whole groups of two columns, of the band where two
+// zones' wall materials mix: each group of the band takes one or the other,
+// the nearer zone the likelier, in a fixed pattern.
+constexpr int DEMI_BANDE_MELANGE = 4;
+
+int zoneDeMur(int c, int r) {
+    const int z = zoneDeColonne(c);
+    for (int k = 0; k < NB_ZONES - 1; ++k) {
+        const int bord = DEBUT_ZONES[k];
+        const int groupe = (c - bord) >= 0 ? (c - bord) / 2 : -((bord - c + 1) / 2);  // 0 is the first past the border
+        if (groupe < -DEMI_BANDE_MELANGE || groupe >= DEMI_BANDE_MELANGE) continue;
+        // The chance of the far zone's material grows across the band.
+        const int pas = 2 * DEMI_BANDE_MELANGE + 1;
+        const int seuil = groupe + DEMI_BANDE_MELANGE + 1;  // 1 .. 2 * DEMI_BANDE_MELANGE
+        const std::uint32_t h = hacheCase(bord + 2 * groupe, r / 2);
+        return static_cast<int>(h % pas) < seuil ? k + 1 : k;
+    }
+    return z;
+}
+
+Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* ornements,
+                 const std::vector<Plaque>& plaques) {
     Grille decor(codes.largeur, codes.hauteur, table.sol);
     const auto pres = presDuSol(codes);
+    const auto isoles = rectanglesIsoles(codes);
+    auto cotes = [&](int c, int r, auto pareil) {
+        int m = 0;
+        if (r > 0 && pareil(c, r - 1)) m |= V_N;
+        if (c + 1 < codes.largeur && pareil(c + 1, r)) m |= V_E;
+        if (r + 1 < codes.hauteur && pareil(c, r + 1)) m |= V_S;
+        if (c > 0 && pareil(c - 1, r)) m |= V_W;
+        return m;
+    };
+    auto ornement = [&](int c, int r) {
+        return ornements && ornements->dedans(c, r) && codes.at(c, r) == CODE_SOL ? ornements->at(c, r) : SANS_ORNEMENT;
+    };
     for (int r = 0; r < codes.hauteur; ++r) {
         for (int c = 0; c < codes.largeur; ++c) {
             const std::int32_t v = codes.at(c, r);
             const Terrain t = terrain(v);
+            const int quart = (c % 2) + 2 * (r % 2);
             int tuile = table.sol;
-            if (t == T_MUR && table.dehors >= 0 && !pres[static_cast<std::size_t>(r) * codes.largeur + c]) {
-                tuile = table.dehors;
+            const bool isole = isoles[static_cast<std::size_t>(r) * codes.largeur + c];
+            if (t == T_MUR && isole && table.haie[zoneDeMur(c, r)].count(cotes(c, r, [&](int cc, int rr) {
+                    return codes.at(cc, rr) == CODE_MUR;
+                }))) {
+                tuile = table.haie[zoneDeMur(c, r)].at(
+                    cotes(c, r, [&](int cc, int rr) { return codes.at(cc, rr) == CODE_MUR; }));
+            } else if (t == T_MUR && table.dehors >= 0 && !pres[static_cast<std::size_t>(r) * codes.largeur + c]) {
+                const int d = table.dedans[zoneDeMur(c, r)][quart];
+                tuile = d >= 0 ? d : table.dehors;
             } else if (t == T_MUR) {
-                tuile = table.mur[zoneDeColonne(c)].at(masque(codes, c, r, t))[(c % 2) + 2 * (r % 2)];
+                tuile = table.mur[zoneDeMur(c, r)].at(masque(codes, c, r, t))[quart];
             } else if (t == T_CROISSANCE) {
                 tuile = table.croissance.at(masque(codes, c, r, t));
             } else if (t == T_TROU) {
                 tuile = table.trou.at(masque(codes, c, r, t));
-            } else if (v == CODE_SOL && !table.details.empty()) {
+            } else if (ornement(c, r) == ORNEMENT_PARTERRE && table.parterre.count(cotes(c, r, [&](int cc, int rr) {
+                           return ornement(cc, rr) == ORNEMENT_PARTERRE;
+                       }))) {
+                // A bed that is not a rectangle shows plain floor where it breaks the shape.
+                tuile = table.parterre.at(
+                    cotes(c, r, [&](int cc, int rr) { return ornement(cc, rr) == ORNEMENT_PARTERRE; }));
+            } else if (ornement(c, r) == ORNEMENT_INCRUSTATION && table.incrustation >= 0) {
+                tuile = table.incrustation;
+            } else if (ornement(c, r) == ORNEMENT_GRILLE && table.grille >= 0) {
+                tuile = table.grille;
+            } else if (v == CODE_SOL) {
                 const std::uint32_t h = hacheCase(c, r);
-                if (h % FREQUENCE_DETAILS == 0) tuile = table.details[(h / FREQUENCE_DETAILS) % table.details.size()];
+                const auto& propres = table.detailsZone[zoneDeColonne(c)];
+                const std::size_t n = table.details.size() + propres.size();
+                if (n > 0 && h % FREQUENCE_DETAILS == 0) {
+                    const std::size_t k = (h / FREQUENCE_DETAILS) % n;
+                    tuile = k < table.details.size() ? table.details[k] : propres[k - table.details.size()];
+                }
             }
             decor.at(c, r) = tuile;
         }
     }
+    // The checkpoints' plates, over plain floor only.
+    if (table.reprise[0] >= 0)
+        for (const Plaque& p : plaques) {
+            const int c0 = (2 * p.x + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 +
+                           ((2 * p.x + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            const int r0 = (2 * p.y + COTE_BOITE_REPRISE) / (2 * TAILLE_CASE) - 1 +
+                           ((2 * p.y + COTE_BOITE_REPRISE) % (2 * TAILLE_CASE) >= TAILLE_CASE ? 1 : 0);
+            for (int q = 0; q < 4; ++q) {
+                const int c = c0 + q % 2, r = r0 + q / 2;
+                if (codes.dedans(c, r) && codes.at(c, r) == CODE_SOL) decor.at(c, r) = table.reprise[q];
+            }
+        }
     return decor;
 }
 

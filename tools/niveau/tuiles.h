@@ -2,8 +2,12 @@
 // tuiles.py) and the autotiling that turns the logic layer into the graphics
 // layer: walls as 2 x 2 groups per zone chosen by the reduced 8-neighbour
 // mask, growth ground and pits by the same mask, plain floor with a few
-// details sprinkled in a fixed pattern, objects on plain floor, and the
-// depths of the wall masses, far from any open cell, as the dark outside.
+// details sprinkled in a fixed pattern (some of them the zone's own),
+// flower beds where the source lays them, a plate under each checkpoint,
+// hedges for the lone rectangles of wall in the garden's rooms,
+// objects on plain floor, and the depths of the wall masses, far from any
+// open cell, as the zone's solid interior. Where two zones' walls meet, the
+// border wanders by whole 2 x 2 groups instead of running straight.
 #pragma once
 
 #include <array>
@@ -11,14 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "game/reprises.h"
 #include "grille.h"
 
 namespace niveau {
 
-constexpr int NB_ZONES = 4;
-// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928): the
-// checkpoint zones, which the walls' look follows.
-constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {110, 262, 404};
+// The checkpoint zones (game/reprises.h), which the walls' look follows.
+constexpr int NB_ZONES = NB_POINTS_DE_REPRISE;
+constexpr int debutZone(int z) { return static_cast<int>(POINTS_DE_REPRISE[z - 1].finZone) / TAILLE_CASE; }
+// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928).
+constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {debutZone(1), debutZone(2), debutZone(3)};
 
 int zoneDeColonne(int c);
 
@@ -30,7 +36,16 @@ int masqueReduit(int m);
 struct TableTuiles {
     int dehors = -1;
     int sol = -1;
-    std::vector<int> details;
+    std::vector<int> details;                            // every zone's
+    std::array<std::vector<int>, NB_ZONES> detailsZone;  // one zone's only
+    std::map<int, int> parterre;                         // side mask (N, E, S, W bits) of a rectangle -> tile
+    // zone, side mask -> tile of a hedge: a wall standing alone in a room as
+    // a rectangle at least 2 x 2, in the zones that have them
+    std::array<std::map<int, int>, NB_ZONES> haie;
+    std::array<int, 4> reprise{{-1, -1, -1, -1}};  // quarter -> tile
+    int incrustation = -1, grille = -1;            // one-cell ornaments: an inlaid star, a drain grate
+    // zone, quarter -> tile of the walls' solid interior; -1: the outside tile
+    std::array<std::array<int, 4>, NB_ZONES> dedans{};
     std::map<int, int> croissance;  // reduced mask -> tile
     std::map<int, int> trou;
     // zone, reduced mask, quarter (column % 2 + 2 * (row % 2)) -> tile
@@ -40,6 +55,18 @@ struct TableTuiles {
 TableTuiles litTuiles(const std::string& chemin);
 TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier);
 
-Grille autotuile(const Grille& codes, const TableTuiles& table);
+// The zone whose wall material a wall cell shows: its column's zone, the
+// border moved by a few whole groups from one pair of rows to the next.
+int zoneDeMur(int c, int r);
+
+// A checkpoint's ball box, top-left corner in level pixels; the plate goes on
+// the 2 x 2 group of cells nearest the box's centre.
+struct Plaque {
+    int x, y;
+};
+constexpr int COTE_BOITE_REPRISE = 46;
+
+Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* ornements = nullptr,
+                 const std::vector<Plaque>& plaques = {});
 
 }  // namespace niveau

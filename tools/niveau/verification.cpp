@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/tailles_boule.h"
+#include "recul.h"
 #include "source.h"
 #include "tuiles.h"
-#include "recul.h"
 #include "vue.h"
 
 namespace niveau {
 namespace {
 
-constexpr int COTE_MIN_BOULE = 46;
-constexpr int COTE_MAX_BOULE = 70;
+constexpr int COTE_MIN_BOULE = static_cast<int>(TAILLES_BOULE[0]);
+constexpr int COTE_MAX_BOULE = static_cast<int>(TAILLES_BOULE[NB_TAILLES_BOULE - 1]);
 constexpr int PAS_ESPACE = 4;  // pixels between two positions of the reach analysis
 constexpr int HAUTEUR_TROUEE = 3, MURS_AU_DESSUS = 4;
 constexpr int COTE_SPRITE = 60;  // an enemy's sprite
@@ -66,17 +67,20 @@ std::array<int, NB_TYPES_ENNEMIS> compteNoms(const std::string& texte, const std
 
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f) {
     if (g.largeur != a.largeur || g.hauteur != a.hauteur) {
-        ajoute(f, -1, -1, "the level is " + std::to_string(g.largeur) + " x " + std::to_string(g.hauteur) +
-                              " cells, it must be " + std::to_string(a.largeur) + " x " + std::to_string(a.hauteur));
+        ajoute(f, -1, -1,
+               "the level is " + std::to_string(g.largeur) + " x " + std::to_string(g.hauteur) + " cells, it must be " +
+                   std::to_string(a.largeur) + " x " + std::to_string(a.hauteur));
     }
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c) {
             const std::int32_t v = g.at(c, r);
-            if (!codeConnu(v)) ajoute(f, c, r, "code " + std::to_string(v) + " has no meaning in the game");
+            if (!codeConnu(v))
+                ajoute(f, c, r, "code " + std::to_string(v) + " has no meaning in the game");
             else if (v >= CODE_VERS_HAUT_GAUCHE && v <= CODE_DIAGONALE_DESCENDANTE && v != CODE_VERS_DROITE &&
                      v != CODE_VERS_GAUCHE)
-                ajoute(f, c, r, "code " + std::to_string(v) +
-                                    " belongs to diagonal patrols, whose rising path code is also a pit");
+                ajoute(f, c, r,
+                       "code " + std::to_string(v) +
+                           " belongs to diagonal patrols, whose rising path code is also a pit");
         }
 }
 
@@ -97,11 +101,13 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
     for (int t = 0; t < NB_TYPES_ENNEMIS; ++t) {
         const std::string type = "type " + std::to_string(t + 1);
         if (v.comptesTypes[t] != a.ennemis[t])
-            ajoute(f, -1, -1, std::to_string(v.comptesTypes[t]) + " enemies of " + type + ", the level must hold " +
-                                  std::to_string(a.ennemis[t]));
+            ajoute(f, -1, -1,
+                   std::to_string(v.comptesTypes[t]) + " enemies of " + type + ", the level must hold " +
+                       std::to_string(a.ennemis[t]));
         if (noms && (*noms)[t] != v.comptesTypes[t])
-            ajoute(f, -1, -1, "the names list gives " + std::to_string((*noms)[t]) + " names of " + type +
-                                  " for " + std::to_string(v.comptesTypes[t]) + " enemies");
+            ajoute(f, -1, -1,
+                   "the names list gives " + std::to_string((*noms)[t]) + " names of " + type + " for " +
+                       std::to_string(v.comptesTypes[t]) + " enemies");
     }
     for (const Ronde& e : v.rondes) {
         if (!e.bienFormee) {
@@ -114,7 +120,8 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
         pourChaquePosition(e, [&](int x, int y, Marche) {
             for (int r = y / TAILLE_CASE; r <= (y + COTE_SPRITE - 1) / TAILLE_CASE; ++r)
                 for (int c = x / TAILLE_CASE; c <= (x + COTE_SPRITE - 1) / TAILLE_CASE; ++c) {
-                    if (!g.dedans(c, r)) dehors = true;
+                    if (!g.dedans(c, r))
+                        dehors = true;
                     else if (g.at(c, r) == CODE_MUR &&
                              std::find(murs.begin(), murs.end(), std::make_pair(c, r)) == murs.end())
                         murs.push_back({c, r});
@@ -137,7 +144,8 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
             const bool ronde = estMarqueur(x) || x == CODE_CHEMIN_HORIZONTAL || x == CODE_CHEMIN_VERTICAL ||
                                x == CODE_DIAGONALE_DESCENDANTE;
             const std::size_t i = static_cast<std::size_t>(r) * g.largeur + c;
-            if (ronde && !occupees[i]) ajoute(f, c, r, "patrol code " + std::to_string(x) + " belongs to no enemy's patrol");
+            if (ronde && !occupees[i])
+                ajoute(f, c, r, "patrol code " + std::to_string(x) + " belongs to no enemy's patrol");
             if (fois[i] > 1) ajoute(f, c, r, "two patrols share this cell");
         }
 }
@@ -153,19 +161,23 @@ void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v) {
             if (estPorte(x)) v.portes.push_back({x - CODE_PORTE_0, c, r});
         }
     if (static_cast<int>(v.clefs.size()) > a.maxClefs)
-        ajoute(f, -1, -1, std::to_string(v.clefs.size()) + " keys, the game has room for " + std::to_string(a.maxClefs));
+        ajoute(f, -1, -1,
+               std::to_string(v.clefs.size()) + " keys, the game has room for " + std::to_string(a.maxClefs));
     if (static_cast<int>(v.portes.size()) > a.maxPortes)
-        ajoute(f, -1, -1, std::to_string(v.portes.size()) + " doors, the game has room for " + std::to_string(a.maxPortes));
+        ajoute(f, -1, -1,
+               std::to_string(v.portes.size()) + " doors, the game has room for " + std::to_string(a.maxPortes));
     std::array<int, NB_COULEURS> nc{}, np{};
     for (const auto& k : v.clefs) ++nc[k.couleur];
     for (const auto& d : v.portes) ++np[d.couleur];
     for (int k = 0; k < NB_COULEURS; ++k) {
         if (nc[k] != a.clefs[k])
-            ajoute(f, -1, -1, std::to_string(nc[k]) + " keys of colour " + nomCouleur(k) + ", the level must hold " +
-                                  std::to_string(a.clefs[k]));
+            ajoute(f, -1, -1,
+                   std::to_string(nc[k]) + " keys of colour " + nomCouleur(k) + ", the level must hold " +
+                       std::to_string(a.clefs[k]));
         if (np[k] != a.portes[k])
-            ajoute(f, -1, -1, std::to_string(np[k]) + " doors of colour " + nomCouleur(k) + ", the level must hold " +
-                                  std::to_string(a.portes[k]));
+            ajoute(f, -1, -1,
+                   std::to_string(np[k]) + " doors of colour " + nomCouleur(k) + ", the level must hold " +
+                       std::to_string(a.portes[k]));
     }
     for (const auto& d : v.portes) {
         const int c = d.c, r = d.r;
@@ -181,7 +193,8 @@ void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v) {
         for (int dc = 0; dc < 2; ++dc) {
             for (int k = 1; k <= MURS_AU_DESSUS; ++k)
                 if (g.at(c + dc, r - k) != CODE_MUR)
-                    ajoute(f, c + dc, r - k, porte + "the door rises into the wall above its gap: four rows of wall needed");
+                    ajoute(f, c + dc, r - k,
+                           porte + "the door rises into the wall above its gap: four rows of wall needed");
             if (g.at(c + dc, r + HAUTEUR_TROUEE) != CODE_MUR)
                 ajoute(f, c + dc, r + HAUTEUR_TROUEE, porte + "the gap must be closed by wall below its three rows");
         }
@@ -229,8 +242,8 @@ void verifieEnceinte(const Grille& g, const Attendus& a, std::vector<Faute>& f) 
 void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes, std::vector<Faute>& f) {
     for (std::size_t n = 0; n < a.reprises.size(); ++n) {
         const auto& p = a.reprises[n];
-        const std::string nom = "checkpoint " + std::to_string(n + 1) + " (" + std::to_string(p.x) + ", " +
-                                std::to_string(p.y) + "): ";
+        const std::string nom =
+            "checkpoint " + std::to_string(n + 1) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): ";
         const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
         const int c1 = (p.x + COTE_MIN_BOULE - 1) / TAILLE_CASE, r1 = (p.y + COTE_MIN_BOULE - 1) / TAILLE_CASE;
         if (!g.dedans(c0, r0) || !g.dedans(c1, r1)) {
@@ -240,16 +253,15 @@ void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 if (g.at(c, r) != CODE_SOL)
-                    ajoute(f, c, r, nom + "the ball must come back on plain floor, this cell holds code " +
-                                        std::to_string(g.at(c, r)));
+                    ajoute(f, c, r,
+                           nom + "the ball must come back on plain floor, this cell holds code " +
+                               std::to_string(g.at(c, r)));
         // No enemy may see the ball where it comes back, or it would be hit
         // again before it can move.
         for (const Ronde& e : rondes) {
             if (!e.bienFormee) continue;
             bool vu = false;
-            pourChaquePosition(e, [&](int x, int y, Marche m) {
-                vu = vu || voitBoule(g, x, y, m, p.x, p.y);
-            });
+            pourChaquePosition(e, [&](int x, int y, Marche m) { vu = vu || voitBoule(g, x, y, m, p.x, p.y); });
             if (vu) ajoute(f, e.c, e.r, nom + "in sight of the enemy that patrols from here");
         }
     }
@@ -300,10 +312,12 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
         const int portee = PORTEE_RECUL + (hx != 0 ? c1 - c0 : r1 - r0);
         if (hx != 0) {
             for (int r = r0; r <= r1; ++r)
-                if (g.dedans(cDepart, r) && versTrou[d][static_cast<std::size_t>(r) * g.largeur + cDepart] <= portee) return true;
+                if (g.dedans(cDepart, r) && versTrou[d][static_cast<std::size_t>(r) * g.largeur + cDepart] <= portee)
+                    return true;
         } else {
             for (int c = c0; c <= c1; ++c)
-                if (g.dedans(c, rDepart) && versTrou[d][static_cast<std::size_t>(rDepart) * g.largeur + c] <= portee) return true;
+                if (g.dedans(c, rDepart) && versTrou[d][static_cast<std::size_t>(rDepart) * g.largeur + c] <= portee)
+                    return true;
         }
         return false;
     };
@@ -311,33 +325,37 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
         if (!e.bienFormee) continue;
         bool trouve = false;
         int ct = 0, rt = 0;
-        pourChaquePosition(e, [&](int x, int y, Marche m) {
-            if (trouve) return;
-            const Zone zones[] = {
-                {Marche::Droite, 1, 0, x + 40, x + 200, y - 40, y + 40},
-                {Marche::Gauche, -1, 0, x - 250, x - 30, y - 40, y + 40},
-                {Marche::Bas, 0, 1, x - 40, x + 40, y + 40, y + 200},
-                {Marche::Haut, 0, -1, x - 40, x + 40, y - 250, y - 50},
-            };
-            for (const Zone& z : zones) {
-                if (!regardeDuCote(m, z.cote)) continue;
-                for (int by = std::max(0, z.by0); by <= z.by1 && !trouve; by += PAS_BOULE)
-                    for (int bx = std::max(0, z.bx0); bx <= z.bx1 && !trouve; bx += PAS_BOULE)
-                        for (int cote : TAILLES) {
-                            if (dansUnMur(bx, by, cote) || !trouDevant(bx, by, cote, z.hx, z.hy)) continue;
-                            const int cc = (bx + cote / 2) / TAILLE_CASE, rc = (by + cote / 2) / TAILLE_CASE;
-                            if (g.lit(cc, rc) == CODE_TROU) continue;
-                            if (!voitDuCote(g, x, y, m, z.cote, bx, by)) continue;
-                            if (reculeDansUnTrou(g, bx, by, cote, z.hx, z.hy, ct, rt)) {
-                                trouve = true;
-                                break;
+        pourChaquePosition(
+            e,
+            [&](int x, int y, Marche m) {
+                if (trouve) return;
+                const Zone zones[] = {
+                    {Marche::Droite, 1, 0, x + 40, x + 200, y - 40, y + 40},
+                    {Marche::Gauche, -1, 0, x - 250, x - 30, y - 40, y + 40},
+                    {Marche::Bas, 0, 1, x - 40, x + 40, y + 40, y + 200},
+                    {Marche::Haut, 0, -1, x - 40, x + 40, y - 250, y - 50},
+                };
+                for (const Zone& z : zones) {
+                    if (!regardeDuCote(m, z.cote)) continue;
+                    for (int by = std::max(0, z.by0); by <= z.by1 && !trouve; by += PAS_BOULE)
+                        for (int bx = std::max(0, z.bx0); bx <= z.bx1 && !trouve; bx += PAS_BOULE)
+                            for (int cote : TAILLES) {
+                                if (dansUnMur(bx, by, cote) || !trouDevant(bx, by, cote, z.hx, z.hy)) continue;
+                                const int cc = (bx + cote / 2) / TAILLE_CASE, rc = (by + cote / 2) / TAILLE_CASE;
+                                if (g.lit(cc, rc) == CODE_TROU) continue;
+                                if (!voitDuCote(g, x, y, m, z.cote, bx, by)) continue;
+                                if (reculeDansUnTrou(g, bx, by, cote, z.hx, z.hy, ct, rt)) {
+                                    trouve = true;
+                                    break;
+                                }
                             }
-                        }
-            }
-        }, PAS_PATROUILLE);
+                }
+            },
+            PAS_PATROUILLE);
         if (trouve)
-            ajoute(f, e.c, e.r, "a shot from the enemy patrolling from here can throw the ball into the pit at " +
-                                    nomCase(ct, rt) + " however fast the player steers against it");
+            ajoute(f, e.c, e.r,
+                   "a shot from the enemy patrolling from here can throw the ball into the pit at " + nomCase(ct, rt) +
+                       " however fast the player steers against it");
     }
 }
 
@@ -350,11 +368,15 @@ void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
         t.c = e.c;
         t.r = e.r;
         if (e.bienFormee) {
-            pourChaquePosition(e, [&](int x, int y, Marche) {
-                t.rectangles.push_back({x + DECALAGE_COEUR, y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
-            }, PAS_ESPACE);
+            pourChaquePosition(
+                e,
+                [&](int x, int y, Marche) {
+                    t.rectangles.push_back({x + DECALAGE_COEUR, y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
+                },
+                PAS_ESPACE);
         }
-        t.rectangles.push_back({e.c * TAILLE_CASE + DECALAGE_COEUR, e.r * TAILLE_CASE + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
+        t.rectangles.push_back(
+            {e.c * TAILLE_CASE + DECALAGE_COEUR, e.r * TAILLE_CASE + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR});
         cibles.push_back(t);
     }
     for (std::size_t n = 1; n < a.reprises.size(); ++n) {
@@ -444,8 +466,8 @@ std::string rapport(const Grille& g, const Verification& v) {
         for (const auto& x : v.portes)
             if (zoneDeColonne(x.c) == z) ++d[x.couleur];
         char ligne[160];
-        std::snprintf(ligne, sizeof ligne, "%4d  %3d..%3d  %5d %5d %5d       %d %d %d %d        %d %d %d %d\n", z + 1, c0,
-                      c1, t[0], t[1], t[2], k[0], k[1], k[2], k[3], d[0], d[1], d[2], d[3]);
+        std::snprintf(ligne, sizeof ligne, "%4d  %3d..%3d  %5d %5d %5d       %d %d %d %d        %d %d %d %d\n", z + 1,
+                      c0, c1, t[0], t[1], t[2], k[0], k[1], k[2], k[3], d[0], d[1], d[2], d[3]);
         o << ligne;
     }
     o << "doors in an order that finishes the level:";
@@ -454,8 +476,9 @@ std::string rapport(const Grille& g, const Verification& v) {
         o << " " << nomCouleur(v.portes[d].couleur) << "(" << v.portes[d].c << "," << v.portes[d].r << ")";
     o << "\n";
     char ligne[160];
-    std::snprintf(ligne, sizeof ligne, "door states tried: %ld; share of the level the largest ball can reach: %.1f%%\n",
-                  v.parcours.etats, 100.0 * v.parcours.part);
+    std::snprintf(ligne, sizeof ligne,
+                  "door states tried: %ld; share of the level the largest ball can reach: %.1f%%\n", v.parcours.etats,
+                  100.0 * v.parcours.part);
     o << ligne;
     return o.str();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/reprises.h"
 #include "grille.h"
 #include "parcours.h"
 #include "rondes.h"
@@ -17,14 +18,21 @@ struct PointDeReprise {
     int x, y;
 };
 
+// The game's checkpoints (game/reprises.h), in zone order.
+inline std::vector<PointDeReprise> reprisesDuJeu() {
+    std::vector<PointDeReprise> r;
+    for (const ::PointDeReprise& p : POINTS_DE_REPRISE) r.push_back({p.x, p.y});
+    return r;
+}
+
 // What a level must hold. The defaults are the shipped level's.
 struct Attendus {
     int largeur = LARGEUR_NIVEAU, hauteur = HAUTEUR_NIVEAU;
     std::array<int, NB_TYPES_ENNEMIS> ennemis = {42, 17, 4};
     std::array<int, NB_COULEURS> portes = {5, 4, 4, 4};
     std::array<int, NB_COULEURS> clefs = {5, 4, 4, 4};
-    int maxEnnemis = 70, maxClefs = 50, maxPortes = 50;
-    std::vector<PointDeReprise> reprises = {{1536, 2882}, {3456, 825}, {8300, 760}, {12864, 2870}};
+    int maxEnnemis = CAPACITE_ENNEMIS, maxClefs = CAPACITE_CLEFS, maxPortes = CAPACITE_PORTES;
+    std::vector<PointDeReprise> reprises = reprisesDuJeu();
     bool verifieParcours = true;  // the reach analysis, the slow part
 };
 

@@ -6,7 +6,8 @@
   a squelch, then two little falling chirps, like stars over the head.
 - clic: a bright two-note blip, for a key picked up and for the menu.
 - frot: the ball rubbing on growth ground; played every few frames while it
-  rolls there, so it is very short and soft, with no pitch to tire the ear.
+  rolls there, so it is very short, with no pitch to tire the ear; its level
+  is that of the overlapping train of plays the rolling makes.
 - plop: the ball growing a size: a round bubble pop that rises.
 - ressort: the tutorial picture's spring: a twangy "boing" that wobbles down.
 - porte: a door sliding up over 202 frames: a stone grind with a ratchet of
@@ -45,7 +46,10 @@ def pan():
     corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.05)
     queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(900, 0.8)) * np.exp(-t / 0.07)
     x = 1.6 * crack + 1.0 * snap + 0.6 * corps + 0.3 * queue
-    return _fin_douce(np.tanh(1.8 * x) * attaque(n, 0.0005))
+    # Nothing above what the encoder keeps: a crack it has to cut comes out
+    # of the codec peaking higher than it went in.
+    x = spectre_filtre(np.tanh(1.8 * x), passe_bas(13000, 6))
+    return _fin_douce(x * attaque(n, 0.0005))
 
 
 def mort():
@@ -154,15 +158,19 @@ def porte():
     return _fin_douce(x * attaque(n, 0.001), 0.05)
 
 
-# File name (without .mp3) -> (maker, level it is brought to: loudest 400 ms block in LUFS).
-# The effects sit a little under the music; the rubbing sound, which repeats many
-# times a second, sits well under the rest.
+# File name (without .mp3) -> (maker, level it is brought to: its loudest 400 ms
+# as the game plays it, in LUFS; for the rub, the train of plays of a ball
+# rolling on growth ground). With the music at -20 LUFS, whose loud moments
+# reach about -18, each effect stays about 3 dB over the music nine times in
+# ten wherever in the piece it plays (equilibre.py prints it). The shot sits a
+# little lower: its crack peaks highest, and its sum with a drum hit of the
+# music must stay under full scale.
 EFFETS = {
-    'pan': (pan, -17.0),
-    'mort': (mort, -17.0),
-    'clic': (clic, -19.0),
-    'frot': (frot, -31.0),
-    'plop': (plop, -18.0),
-    'ressort': (ressort, -18.0),
-    'porte': (porte, -19.0),
+    'pan': (pan, -14.8),
+    'mort': (mort, -14.5),
+    'clic': (clic, -14.5),
+    'frot': (frot, -14.5),
+    'plop': (plop, -14.5),
+    'ressort': (ressort, -14.8),
+    'porte': (porte, -14.5),
 }

@@ -30,6 +30,7 @@ sys.path.insert(0, ICI)
 import importlib  # noqa: E402
 
 import effets  # noqa: E402
+import equilibre  # noqa: E402
 import mesure  # noqa: E402
 from partition import limite, mixe, rend_piste  # noqa: E402
 from synthe import TAUX, filtre_frequentiel, passe_haut  # noqa: E402
@@ -37,10 +38,16 @@ from synthe import TAUX, filtre_frequentiel, passe_haut  # noqa: E402
 RACINE = os.path.dirname(os.path.dirname(ICI))
 SORTIE = os.path.join(RACINE, 'data', 'sfx')
 
-# Integrated loudness of every piece, LUFS: a desktop game's usual level, which
-# leaves the mixer room for an effect over a loud bar of music.
-SONIE_MUSIQUE = -16.0
+# Integrated loudness of every piece, LUFS. The mixer adds the effects to the
+# music at full volume, so the music sits low enough that every effect stands
+# out over it by a few dB (equilibre.py measures it) without the sum reaching
+# full scale.
+SONIE_MUSIQUE = -20.0
 PLAFOND = 10 ** (-2.0 / 20.0)  # sample ceiling before encoding: leaves room for the codec
+# In the mix the music's peaks add to the effects': both keep further under
+# full scale (a sharp crack still comes out of the codec about 2 dB higher).
+PLAFOND_MUSIQUE = 10 ** (-8.0 / 20.0)
+PLAFOND_EFFETS = 10 ** (-5.0 / 20.0)
 DEBIT_MUSIQUE = 160  # kbit/s
 DEBIT_EFFETS = 128
 
@@ -73,22 +80,28 @@ def decode(mp3, wav):
     subprocess.run(['lame', '--silent', '--decode', mp3, wav], check=True)
 
 
-def amene_a(stereo, cible, mesureur, boucle):
+def amene_a(stereo, cible, mesureur, boucle, plafond=PLAFOND):
     """Gain to the target loudness, then the limiter; three times, since limiting lowers loudness."""
     reduction = 0.0
     for _ in range(3):
         s = mesureur(stereo, boucle)
         stereo = stereo * 10 ** ((cible - s) / 20.0)
-        reduction = max(reduction, mesure.db(np.abs(stereo).max() / PLAFOND))
-        stereo = limite(stereo, PLAFOND, boucle)
+        reduction = max(reduction, mesure.db(np.abs(stereo).max() / plafond))
+        stereo = limite(stereo, plafond, boucle)
     return stereo, reduction
+
+
+def mesureur_effet(nom):
+    """An effect's level: its loudest 400 ms as the game plays it (the rub as
+    the train of plays that rolling gives)."""
+    return lambda stereo, boucle: mesure.sonie_momentanee_max(equilibre.comme_en_jeu(nom, stereo), boucle)
 
 
 def rend_musique(nom, detail=False):
     module = importlib.import_module(nom)
     m = module.compose()
     st = mixe(m)
-    st2, reduction = amene_a(st, SONIE_MUSIQUE, mesure.sonie_integree, True)
+    st2, reduction = amene_a(st, SONIE_MUSIQUE, mesure.sonie_integree, True, PLAFOND_MUSIQUE)
     if detail:
         # Each track's loudness at the level it has in the final mix, to balance the parts.
         gain = np.abs(st2).max() / max(np.abs(st).max(), 1e-12)
@@ -107,7 +120,7 @@ def rend_effet(nom):
     # Nothing under 30 Hz: no DC from a sweep that starts on one side of the wave.
     mono = filtre_frequentiel(faire(), passe_haut(30, 2), TAUX // 4, False)
     st = np.stack([mono, mono])
-    return amene_a(st, cible, mesure.sonie_momentanee_max, False)
+    return amene_a(st, cible, mesureur_effet(nom), False, PLAFOND_EFFETS)
 
 
 def fabrique(nom, mp3, tmp, detail=False):
@@ -118,7 +131,7 @@ def fabrique(nom, mp3, tmp, detail=False):
     boucle = nom in MUSIQUES
     st, reduction = rend_musique(nom, detail) if boucle else rend_effet(nom)
     cible, mesureur = ((SONIE_MUSIQUE, mesure.sonie_integree) if boucle
-                       else (effets.EFFETS[nom][1], mesure.sonie_momentanee_max))
+                       else (effets.EFFETS[nom][1], mesureur_effet(nom)))
     wav = os.path.join(tmp, nom + '.wav')
     retour = os.path.join(tmp, nom + '.dec.wav')
     for essai in range(2):
@@ -206,6 +219,7 @@ def main():
                                                  'true pk', 'kB', 'clipped', 'loop seam'))
     print('(loop seam: second difference at the seam over the 99th percentile around it, '
           'and near-silent samples each side)')
+    entendus = {}
     with tempfile.TemporaryDirectory() as tmp:
         for nom in noms:
             boucle = nom in MUSIQUES
@@ -227,6 +241,21 @@ def main():
             if a.spectres:
                 spectrogramme(dec, os.path.join(a.spectres, nom + '.png'),
                               '%s  %.1f s  %.1f LUFS' % (nom, c['duree'], c['lufs']))
+            entendus[nom] = dec
+        # The balance in the mix, over what was made now and the files
+        # already there for the rest.
+        for nom in effets.EFFETS.keys() | set(MUSIQUES):
+            mp3 = os.path.join(a.sortie, nom + '.mp3')
+            if nom not in entendus and os.path.exists(mp3):
+                wav = os.path.join(tmp, nom + '.lu.wav')
+                decode(mp3, wav)
+                entendus[nom], _ = lit_wav(wav)
+    if all(n in entendus for n in equilibre.SOUS) and all(p in entendus for ps in equilibre.SOUS.values() for p in ps):
+        print()
+        print('Each effect over the music it plays over, in the mix (margin: effect less music, dB;')
+        print('"loud 90%%": nine starts in ten do better; aim: at least %.0f dB there, the sum under 0 dBFS)'
+              % equilibre.MARGE_VISEE)
+        equilibre.rapport(entendus)
 
 
 if __name__ == '__main__':

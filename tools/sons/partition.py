@@ -379,7 +379,9 @@ def limite(stereo, plafond, boucle, fenetre=0.004):
     if boucle:
         p = np.concatenate([gmin[-h:], gmin, gmin[:h]]) if h else gmin
     else:
-        p = np.concatenate([np.ones(h), gmin, np.ones(h)])
+        # Beyond the ends the need is the end's own: padding with no
+        # reduction would let a peak in the first or last few samples through.
+        p = np.concatenate([np.full(h, gmin[0]), gmin, np.full(h, gmin[-1])])
     c = np.concatenate([[0.0], np.cumsum(p)])
     lisse = (c[2 * h + 1:] - c[:-2 * h - 1]) / (2 * h + 1)
     return stereo * lisse[None, :]

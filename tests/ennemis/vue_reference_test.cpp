@@ -9,7 +9,7 @@
 
 #include "game/boule.h"
 #include "game/ennemis.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 
 namespace {
 
@@ -70,23 +70,23 @@ void GuetteReference(int i) {
     }
 }
 
-struct Issue {
+struct Resultat {
     int etat, rangee, image;
     double vx, vy;
     int niveau, protection, retrecissement;
-    bool operator==(const Issue& o) const {
+    bool operator==(const Resultat& o) const {
         return etat == o.etat && rangee == o.rangee && image == o.image && vx == o.vx && vy == o.vy &&
                niveau == o.niveau && protection == o.protection && retrecissement == o.retrecissement;
     }
 };
 
-Issue Lit(int i) {
+Resultat Lit(int i) {
     const Ennemi& e = jeu.ennemis[i];
     const Boule& b = jeu.boule;
     return {e.etat, e.rangee, e.image, b.vitesse.x, b.vitesse.y, b.niveau, b.protection, b.retrecissement};
 }
 
-class VueReference : public NiveauEssai {};
+class VueReference : public EnnemisEssai {};
 
 TEST_F(VueReference, LeJeuRepondCommeLaRegleEcriteEnToutPoint) {
     std::mt19937 hasard(20261218);
@@ -125,10 +125,10 @@ TEST_F(VueReference, LeJeuRepondCommeLaRegleEcriteEnToutPoint) {
 
         const EtatJeu avant = jeu;
         GuetteReference(i);
-        const Issue attendue = Lit(i);
+        const Resultat attendue = Lit(i);
         jeu = avant;
         GuetteBoule(i);
-        const Issue obtenue = Lit(i);
+        const Resultat obtenue = Lit(i);
         ASSERT_TRUE(obtenue == attendue) << "essai " << essai << ": enemy (" << ex << ", " << ey << ") walking row "
                                          << avant.ennemis[i].rangee << ", ball (" << bx << ", " << by << ")";
         if (attendue.etat == ENNEMI_TIR) ++tirs;

@@ -5,7 +5,7 @@
 #include <climits>
 #include <set>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 
 namespace {
 

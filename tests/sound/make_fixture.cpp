@@ -2,9 +2,9 @@
 // lame to encode, and damaged copies of encoded files. Run by the build, so the
 // fixtures are made here and never downloaded.
 //
-//   fabrique_fixture wav OUT RATE CHANNELS FRAMES WAVE FREQ AMPLITUDE
+//   make_fixture wav OUT RATE CHANNELS FRAMES WAVE FREQ AMPLITUDE
 //       WAVE is sine (right channel a quarter period later) or square.
-//   fabrique_fixture cut IN OUT PERCENT    the first PERCENT % of IN's bytes
+//   make_fixture cut IN OUT PERCENT    the first PERCENT % of IN's bytes
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

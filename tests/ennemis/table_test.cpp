@@ -8,7 +8,7 @@
 
 #include "game/clefs_portes.h"
 #include "game/ennemis.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<std::string> Noms(const char* liste) {
     return noms;
 }
 
-class Table : public NiveauEssai {
+class Table : public EnnemisEssai {
 protected:
     Table() { CopieListesNoms(); }
 };

@@ -8,7 +8,8 @@
 
 #include "engine/image.h"
 #include "game/clefs_portes.h"
-#include "niveau_essai.h"
+#include "game/ressources.h"
+#include "ennemis_essai.h"
 #include "tests/jeu/dessin_essai.h"
 #include "tests/jeu/png_essai.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int COTE_CLEF = 30;
 
-class Dessin : public NiveauEssai {
+class Dessin : public EnnemisEssai {
 protected:
     Dessin() {
         PrepareDessinEssai();
@@ -25,8 +26,8 @@ protected:
         porte = std::make_unique<tessil::Image>(EcrisPngEssai("portes", NB_COULEURS * LARGEUR_PORTE, HAUTEUR_PORTE).c_str());
         porte->frameWidth = LARGEUR_PORTE;
         porte->frameHeight = HAUTEUR_PORTE;
-        jeu.imgClef = clef.get();
-        jeu.imgPorte = porte.get();
+        ressources.imgClef = clef.get();
+        ressources.imgPorte = porte.get();
     }
     std::unique_ptr<tessil::Image> clef, porte;
 };
@@ -91,8 +92,8 @@ TEST_F(Dessin, SansSortieLesImagesRestentCommeApresLeDessinComplet) {
                 EcrisPngEssai("portes_sans_sortie", NB_COULEURS * LARGEUR_PORTE, HAUTEUR_PORTE).c_str());
             portes.frameWidth = LARGEUR_PORTE;
             portes.frameHeight = HAUTEUR_PORTE;
-            jeu.imgClef = &clefs;
-            jeu.imgPorte = &portes;
+            ressources.imgClef = &clefs;
+            ressources.imgPorte = &portes;
             jeu.camera = Camera{100, 50};
             jeu.nbClefs = static_cast<int>(c.clefs.size());
             std::copy(c.clefs.begin(), c.clefs.end(), jeu.clefs);
@@ -100,8 +101,8 @@ TEST_F(Dessin, SansSortieLesImagesRestentCommeApresLeDessinComplet) {
             std::copy(c.portes.begin(), c.portes.end(), jeu.portes);
             AfficheClefsPortes();
             const std::pair<EtatImage, EtatImage> etats{EtatDe(clefs), EtatDe(portes)};
-            jeu.imgClef = clef.get();
-            jeu.imgPorte = porte.get();
+            ressources.imgClef = clef.get();
+            ressources.imgPorte = porte.get();
             return etats;
         };
         const auto complet = passe(true);

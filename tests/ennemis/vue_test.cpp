@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/ennemis.h"
-#include "niveau_essai.h"
+#include "ennemis_essai.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct CasVue {
 };
 constexpr int NE_TIRE_PAS = -1;
 
-class Vue : public NiveauEssai {
+class Vue : public EnnemisEssai {
 protected:
     // Runs GuetteBoule for one case and checks the shot, or its absence.
     void Verifie(const CasVue& c) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 
 namespace {
 

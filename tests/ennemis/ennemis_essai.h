@@ -1,6 +1,6 @@
-// The fixture of the enemy, key and door tests: a fresh game state over a
-// small level written in memory. Every cell is floor until a test places
-// codes; the game's layers point at it for the test's lifetime.
+// The fixture of the enemy, key and door tests: a fresh game state over the
+// small level of tests/jeu/niveau_essai.h, with helpers that put enemies and
+// the ball straight into the state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,27 +12,16 @@
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 #include "game/noms.h"
+#include "tests/jeu/niveau_essai.h"
 
-class NiveauEssai : public ::testing::Test {
+class EnnemisEssai : public ::testing::Test {
 protected:
-    NiveauEssai() : codes_(NB_CASES_NIVEAU, CODE_SOL) {
-        jeu = EtatJeu{};
-        couches.codes = codes_.data();
-    }
-    ~NiveauEssai() override { couches.codes = CoucheCodes; }
+    EnnemisEssai() { jeu = EtatJeu{}; }
 
-    // Back to a level of plain floor.
-    void Efface() { codes_.assign(NB_CASES_NIVEAU, CODE_SOL); }
-
-    // Codes in a row from (colonne, rangee) to the right, wrapping to the next
-    // row as the row-major layer does.
-    void Pose(int colonne, int rangee, std::initializer_list<std::int32_t> suite) {
-        int n = rangee * LARGEUR_NIVEAU + colonne;
-        for (std::int32_t code : suite) codes_.at(n++) = code;
-    }
-    // Codes downwards from (colonne, rangee).
+    void Efface() { niveau_.Efface(); }
+    void Pose(int colonne, int rangee, std::initializer_list<std::int32_t> suite) { niveau_.Pose(colonne, rangee, suite); }
     void PoseColonne(int colonne, int rangee, std::initializer_list<std::int32_t> suite) {
-        for (std::int32_t code : suite) codes_.at(rangee++ * LARGEUR_NIVEAU + colonne) = code;
+        niveau_.PoseColonne(colonne, rangee, suite);
     }
 
     // An enemy put straight into the table, patrolling, with its top-left
@@ -70,5 +59,5 @@ protected:
     }
 
 private:
-    std::vector<std::int32_t> codes_;
+    NiveauEssai niveau_;
 };

@@ -1,10 +1,11 @@
 // Loading: samples decode whole to the mixing rate at the right length and
 // pitch; every kind of broken file gives a null handle, and null handles are
 // accepted everywhere and do nothing.
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct WaveCase {
 
 class Loading : public OfflineTest {};
 
-// Sines made by fabrique_fixture: left sin, right a quarter period ahead
+// Sines made by make_fixture: left sin, right a quarter period ahead
 // (mono files: the one channel on both sides).
 TEST_F(Loading, SamplesDecodeToTheMixingRateAtTheirLengthAndPitch) {
   const WaveCase cases[] = {
@@ -59,11 +60,20 @@ TEST_F(Loading, BrokenFilesGiveNullHandles) {
   for (const char* name : broken) {
     SCOPED_TRACE(name);
     const std::string path = fixture(name);  // "" names the fixture folder itself
+    testing::internal::CaptureStderr();
     EXPECT_EQ(FSOUND_Sample_Load(FSOUND_FREE, path.c_str(), 0, 0, 0), nullptr);
     EXPECT_EQ(FSOUND_Stream_Open(path.c_str(), FSOUND_LOOP_NORMAL, 0, 0), nullptr);
+    // One line each on standard error, naming the file.
+    const std::string line = "fsound: " + path + " ";
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find(line), 0u) << said;
+    EXPECT_NE(said.find(line, 1), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
   }
-  // The whole file the cut one was made from loads.
+  // The whole file the cut one was made from loads, without a word.
+  testing::internal::CaptureStderr();
   EXPECT_NE(FSOUND_Sample_Load(FSOUND_FREE, fixture("sans_tag.mp3").c_str(), 0, 0, 0), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(FSOUND_Sample_Load(FSOUND_FREE, nullptr, 0, 0, 0), nullptr);
   EXPECT_EQ(FSOUND_Stream_Open(nullptr, FSOUND_LOOP_NORMAL, 0, 0), nullptr);
 }

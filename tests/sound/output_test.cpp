@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "son_outils.h"
+#include "sound_tools.h"
 
 namespace {
 

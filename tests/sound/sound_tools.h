@@ -19,7 +19,7 @@ namespace son {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 
-inline std::string fixture(const std::string& name) { return std::string(SON_FIXTURE_DIR) + "/" + name; }
+inline std::string fixture(const std::string& name) { return std::string(SOUND_FIXTURE_DIR) + "/" + name; }
 
 using Pcm = std::vector<std::int16_t>;  // stereo, interleaved
 

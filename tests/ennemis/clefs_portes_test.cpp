@@ -7,7 +7,8 @@
 
 #include "game/boule.h"
 #include "game/clefs_portes.h"
-#include "niveau_essai.h"
+#include "game/ressources.h"
+#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int CX = 50 * TAILLE_CASE;
 constexpr int CY = 50 * TAILLE_CASE;
 constexpr int COTE_PETITE_BOULE = 46;
 
-class ClefsPortes : public NiveauEssai {
+class ClefsPortes : public EnnemisEssai {
 protected:
     SonsEssai sons;
 
@@ -55,7 +56,7 @@ TEST_F(ClefsPortes, UneClefSePrendQuandLaBouleAtteintSonCarre) {
         RamasseClefs();
         EXPECT_EQ(jeu.clefs[i].presente, c.prise ? 0 : 1);
         EXPECT_EQ(jeu.clefsTenues[1], c.prise ? 1 : 0);
-        EXPECT_EQ(sons.Joues(jeu.sonClic), c.prise ? 1 : 0);
+        EXPECT_EQ(sons.Joues(ressources.sonClic), c.prise ? 1 : 0);
         // A key is taken once.
         RamasseClefs();
         EXPECT_EQ(jeu.clefsTenues[1], c.prise ? 1 : 0);
@@ -74,7 +75,7 @@ TEST_F(ClefsPortes, PlusieursClefsDansLaMemeTrame) {
     EXPECT_EQ(jeu.clefsTenues[2], 2);
     EXPECT_EQ(jeu.clefsTenues[3], 0);
     EXPECT_EQ(jeu.clefs[3].presente, 1);
-    EXPECT_EQ(sons.Joues(jeu.sonClic), 3);
+    EXPECT_EQ(sons.Joues(ressources.sonClic), 3);
 }
 
 struct CasPorte {
@@ -136,7 +137,7 @@ TEST_F(ClefsPortes, LaPorteMonteDe101PixelsEn202Trames) {
         GereClefsPortes();
         ASSERT_EQ(p.y, CY - trame / 2) << "frame " << trame;
         // The door sound comes with the first pixel, in the second frame.
-        ASSERT_EQ(sons.Joues(jeu.sonPorte), trame >= 2 ? 1 : 0) << "frame " << trame;
+        ASSERT_EQ(sons.Joues(ressources.sonPorte), trame >= 2 ? 1 : 0) << "frame " << trame;
         if (trame < 202) {
             ASSERT_EQ(p.etat, PORTE_S_OUVRE) << "frame " << trame;
             ASSERT_EQ(p.pas, trame / 2) << "frame " << trame;

@@ -8,7 +8,8 @@
 
 #include "engine/window.h"
 #include "game/ennemis.h"
-#include "niveau_essai.h"
+#include "game/ressources.h"
+#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int EY = 50 * TAILLE_CASE;
 constexpr double LOIN_X = 500 * TAILLE_CASE;
 constexpr double LOIN_Y = 150 * TAILLE_CASE;
 
-class Patrouille : public NiveauEssai {
+class Patrouille : public EnnemisEssai {
 protected:
     Patrouille() {
         CopieListesNoms();
@@ -108,14 +109,14 @@ TEST_F(Patrouille, UnTirDure21A25TramesEtSonneAuDeuxiemeDessin) {
         while (e.etat == ENNEMI_TIR && trames < 100) {
             GereEnnemis();
             ++trames;
-            if (trameDuCoup == 0 && sons.Joues(jeu.sonPan) > 0) trameDuCoup = trames;
+            if (trameDuCoup == 0 && sons.Joues(ressources.sonPan) > 0) trameDuCoup = trames;
             if (e.etat == ENNEMI_TIR) {
                 ASSERT_EQ(e.x, EX) << "stands still while shooting";
             }
         }
         EXPECT_EQ(trames, 25 - tempoDeDepart);
         EXPECT_EQ(trameDuCoup, 5 - tempoDeDepart);
-        EXPECT_EQ(sons.Joues(jeu.sonPan), 1);
+        EXPECT_EQ(sons.Joues(ressources.sonPan), 1);
         EXPECT_EQ(e.image, 0);
         EXPECT_EQ(e.rangee, RANGEE_MARCHE_DROITE);
     }
@@ -221,7 +222,7 @@ TEST_F(Patrouille, LeCorpsTombeDansLeSensDeLaBoule) {
         EXPECT_EQ(e.image, c.image);
         EXPECT_EQ(e.tempoSang, 0);
         EXPECT_EQ(jeu.ennemisRestants[1], 5);  // AjouteEnnemi counted it: 5 + 1 - 1
-        EXPECT_EQ(sons.Joues(jeu.sonMort), 1);
+        EXPECT_EQ(sons.Joues(ressources.sonMort), 1);
         EXPECT_EQ(sons.Total(), 1);
     }
 }
