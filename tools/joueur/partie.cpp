@@ -34,20 +34,16 @@ constexpr struct {
     int code;
 } FLECHES[] = {{GAUCHE, tessil::VK_LEFT}, {DROITE, tessil::VK_RIGHT}, {HAUT, tessil::VK_UP}, {BAS, tessil::VK_DOWN}};
 
-void Poste(int code, tessil::KeyEvent e, bool reelle)
-{
+void Poste(int code, tessil::KeyEvent e, bool reelle) {
     tessil::headless::postKey(code, e);
-    if (reelle)
-        script.push_back({passeReelle, e, code});
+    if (reelle) script.push_back({passeReelle, e, code});
 }
 
-void FinDePasse(std::uint32_t)
-{
+void FinDePasse(std::uint32_t) {
     switch (phase) {
     case Phase::Titre:
         ++passeReelle;
-        if (passeReelle == 1)
-            Poste(tessil::VK_RETURN, tessil::KeyEvent::Up, true);
+        if (passeReelle == 1) Poste(tessil::VK_RETURN, tessil::KeyEvent::Up, true);
         break;
     case Phase::Reelle:
         ++passeReelle;
@@ -58,13 +54,11 @@ void FinDePasse(std::uint32_t)
                 finie = true;
                 passeFin = passeReelle - 1;
             }
-            if (passesFinRestantes-- == 0)
-                tessil::headless::requestQuit();
+            if (passesFinRestantes-- == 0) tessil::headless::requestQuit();
         }
         break;
     case Phase::Essai:
-        if (jeu.boucle == Boucle::Fin)
-            throw FinAtteinte{};
+        if (jeu.boucle == Boucle::Fin) throw FinAtteinte{};
         break;
     }
 }
@@ -73,8 +67,7 @@ void FinDePasse(std::uint32_t)
 // the script's (a try may leave the keyboard otherwise: a kept pass then
 // posts only what differs from the keyboard, and writes only what differs
 // from the kept passes before).
-void Tiens(unsigned touches, bool reelle)
-{
+void Tiens(unsigned touches, bool reelle) {
     for (const auto& f : FLECHES) {
         const bool voulue = (touches & f.bit) != 0;
         if (voulue != tessil::keyboard.isHeld(f.code))
@@ -82,16 +75,14 @@ void Tiens(unsigned touches, bool reelle)
         if (reelle && voulue != ((tenues & f.bit) != 0))
             script.push_back({passeReelle, voulue ? tessil::KeyEvent::Down : tessil::KeyEvent::Up, f.code});
     }
-    if (reelle)
-        tenues = touches;
+    if (reelle) tenues = touches;
 }
 
 EtatJeu sauvegarde;
 
 }  // namespace
 
-bool Demarre(std::string& erreur)
-{
+bool Demarre(std::string& erreur) {
     tessil::headless::setDrawing(tessil::headless::Drawing::None);
     tessil::setDrawingShortcuts(false);
     FSOUND_InitOffline(FREQUENCE, CANAUX);
@@ -110,16 +101,14 @@ bool Demarre(std::string& erreur)
 
 std::uint32_t PasseReelle() { return passeReelle; }
 
-void Joue(unsigned touches, std::uint32_t passesFin)
-{
+void Joue(unsigned touches, std::uint32_t passesFin) {
     phase = Phase::Reelle;
     passesFinRestantes = passesFin;
     Tiens(touches, true);
     PasseJeu();
 }
 
-void Recommence()
-{
+void Recommence() {
     phase = Phase::Reelle;
     Tiens(tenues, true);
     Poste(tessil::VK_R, tessil::KeyEvent::Down, true);
@@ -128,8 +117,7 @@ void Recommence()
     PasseJeu();
 }
 
-bool Essaie(unsigned touches)
-{
+bool Essaie(unsigned touches) {
     phase = Phase::Essai;
     Tiens(touches, false);
     try {
