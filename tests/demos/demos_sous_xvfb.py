@@ -33,9 +33,9 @@ def x(*args):
 class Partie:
     """One run of the game in the window, from the source folder."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, cwd=None):
         self.err = tempfile.TemporaryFile("w+")
-        self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
                                      env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy"))
         deadline = time.time() + 30
@@ -198,6 +198,41 @@ class Demos(unittest.TestCase):
     def test_playback_with_fast_reaches_the_same_state(self):
         played, state = self.play_back("--fast")
         self.check_played_back(played, state)
+
+    def test_the_record_is_in_place_before_the_error_box_waits(self):
+        # A data folder without the ball's first picture, which the first
+        # restart loads once "Jouer" is chosen.
+        folder = os.path.join(self.dir, "sans_boule")
+        os.makedirs(os.path.join(folder, "data", "gfx"))
+        for name in os.listdir(os.path.join(SOURCE, "data")):
+            if name != "gfx":
+                os.symlink(os.path.join(SOURCE, "data", name), os.path.join(folder, "data", name))
+        for name in os.listdir(os.path.join(SOURCE, "data", "gfx")):
+            if name != "boule01.png":
+                os.symlink(os.path.join(SOURCE, "data", "gfx", name), os.path.join(folder, "data", "gfx", name))
+        record = os.path.join(self.dir, "erreur.keys")
+        p = Partie("--record", record, cwd=folder)
+        try:
+            time.sleep(0.5)
+            p.key("Return")
+            box = None
+            deadline = time.time() + 30
+            while box is None and time.time() < deadline:
+                for line in x("xwininfo", "-root", "-tree").splitlines():
+                    fields = line.split()
+                    if len(fields) > 1 and fields[1] == '"Erreur":':
+                        box = fields[0]
+                time.sleep(0.1)
+            self.assertIsNotNone(box, "no error box")
+            self.assertIsNone(p.proc.poll(), "the game waits for the box")
+            events, passes = script(record)
+            self.assertIsNotNone(passes, "the record is finished before the box")
+            self.assertIn((events[-1][1], events[-1][2]), [("down", "return"), ("up", "return")])
+            x("xdotool", "windowfocus", box)
+            x("xdotool", "key", "Return")
+            self.assertEqual(p.proc.wait(30), 1)
+        finally:
+            p.kill()
 
     def test_a_bad_script_is_refused_with_its_line(self):
         bad = os.path.join(self.dir, "mauvais.keys")
