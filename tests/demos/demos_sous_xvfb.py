@@ -24,6 +24,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_under_xvfb as xvfb  # noqa: E402
 
 GAME = SIM = SOURCE = None
+# One rasteriser thread: the pixels are the same with any number, and on a
+# loaded machine one thread draws a pass several times faster than many
+# contending for the cores (the complete game is some 30,000 passes).
+RASTERISER_THREADS = "1"
 
 
 def x(*args):
@@ -37,7 +41,8 @@ class Partie:
         self.err = tempfile.TemporaryFile("w+")
         self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
-                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy"))
+                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
+                                              LP_NUM_THREADS=RASTERISER_THREADS))
         deadline = time.time() + 30
         self.window = None
         while self.window is None and time.time() < deadline:

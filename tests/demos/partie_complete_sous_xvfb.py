@@ -4,10 +4,10 @@
     partie_complete_sous_xvfb.py FENVORAL FENVORAL_SIM SOURCE_DIR
 
 The game plays tests/data/partie_complete.keys with --play --fast under a
-private Xvfb. Once it says the script is over (the ending is on screen), the
-window's picture must be the ending picture the golden replay holds (its last
-picture), and the state the game writes at its end must be the simulator's
-at that pass: the ending, every soldier dead.
+private Xvfb. Once it says the script is over, the window must come to show
+the ending picture the golden replay holds (its last picture), and the state
+the game writes at its end must be the simulator's at that pass: the ending,
+every soldier dead.
 """
 import hashlib
 import json
@@ -15,6 +15,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from PIL import Image
@@ -32,19 +33,25 @@ class PartieComplete(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="partie-") as work:
             end = os.path.join(work, "fin.json")
             shot = os.path.join(work, "fin.png")
+            want = golden["images_sha256"][last_picture]
             p = demos.Partie("--play", keys, "--fast", "--dump-end", end)
             try:
                 p.wait_for_hand_over(timeout=5400)
-                demos.x("import", "-window", p.window, shot)
+                # The script's last key comes a little before the last soldier
+                # falls; the ending then settles into its final picture.
+                seen = None
+                deadline = time.time() + 300
+                while seen != want and time.time() < deadline:
+                    demos.x("import", "-window", p.window, shot)
+                    with Image.open(shot) as im:
+                        self.assertEqual(im.size, (960, 544))
+                        seen = hashlib.sha256(im.convert("RGBA").tobytes()).hexdigest()
+                    time.sleep(0.5)
                 code, err = p.quit()
             finally:
                 p.kill()
             self.assertEqual(code, 0, err)
-            with Image.open(shot) as im:
-                self.assertEqual(im.size, (960, 544))
-                pixels = im.convert("RGBA").tobytes()
-            self.assertEqual(hashlib.sha256(pixels).hexdigest(), golden["images_sha256"][last_picture],
-                             "the window's ending is not the simulator's")
+            self.assertEqual(seen, want, "the window's ending is not the simulator's")
             with open(end) as f:
                 state = json.load(f)
             self.assertEqual(state["boucle"], "fin")
