@@ -33,6 +33,14 @@ constexpr std::uint16_t kHighControls[32] = {
 constexpr std::size_t kUtf8PerByte = 3;
 constexpr std::size_t kCaptionBuffer = 64;
 
+void showUtf8Box(const char* caption, const char* text) noexcept {
+    try {
+        platform().showMessageBox(caption, text);
+    } catch (...) {
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+    }
+}
+
 }  // namespace
 
 void formatErrorText(const Exception& error, char* out, std::size_t outSize) noexcept {
@@ -73,11 +81,7 @@ void showMessageBox(const char* caption, const char* text) noexcept {
     static char textUtf8[kErrorTextBuffer * kUtf8PerByte + 1];
     windows1252ToUtf8(caption, captionUtf8, sizeof captionUtf8);
     windows1252ToUtf8(text, textUtf8, sizeof textUtf8);
-    try {
-        platform().showMessageBox(captionUtf8, textUtf8);
-    } catch (...) {
-        std::fprintf(stderr, "%s: %s\n", captionUtf8, textUtf8);
-    }
+    showUtf8Box(captionUtf8, textUtf8);
 }
 
 void showFatalError(const Exception& error) noexcept {
@@ -90,6 +94,14 @@ void showFatalError(const Exception& error) noexcept {
     } catch (...) {
     }
     showMessageBox(kFatalCaption, text);
+}
+
+void showFatalErrorUtf8(const char* name, const char* description) noexcept {
+    static char format[kErrorTextBuffer];
+    static char text[kErrorTextBuffer * kUtf8PerByte + 1];
+    windows1252ToUtf8(kFatalFormat, format, sizeof format);
+    std::snprintf(text, sizeof text, format, name, description);
+    showUtf8Box(kFatalCaption, text);
 }
 
 }  // namespace tessil

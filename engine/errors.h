@@ -36,4 +36,9 @@ void showMessageBox(const char* caption, const char* text) noexcept;
 // The box of the top-level handler for this exception.
 void showFatalError(const Exception& error) noexcept;
 
+// The same box for a failure met before the game starts, whose description
+// is UTF-8 already because it names files of the system (their names are
+// bytes, in the player's encoding, not Windows-1252).
+void showFatalErrorUtf8(const char* name, const char* description) noexcept;
+
 }  // namespace tessil

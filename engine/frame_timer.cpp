@@ -58,7 +58,7 @@ void FrameTimer::waitForSlot(std::int64_t slot, std::int64_t period) const {
 }
 
 bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
-                          const std::atomic<bool>& pausedFlag, PresentFn present) {
+                          const std::atomic<bool>& pausedFlag, PresentFn present, PresentFn whilePaused) {
     if (!frameSkipped && present != nullptr) present();
 
     if (fps <= 0 || clock_ == nullptr) {
@@ -69,7 +69,10 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
     const std::int64_t period = kMicrosPerSecond / fps;
 
     if (pausedFlag) {
-        while (pausedFlag) clock_->sleepMicros(kPausePollMicros);
+        while (pausedFlag) {
+            if (whilePaused != nullptr) whilePaused();
+            clock_->sleepMicros(kPausePollMicros);
+        }
         skipRun = kResync;
     }
 
@@ -112,7 +115,8 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 }
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
-    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame);
+    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame,
+                                       [] { platform().whilePaused(); });
     const std::uint32_t pass = passNumber++;
     platform().passEnded(pass);
     keyFeedPassEnded(pass);

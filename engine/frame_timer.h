@@ -38,9 +38,12 @@ public:
     std::int64_t elapsedMicros() const;
 
     // One end of frame; returns the new `frameSkipped`. `present` shows the
-    // frame that was just drawn (skipped when the frame was not drawn).
+    // frame that was just drawn (skipped when the frame was not drawn);
+    // `whilePaused`, if given, runs at every check of the pause, so that the
+    // platform can show the held frame again (with its pause mark, at a new
+    // size).
     bool endFrame(int fps, int maxSkip, unsigned options, const std::atomic<bool>& pausedFlag,
-                  PresentFn present);
+                  PresentFn present, PresentFn whilePaused = nullptr);
 
     bool frameSkipped = false;
     // Every frame drawn and none waited for (demos checked quickly): the

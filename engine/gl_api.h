@@ -46,6 +46,7 @@ namespace tessil {
     X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))                                     \
     X(ClearColor, void, (GLfloat, GLfloat, GLfloat, GLfloat))                               \
     X(Clear, void, (GLbitfield))                                                            \
+    X(Scissor, void, (GLint, GLint, GLsizei, GLsizei))                                      \
     X(ShadeModel, void, (GLenum))                                                           \
     X(PointSize, void, (GLfloat))                                                           \
     X(ReadBuffer, void, (GLenum))                                                           \

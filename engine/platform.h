@@ -64,6 +64,10 @@ public:
     // are UTF-8. Where no box can be shown, the text goes to standard error.
     virtual void showMessageBox(const char* caption, const char* text) = 0;
 
+    // Called again and again while the game is paused, a few times a second:
+    // the window shows the held frame anew (with its pause mark).
+    virtual void whilePaused() {}
+
     // Called at the end of every `endFrame` with the pass number (from 0).
     virtual void passEnded(std::uint32_t pass) { (void)pass; }
 };

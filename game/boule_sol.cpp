@@ -7,6 +7,7 @@
 
 #include "engine/image.h"
 #include "game/boule.h"
+#include "game/donnees.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "game/jeu.h"
@@ -28,9 +29,9 @@ void ChargeImagesBoule()
     char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
-        ressources.imgBoule[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
-        ressources.imgOmbre[i - 1] = new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+        ressources.imgOmbre[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
         ressources.imgBoule[i - 1]->frameWidth = CADRE_BOULE;
         ressources.imgBoule[i - 1]->frameHeight = CADRE_BOULE;
         ressources.imgBoule[i - 1]->setFrame(0);

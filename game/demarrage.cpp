@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
@@ -36,7 +37,7 @@ constexpr int CADRE_VIE_HAUTEUR = 544;
 
 tessil::Image* Charge(const char* chemin)
 {
-    return new tessil::Image(chemin, tessil::Color(0u), 0, 0);
+    return new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
 }
 
 void ChargeImages()
@@ -78,12 +79,12 @@ void ChargeImages()
 
 FSOUND_SAMPLE* ChargeSon(const char* chemin)
 {
-    return FSOUND_Sample_Load(FSOUND_FREE, chemin, MODE_ECHANTILLON, 0, 0);
+    return FSOUND_Sample_Load(FSOUND_FREE, CheminDonnee(chemin).c_str(), MODE_ECHANTILLON, 0, 0);
 }
 
 FSOUND_STREAM* OuvreFlux(const char* chemin)
 {
-    return FSOUND_Stream_Open(chemin, MODE_FLUX, 0, 0);
+    return FSOUND_Stream_Open(CheminDonnee(chemin).c_str(), MODE_FLUX, 0, 0);
 }
 
 void ChargeSons()

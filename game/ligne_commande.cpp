@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/player_settings.h"
+
 #ifndef FENVORAL_VERSION
 #error "FENVORAL_VERSION comes from the build (game/CMakeLists.txt)"
 #endif
@@ -18,6 +20,19 @@ struct OptionLigne {
     // Applies the option; false with `erreur` set when the value is refused.
     bool (*applique)(OptionsLancement& options, const char* valeur, std::string& erreur);
 };
+
+bool AppliqueFacteur(OptionsLancement& options, const char* valeur, std::string& erreur)
+{
+    const std::string texte = valeur;
+    const bool chiffres = !texte.empty() && texte.size() <= 2 && texte.find_first_not_of("0123456789") == std::string::npos;
+    const int facteur = chiffres ? std::stoi(texte) : 0;
+    if (facteur < 1 || facteur > tessil::kMaxWindowScale) {
+        erreur = "--scale attend un facteur entier de 1 à " + std::to_string(tessil::kMaxWindowScale) + " : " + texte;
+        return false;
+    }
+    options.facteur = facteur;
+    return true;
+}
 
 const OptionLigne OPTIONS[] = {
     {"--help", nullptr, "affiche cette aide et quitte",
@@ -37,6 +52,10 @@ const OptionLigne OPTIONS[] = {
      [](OptionsLancement& o, const char*, std::string&) { return o.rapide = true; }},
     {"--dump-end", "FICHIER", "écrit l'état du jeu à la fin dans FICHIER (format de fenvoral-sim)",
      [](OptionsLancement& o, const char* v, std::string&) { return !(o.etatFinal = v).empty(); }},
+    // How the frame reaches the screen (this run only; F11 and the settings file keep theirs).
+    {"--scale", "N", "ouvre la fenêtre au facteur entier N (1 à 16)", AppliqueFacteur},
+    {"--fullscreen", nullptr, "démarre en plein écran",
+     [](OptionsLancement& o, const char*, std::string&) { return o.pleinEcran = true; }},
 };
 
 const OptionLigne* TrouveOption(const std::string& nom) {
@@ -96,6 +115,8 @@ std::string TexteAide(const char* programme) {
             gauche += "  ";
         texte += gauche + option.aide + "\n";
     }
+    texte += "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
+             "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
     return texte;
 }
 

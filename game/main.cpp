@@ -1,6 +1,7 @@
-// The program's entry point: the command line, then the game. Exit code 0
-// after a normal end (and after --help or --version), 1 after the error
-// message of a failure, 2 for a refused command line.
+// The program's entry point: the command line, the data folder, the player's
+// settings, then the game. Exit code 0 after a normal end (and after --help or
+// --version), 1 after the error message of a failure (no data found among
+// them), 2 for a refused command line.
 //
 // Demos are set up here, around the game and outside its rules: the keyboard's
 // feed records or plays the key events (engine/key_feed.h), the frame timer
@@ -9,12 +10,16 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/errors.h"
+#include "engine/exceptions.h"
 #include "engine/file_replace.h"
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
 #include "engine/window.h"
+#include "game/donnees.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
+#include "game/reglages_joueur.h"
 #include "sim/champs.h"
 #include "sim/sons.h"
 
@@ -101,6 +106,16 @@ int main(int argc, char** argv) {
         return CODE_SORTIE_LIGNE;
     case IssueLigne::Jouer: break;
     }
+<<<<<<< HEAD
     if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
+=======
+    if (!ChoisisDossierDonnees(erreur)) {
+        tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
+        return CODE_ERREUR_FATALE;
+    }
+    PrepareReglagesJoueur(options);
+    if (!PrepareDemo(options))
+        return CODE_LIGNE_REFUSEE;
+>>>>>>> main
     return TermineDemo(options, LanceJeu(nullptr));
 }

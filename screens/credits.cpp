@@ -12,6 +12,7 @@
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
 #include "engine/window.h"
+#include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/ennemis.h"
 #include "game/etat_jeu.h"
@@ -110,7 +111,7 @@ void ChargePortraitSuivant()
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     const char* nom = jeu.ennemis[i].nom;
     if (CheminPortrait(chemin, nom)) {
-        tessil::Image* portrait = new tessil::Image(chemin, 0, 0, 0);
+        tessil::Image* portrait = new tessil::Image(CheminDonnee(chemin).c_str(), 0, 0, 0);
         jeu.credits.portraits[i] = portrait;
         if (jeu.ennemis[i].etat != ENNEMI_MORT)
             GriseImage(*portrait);

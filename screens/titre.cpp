@@ -8,6 +8,7 @@
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
 #include "engine/window.h"
+#include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
@@ -154,12 +155,12 @@ void MenuTitre()
     jeu.boucle = Boucle::Titre;
     // Locals, so that they are released in the reverse order of loading,
     // also when a later one fails to load.
-    tessil::Image imgTitre("data/gfx/titre.png", 0, 0, 0);
-    tessil::Image imgCredits("data/gfx/credits.png", 0, 0, 0);
-    tessil::Image imgMenuTuto("data/gfx/menu_tuto.png", 0, 0, 0);
-    tessil::Image imgMenuJouer("data/gfx/menu_jouer.png", 0, 0, 0);
-    tessil::Image imgTutoriel("data/gfx/tutorial.png", 0, 0, 0);
-    tessil::Image imgReflet("data/gfx/reflet.png", 0, 0, 0);
+    tessil::Image imgTitre(CheminDonnee("data/gfx/titre.png").c_str(), 0, 0, 0);
+    tessil::Image imgCredits(CheminDonnee("data/gfx/credits.png").c_str(), 0, 0, 0);
+    tessil::Image imgMenuTuto(CheminDonnee("data/gfx/menu_tuto.png").c_str(), 0, 0, 0);
+    tessil::Image imgMenuJouer(CheminDonnee("data/gfx/menu_jouer.png").c_str(), 0, 0, 0);
+    tessil::Image imgTutoriel(CheminDonnee("data/gfx/tutorial.png").c_str(), 0, 0, 0);
+    tessil::Image imgReflet(CheminDonnee("data/gfx/reflet.png").c_str(), 0, 0, 0);
 
     DemarreTitre();
     FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxIntro);

@@ -1,5 +1,7 @@
 // Mixing one chunk: every voice adds its frames to the 32-bit sums, which are
 // then clamped, so that loud sounds together saturate instead of wrapping.
+// At the player's volumes other than full, music and effects are summed apart
+// and each goes through its gain, frame by frame along the ramps.
 #include "sound/mixer.h"
 
 #include <algorithm>
@@ -10,7 +12,11 @@
 
 namespace fsound {
 Mixer::Mixer(int channels)
-    : voices_(std::size_t(channels)), finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]) {
+    : voices_(std::size_t(channels)),
+      finished_(new std::atomic<std::uint32_t>[std::size_t(channels)]),
+      // The volumes the player had before the sound started need no ramp.
+      musicRamp_(musicGain()),
+      effectsRamp_(effectsGain()) {
   for (int c = 0; c < channels; ++c) finished_[std::size_t(c)].store(0, std::memory_order_relaxed);
 }
 
@@ -45,8 +51,28 @@ void Mixer::apply(const Command& command) {
   }
 }
 
+void Mixer::applyGains(std::int16_t* out, int frames) {
+  constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int16_t>::max();
+  for (int f = 0; f < frames; ++f) {
+    const std::int64_t music = musicRamp_.next(), effects = effectsRamp_.next();
+    for (int side = 0; side < 2; ++side) {
+      const int i = 2 * f + side;
+      // Rounded to nearest; an arithmetic shift of a negative sum rounds down.
+      const std::int64_t value = (sums_[i] * effects + musicSums_[i] * music + (kUnityGain / 2)) >> 16;
+      out[i] = std::int16_t(std::clamp(value, lo, hi));
+    }
+  }
+}
+
 void Mixer::mixChunk(std::int16_t* out, int frames) {
+  musicRamp_.aim(musicGain());
+  effectsRamp_.aim(effectsGain());
+  const bool unity = musicRamp_.steady() && effectsRamp_.steady() && musicRamp_.current() == kUnityGain &&
+                     effectsRamp_.current() == kUnityGain;
+  std::int32_t* musicSums = unity ? sums_ : musicSums_;
   std::fill(sums_, sums_ + 2 * frames, 0);
+  if (!unity) std::fill(musicSums_, musicSums_ + 2 * frames, 0);
   for (int c = 0; c < channels(); ++c) {
     Voice& voice = voices_[std::size_t(c)];
     if (voice.kind == Voice::Kind::Sample) {
@@ -57,9 +83,10 @@ void Mixer::mixChunk(std::int16_t* out, int frames) {
       voice.position += std::uint32_t(n);
       if (voice.position == voice.sample->frames) finish(c);
     } else if (voice.kind == Voice::Kind::Stream) {
-      if (!mixStream(*voice.stream, voice.play, sums_, frames)) finish(c);
+      if (!mixStream(*voice.stream, voice.play, musicSums, frames)) finish(c);
     }
   }
+  if (!unity) return applyGains(out, frames);
   constexpr std::int32_t lo = std::numeric_limits<std::int16_t>::min();
   constexpr std::int32_t hi = std::numeric_limits<std::int16_t>::max();
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::int16_t(std::clamp(sums_[i], lo, hi));

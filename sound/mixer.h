@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/command_queue.h"
+#include "sound/volume.h"
 
 namespace fsound {
 
@@ -72,11 +73,18 @@ class Mixer {
   void silence(Voice& voice);
   void finish(int channel);
   void mixChunk(std::int16_t* out, int frames);
+  // The sums through the music's and the effects' gains, then saturated.
+  void applyGains(std::int16_t* out, int frames);
 
   std::vector<Voice> voices_;
   std::unique_ptr<std::atomic<std::uint32_t>[]> finished_;
   CommandQueue commands_;
+  // Effects add into sums_; music into musicSums_ unless both gains are 1
+  // and still, when everything adds into sums_ as it always did.
   std::int32_t sums_[2 * kMixChunkFrames];
+  std::int32_t musicSums_[2 * kMixChunkFrames];
+  GainRamp musicRamp_;
+  GainRamp effectsRamp_;
   std::uint32_t startedInChunk_ = 0;
   std::atomic<std::uint32_t> lastStarted_{0};
   std::atomic<std::chrono::steady_clock::rep> lastStartMixedTicks_{0};

@@ -14,8 +14,8 @@ mkdir -p "$out"
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
 
-# Title, tutorial in and out, play chosen, a roll with the clock and the
-# coordinates shown, the credits overlay opened and scrolled.
+# Title, tutorial in and out, play chosen, a roll towards a soldier, the
+# clock and the coordinates shown, the credits overlay opened and scrolled.
 cat > "$script" <<'KEYS'
 110 down down
 112 up down
@@ -44,7 +44,7 @@ cat > "$script" <<'KEYS'
 KEYS
 "$sim" --title --frames 560 --keys "$script" \
   --shot "100:$out/titre.png" --shot "160:$out/tutoriel.png" --shot "225:$out/titre_ferme.png" \
-  --shot "400:$out/jeu.png" --shot "500:$out/credits.png" --shot "559:$out/credits_defile.png"
+  --shot "330:$out/jeu_soldat.png" --shot "400:$out/jeu.png" --shot "500:$out/credits.png" --shot "559:$out/credits_defile.png"
 
 # The ending: the shipped level's 63 enemies already dead, a play time of
 # 1 h 23 min 45 s.

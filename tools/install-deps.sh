@@ -13,11 +13,14 @@ what=${1:-test}
 # fonts-dejavu-extra as the fallback); the X core fonts of xfonts-base, which
 # SDL's error box needs to show at all.
 play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
-           libfreetype-dev libfontconfig-dev libmpg123-dev fonts-wine fonts-dejavu-extra xfonts-base)
+           libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev fonts-wine fonts-dejavu-extra xfonts-base)
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
-# and the tools that drive it and read it back, the picture and sound checkers.
-test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb xdotool x11-utils xauth imagemagick
-           python3 python3-pil python3-numpy lame sox)
+# with a window manager (full screen is the window manager's to grant) and the
+# tools that drive it and read it back, the picture and sound checkers; the
+# Debian package's tools and the validators of the installed files.
+test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
+           python3 python3-pil python3-numpy lame sox
+           dpkg-dev file lintian desktop-file-utils appstream man-db)
 # Regenerating the pictures and sounds: the title's display face; checking
 # the code's layout (tools/verifie_format.sh): clang-format.
 tools_pkgs=(fonts-comfortaa clang-format)

@@ -1,5 +1,6 @@
 // The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
-// the main thread, the steady clock, and SDL's message box.
+// the main thread, the steady clock, and SDL's message box. Frames are drawn
+// and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"
+#include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
 
 namespace tessil::sdl {
@@ -19,10 +21,12 @@ public:
 
     bool openWindow(const char* title, int width, int height, bool doubleBuffered,
                     std::string& failure) override {
+        frameWidth_ = width;
+        frameHeight_ = height;
         return startWindowThread(title, width, height, doubleBuffered, failure);
     }
 
-    bool createContext(bool, std::string& failure) override {
+    bool createContext(bool doubleBuffered, std::string& failure) override {
         SDL_GLContext context = SDL_GL_CreateContext(window());
         if (context == nullptr) {
             failure = std::string("SDL_GL_CreateContext failed: ") + SDL_GetError();
@@ -35,10 +39,14 @@ public:
             failure = "OpenGL function missing: " + missing.front();
             return false;
         }
+        // Drawn straight into the front buffer there is no frame to scale.
+        if (doubleBuffered) startShowingFrames(frameWidth_, frameHeight_);
         return true;
     }
 
-    void swapBuffers() override { SDL_GL_SwapWindow(window()); }
+    void swapBuffers() override { showFrame(); }
+
+    void whilePaused() override { showHeldFrame(); }
 
     void showMessageBox(const char* caption, const char* text) override {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
@@ -47,6 +55,8 @@ public:
 
 private:
     SteadyClock clock_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
 };
 
 // Never destroyed: the message thread runs until the process ends, past the

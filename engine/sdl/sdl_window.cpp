@@ -9,7 +9,16 @@
 //
 // The commands: the Pause key or P toggles pause (" [Pause]" in the title),
 // Ctrl+Q and the close box (and Escape while escapeCloses) are close
-// requests. Their keys are still posted to the keyboard like any other.
+// requests; F11 and Alt+Enter switch between the window and the full screen;
+// M mutes and unmutes, - and + (main row and keypad) step the volumes. Their
+// keys are still posted to the keyboard like any other (but Alt+Enter, as
+// every key pressed with Alt). Controllers (sdl_gamepad.h) are read here too.
+//
+// The window opens at the largest whole factor of the game's frame that fits
+// the desktop's usable area, or at the factor the settings ask for; it cannot
+// be resized by dragging. What the main thread needs to show a frame (the
+// drawable's size, full screen or not, the last volume change) is published
+// through atomics.
 #include "engine/sdl/sdl_window.h"
 
 #include <sys/resource.h>
@@ -23,9 +32,12 @@
 #include <thread>
 
 #include "engine/errors.h"
+#include "engine/frame_layout.h"
 #include "engine/key_feed.h"
 #include "engine/keyboard.h"
+#include "engine/player_settings.h"
 #include "engine/sdl/sdl_exit.h"
+#include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/window.h"
 
@@ -49,23 +61,88 @@ std::atomic<Start> start{Start::Pending};
 std::string startFailure;
 SDL_Window* theWindow = nullptr;
 
-// The message thread's own state.
-struct TitleState {
+constexpr std::uint32_t kVolumeShownMs = 1500;
+constexpr int VK_M = 0x4D;
+constexpr int VK_F11 = VK_F1 + 10;
+
+// Published by the message thread for the main thread.
+std::atomic<int> outputWidth{0};
+std::atomic<int> outputHeight{0};
+std::atomic<bool> outputFullScreen{false};
+std::atomic<std::uint32_t> volumeSerial{0};
+std::atomic<int> shownMusic{kVolumeSteps};
+std::atomic<int> shownEffects{kVolumeSteps};
+std::atomic<bool> shownMuted{false};
+std::atomic<std::uint32_t> volumeUntil{0};
+
+// The message thread's own state: the title with its marks, and the settings.
+struct WindowState {
     std::string base;  // UTF-8
     bool pauseMark = false;
     bool hintShown = false;
     bool hintPending = false;
     std::uint32_t hintDue = 0;
+    PlayerSettings settings;
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 
-void showTitle(const TitleState& title) {
+void publishOutput() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(theWindow, &w, &h);
+    outputWidth = w;
+    outputHeight = h;
+    outputFullScreen = (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The window's whole factor: the one asked for, or the largest that fits the
+// desktop's usable area (the area outside panels and docks).
+int windowFactor(const WindowState& title) {
+    if (title.settings.windowScale > 0) return title.settings.windowScale;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
+}
+
+void applyFullScreen(WindowState& title) {
+    SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!title.settings.fullScreen) {
+        const int k = windowFactor(title);
+        SDL_SetWindowSize(theWindow, title.frameWidth * k, title.frameHeight * k);
+    }
+    publishOutput();
+}
+
+void changeSettings(WindowState& title, const PlayerSettings& settings) {
+    if (settings == title.settings) return;
+    title.settings = settings;
+    reportSettingsChanged(settings);
+}
+
+void fullScreenCommand(WindowState& title) {
+    PlayerSettings settings = title.settings;
+    settings.fullScreen = !settings.fullScreen;
+    changeSettings(title, settings);
+    applyFullScreen(title);
+}
+
+void volumeCommand(WindowState& title, const PlayerSettings& settings) {
+    changeSettings(title, settings);
+    shownMusic = settings.musicVolume;
+    shownEffects = settings.effectsVolume;
+    shownMuted = settings.muted;
+    volumeUntil = SDL_GetTicks() + kVolumeShownMs;
+    ++volumeSerial;
+}
+
+void showTitle(const WindowState& title) {
     std::string text = title.base;
     if (title.pauseMark) text += kPauseMark;
     if (title.hintShown) text += kCloseHint;
     SDL_SetWindowTitle(theWindow, text.c_str());
 }
 
-void closeCommand(TitleState& title) {
+void closeCommand(WindowState& title) {
     if (requestClose() == CloseRequest::Repeated) {
         // The forced end: a demo being recorded is put in place first.
         std::string failure;
@@ -76,23 +153,41 @@ void closeCommand(TitleState& title) {
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
 }
 
-void pauseCommand(TitleState& title) {
+void pauseCommand(WindowState& title) {
     title.pauseMark = togglePause();
     showTitle(title);
 }
 
-void keyDown(const SDL_KeyboardEvent& key, TitleState& title) {
+void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
     int vk = virtualKey(key.keysym.sym);
     if (vk == 0) return;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (alt && vk == VK_RETURN && !key.repeat) fullScreenCommand(title);
     // Keys pressed with Alt, Alt itself and F10 are the system's, not the game's.
-    if ((key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU || vk == VK_F10) return;
+    if (alt || vk == VK_MENU || vk == VK_F10) return;
     postKeyEvent(vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
 
     if (vk == VK_ESCAPE && escapeCloses) closeCommand(title);
+    // Held, the volume keys go on stepping, as typing would.
+    if (vk == VK_OEM_MINUS || vk == VK_SUBTRACT) volumeCommand(title, quieter(title.settings));
+    if (vk == VK_OEM_PLUS || vk == VK_ADD) volumeCommand(title, louder(title.settings));
     if (key.repeat) return;
     if (vk == VK_PAUSE || vk == VK_P) pauseCommand(title);
     if (vk == VK_Q && (key.keysym.mod & KMOD_CTRL) != 0) closeCommand(title);
+    if (vk == VK_F11) fullScreenCommand(title);
+    if (vk == VK_M) volumeCommand(title, muteToggled(title.settings));
 }
+
+// A controller's commands are the window's.
+class WindowPadCommands : public PadCommands {
+public:
+    explicit WindowPadCommands(WindowState& title) : title_(title) {}
+    void pause() override { pauseCommand(title_); }
+    void quit() override { closeCommand(title_); }
+
+private:
+    WindowState& title_;
+};
 
 void keyUp(const SDL_KeyboardEvent& key) {
     // Always posted, even with Alt held, so that no key stays down for the game.
@@ -100,12 +195,14 @@ void keyUp(const SDL_KeyboardEvent& key) {
     if (vk != 0) postKeyEvent(vk, KeyEvent::Up);
 }
 
-void handle(const SDL_Event& event, TitleState& title) {
+void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
+    if (pads.handle(event, SDL_GetTicks())) return;
     switch (event.type) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
     case SDL_KEYUP: keyUp(event.key); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
         break;
     case SDL_QUIT:
         // Closing the window never makes one (see the hint below); only a
@@ -116,21 +213,37 @@ void handle(const SDL_Event& event, TitleState& title) {
     }
 }
 
-[[noreturn]] void eventLoop(TitleState& title) {
+// The next moment the loop must wake without an event: the close hint, or a
+// controller's auto-repeat.
+bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t& due) {
+    bool any = pads.repeatPending(due);
+    if (title.hintPending && (!any || static_cast<std::int32_t>(title.hintDue - due) < 0)) {
+        due = title.hintDue;
+        any = true;
+    }
+    return any;
+}
+
+[[noreturn]] void eventLoop(WindowState& title) {
+    WindowPadCommands commands(title);
+    Gamepads pads(commands);
+    pads.start();
     for (;;) {
         parkIfExiting();
         SDL_Event event;
         bool got;
-        if (title.hintPending) {
-            auto left = static_cast<std::int32_t>(title.hintDue - SDL_GetTicks());
+        std::uint32_t due = 0;
+        if (nextDeadline(title, pads, due)) {
+            auto left = static_cast<std::int32_t>(due - SDL_GetTicks());
             got = SDL_WaitEventTimeout(&event, left > 0 ? left : 0) != 0;
         } else {
             got = SDL_WaitEvent(&event) != 0;
         }
         if (got) {
-            handle(event, title);
-            while (SDL_PollEvent(&event)) handle(event, title);
+            handle(event, title, pads);
+            while (SDL_PollEvent(&event)) handle(event, title, pads);
         }
+        pads.tick(SDL_GetTicks());
         if (title.hintPending && static_cast<std::int32_t>(SDL_GetTicks() - title.hintDue) >= 0) {
             title.hintPending = false;
             title.hintShown = true;
@@ -174,12 +287,20 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, doubleBuffered ? 1 : 0);
 
+    WindowState title;
+    title.settings = startSettings();
+    title.frameWidth = width;
+    title.frameHeight = height;
+    const int k = windowFactor(title);
+    // Full screen from the start is asked for with the window, so that the
+    // window manager sees it before the window is first shown.
+    const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                 width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                 width * k, height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
+    publishOutput();
 
-    TitleState title;
     title.base = std::move(titleUtf8);
     parkAtExit();
     start = Start::Ready;
@@ -215,5 +336,17 @@ bool startWindowThread(const char* title, int width, int height, bool doubleBuff
 }
 
 SDL_Window* window() { return theWindow; }
+
+WindowOutput windowOutput() { return WindowOutput{outputWidth, outputHeight, outputFullScreen}; }
+
+VolumeNotice volumeNotice() {
+    VolumeNotice notice;
+    notice.serial = volumeSerial;
+    notice.settings.musicVolume = shownMusic;
+    notice.settings.effectsVolume = shownEffects;
+    notice.settings.muted = shownMuted;
+    notice.untilTicks = volumeUntil;
+    return notice;
+}
 
 }  // namespace tessil::sdl

@@ -3,7 +3,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
+
+#include "engine/player_settings.h"
 
 namespace tessil::sdl {
 
@@ -16,5 +19,23 @@ bool startWindowThread(const char* title, int width, int height, bool doubleBuff
 
 // The window, once startWindowThread has returned true.
 SDL_Window* window();
+
+// What a frame is shown in: the drawable's size in pixels, and whether the
+// window fills the screen. Kept up to date by the message thread.
+struct WindowOutput {
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+};
+WindowOutput windowOutput();
+
+// The last change of the volumes: serial 0 before any; the volumes and mute
+// as changed; shown over the frame until SDL_GetTicks() reaches untilTicks.
+struct VolumeNotice {
+    std::uint32_t serial = 0;
+    PlayerSettings settings;
+    std::uint32_t untilTicks = 0;
+};
+VolumeNotice volumeNotice();
 
 }  // namespace tessil::sdl

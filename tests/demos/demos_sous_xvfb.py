@@ -43,19 +43,7 @@ class Partie:
                                      stderr=self.err, text=True,
                                      env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
                                               LP_NUM_THREADS=RASTERISER_THREADS))
-        deadline = time.time() + 30
-        self.window = None
-        while self.window is None and time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proc.pid), "--name",
-                                    "^Fenvoral"], env=dict(os.environ, DISPLAY=xvfb.DISPLAY),
-                                   capture_output=True, text=True).stdout.split()
-            if found:
-                self.window = found[0]
-            elif self.proc.poll() is not None:
-                raise AssertionError("the game ended at start: " + self.stderr())
-            else:
-                time.sleep(0.05)
-        assert self.window is not None, "no window of the game"
+        self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)
 
     def key(self, *keys):

@@ -207,6 +207,26 @@ TEST_F(FrameTimerTest, PauseHoldsUntilClearedThenResynchronises) {
     EXPECT_EQ(clock.slept, 10 * FrameTimer::kPausePollMicros);
 }
 
+int shownWhilePaused = 0;
+void countShownWhilePaused() { ++shownWhilePaused; }
+
+TEST_F(FrameTimerTest, TheHeldFrameIsShownAgainAtEachCheckOfThePause) {
+    settle();
+    const std::int64_t pausedAt = clock.now;
+    shownWhilePaused = 0;
+    presents = 0;
+    paused = true;
+    clock.afterSleep = [&] {
+        if (clock.now - pausedAt >= 1000000) paused = false;
+    };
+    EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
+    EXPECT_EQ(shownWhilePaused, 5);  // one per 200 ms check, from the first
+    EXPECT_EQ(presents, 1);          // the frame drawn before the pause, once
+    // Unpaused, nothing is shown again.
+    EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
+    EXPECT_EQ(shownWhilePaused, 5);
+}
+
 TEST_F(FrameTimerTest, ShortPauseResynchronisesInsteadOfSkipping) {
     // 500 ms is 30 slots: within the skip allowance, so only the reset of
     // skipRun keeps the limiter from skipping a burst of frames.

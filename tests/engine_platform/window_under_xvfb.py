@@ -27,10 +27,10 @@ HINT = " (click again to force closing...)"
 VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
 
 
-def start_xvfb():
+def start_xvfb(size="1280x1024"):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -144,6 +144,21 @@ class Probe:
         self.proc.stderr.close()
 
 
+def game_window(proc, stderr, timeout=30):
+    """The window of a game started as `proc`, once it shows; fails with what
+    `stderr()` says if the game ends first."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(proc.pid), "--name", "^" + TITLE],
+                               env=dict(os.environ, DISPLAY=DISPLAY), capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        if proc.poll() is not None:
+            raise AssertionError("the game ended at start: " + stderr())
+        time.sleep(0.05)
+    raise AssertionError("no window of the game")
+
+
 def hold(key, seconds):
     x("xdotool", "keydown", key)
     time.sleep(seconds)
@@ -154,7 +169,9 @@ def key_lines(lines, vk):
     return [l.split()[2] for l in lines if l.startswith("key %d " % vk)]
 
 
-class WindowTest(unittest.TestCase):
+class ProbeCase(unittest.TestCase):
+    """Tests that start probes; whatever they started is ended after each."""
+
     def setUp(self):
         self.probes = []
 
@@ -162,10 +179,15 @@ class WindowTest(unittest.TestCase):
         for p in self.probes:
             p.kill()
 
-    def probe(self, *args, env=None):
+    def started(self, *args, env=None):
         p = Probe(*args, env=env)
         self.probes.append(p)
         return p.open()
+
+
+class WindowTest(ProbeCase):
+    def probe(self, *args, env=None):
+        return self.started(*args, env=env)
 
     def test_client_area_is_fixed_at_960_by_544(self):
         p = self.probe()

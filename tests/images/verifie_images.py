@@ -548,5 +548,49 @@ class Regeneration(unittest.TestCase):
                                     "%s differs from what the generator draws now" % nom)
 
 
+class Icones(unittest.TestCase):
+    """The desktop icons of data/icons/: every size the icon theme asks for,
+    square, round (clear corners), the ball's blue and its golden star still
+    told apart at 16 pixels, and the same as the generator draws them now."""
+    TAILLES = [16, 32, 48, 64, 128, 256, 512]
+    DOSSIER = os.path.join(RACINE, "data", "icons")
+
+    def icone(self, n, dossier=None):
+        return charge("%dx%d.png" % (n, n), dossier or self.DOSSIER)
+
+    def test_tailles_et_coins_clairs(self):
+        for n in self.TAILLES:
+            with self.subTest(n):
+                img = self.icone(n)
+                self.assertEqual(img.shape, (n, n, 4))
+                for y, x in ((0, n - 1), (n - 1, 0), (n - 1, n - 1)):
+                    self.assertEqual(img[y, x, 3], 0, (y, x))
+                # the ball fills most of the square
+                self.assertGreater((img[..., 3] == 255).mean(), 0.5)
+
+    def test_etoile_et_boule_lisibles_a_16(self):
+        img = self.icone(16)
+        opaque = img[..., 3] == 255
+        r, g, b = img[..., 0], img[..., 1], img[..., 2]
+        jaune = opaque & (r > 150) & (g > 120) & (b < 110)
+        bleu = opaque & (b > r + 40)
+        self.assertGreaterEqual(jaune.sum(), 6, "the star is lost at 16 pixels")
+        self.assertGreaterEqual(bleu.sum(), 40)
+        # the outline: a dark ring at the ball's edge, across the row of its centre
+        ligne = lum(img[8, :, :3])[opaque[8]]
+        self.assertLess(min(ligne[0], ligne[-1]), 80)
+
+    def test_memes_pixels(self):
+        outils = os.path.join(RACINE, "tools", "images")
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, FENVORAL_ICONS=tmp)
+            subprocess.run([sys.executable, "-c", "import icones; icones.genere()"], cwd=outils, env=env,
+                           check=True)
+            for n in self.TAILLES:
+                with self.subTest(n):
+                    self.assertTrue(np.array_equal(self.icone(n, tmp), self.icone(n)),
+                                    "icon %d differs from what the generator draws now" % n)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

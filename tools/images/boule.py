@@ -42,9 +42,10 @@ def rotation(axe, angle):
     return np.eye(3) + s * K + (1 - c) * K @ K
 
 
-def motif(p):
+def motif(p, grandeur_etoile=1.0, anneau_visible=True):
     """Colour of the body-space points p (..., 3) on the unit sphere: a star on
-    each cube face and a thin white ring around each face's star."""
+    each cube face and a thin white ring around each face's star (the icons
+    draw a bigger star and no ring, which small sizes could not show)."""
     a = np.abs(p)
     face = np.argmax(a, axis=-1)
     # coordinates on the face: the two other axes, divided by the major one
@@ -57,9 +58,9 @@ def motif(p):
     # a five-pointed star (the same on every face, turned alike)
     k = (th * 5 / (2 * math.pi)) % 1.0
     tri = np.abs(k - 0.5) * 2
-    rayon_etoile = 0.22 + 0.26 * tri ** 1.6
+    rayon_etoile = (0.22 + 0.26 * tri ** 1.6) * grandeur_etoile
     etoile = r < rayon_etoile
-    anneau = (r > 0.62) & (r < 0.72)
+    anneau = (r > 0.62) & (r < 0.72) & anneau_visible
     col = np.zeros(p.shape) + COULEUR_BOULE
     col = np.where(anneau[..., None], COULEUR_BANDE, col)
     col = np.where(etoile[..., None], COULEUR_ETOILE, col)
@@ -84,7 +85,17 @@ def dessine_boule(diam, direction, phase, ss=4):
     axe = np.array([-vy, vx, 0.0])
     M = rotation(axe, phase * PAS_ANGLE)
     corps = p @ M          # p = M q, so q = M^T p; row vectors: p @ M
-    col = motif(corps)
+    rgb = eclaire(p, motif(corps), r2)
+    # the 1-pixel outline, drawn inside the ball's own diameter
+    contour = dedans & (np.sqrt(r2) * R > R - 1.0)
+    rgb = np.where(contour[..., None], np.array(C.CONTOUR) / 255.0, rgb)
+    return reduit(rgb, dedans, CADRE, ss)
+
+
+def eclaire(p, col, r2):
+    """The glossy marble's light over the surface colours col at the points p
+    of the unit sphere facing the viewer (r2: their squared distance from the
+    centre on the screen)."""
     # light from the bottom-right, towards the viewer
     L = np.array([C.LUMIERE[0], -C.LUMIERE[1], C.LUMIERE[2]])
     ndl = np.clip(p @ L, 0, 1)
@@ -100,14 +111,16 @@ def dessine_boule(diam, direction, phase, ss=4):
     # rim darkening reads as a glossy marble
     bord = np.clip((np.sqrt(r2) - 0.82) / 0.18, 0, 1)
     rgb = rgb * (1 - 0.25 * bord)[..., None]
-    rgb = np.clip(rgb, 0, 1)
-    # the 1-pixel outline, drawn inside the ball's own diameter
-    contour = dedans & (np.sqrt(r2) * R > R - 1.0)
-    rgb = np.where(contour[..., None], np.array(C.CONTOUR) / 255.0, rgb)
+    return np.clip(rgb, 0, 1)
+
+
+def reduit(rgb, dedans, cote, ss):
+    """The picture drawn ss times over, averaged down to cote x cote pixels
+    with straight (not premultiplied) colours."""
     a = dedans.astype(float)
     pm = rgb * a[..., None]
-    pm = pm.reshape(CADRE, ss, CADRE, ss, 3).mean(axis=(1, 3))
-    a = a.reshape(CADRE, ss, CADRE, ss).mean(axis=(1, 3))
+    pm = pm.reshape(cote, ss, cote, ss, 3).mean(axis=(1, 3))
+    a = a.reshape(cote, ss, cote, ss).mean(axis=(1, 3))
     rgb = np.where(a[..., None] > 0, pm / np.maximum(a[..., None], 1e-6), 0)
     out = np.dstack([rgb * 255, a * 255]) + 0.5
     return Image.fromarray(np.clip(out, 0, 255).astype(np.uint8), "RGBA")

@@ -1,0 +1,54 @@
+// The scaling rules of engine/frame_layout.h.
+#include "engine/frame_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessil {
+
+namespace {
+
+// More unused height than this share of the screen calls for sharp scaling.
+constexpr int kUnusedShareDivisor = 4;
+
+FrameLayout centred(int width, int height, int outputWidth, int outputHeight) {
+    FrameLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.x = (outputWidth - width) / 2;
+    layout.y = (outputHeight - height) / 2;
+    return layout;
+}
+
+}  // namespace
+
+int largestWholeFactor(int frameWidth, int frameHeight, int areaWidth, int areaHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return 1;
+    return std::max(1, std::min(areaWidth / frameWidth, areaHeight / frameHeight));
+}
+
+FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight, bool fullScreen) {
+    const int whole = largestWholeFactor(frameWidth, frameHeight, outputWidth, outputHeight);
+    const int unused = outputHeight - whole * frameHeight;
+    if (!fullScreen || unused * kUnusedShareDivisor <= outputHeight) {
+        FrameLayout layout = centred(whole * frameWidth, whole * frameHeight, outputWidth, outputHeight);
+        layout.factor = whole;
+        return layout;
+    }
+    // The largest size of the frame's shape that fits, in whole pixels.
+    const double scale = std::min(double(outputWidth) / frameWidth, double(outputHeight) / frameHeight);
+    const int width = std::min(outputWidth, int(std::lround(frameWidth * scale)));
+    const int height = std::min(outputHeight, int(std::lround(frameHeight * scale)));
+    if (width == whole * frameWidth && height == whole * frameHeight) {
+        // The screen's width is what limits: the whole factor is already the largest size.
+        FrameLayout layout = centred(width, height, outputWidth, outputHeight);
+        layout.factor = whole;
+        return layout;
+    }
+    FrameLayout layout = centred(width, height, outputWidth, outputHeight);
+    layout.factor = std::max(1, int(std::ceil(scale)));
+    layout.smooth = true;
+    return layout;
+}
+
+}  // namespace tessil

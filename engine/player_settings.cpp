@@ -1,0 +1,46 @@
+// The player's settings as the engine keeps them, and the volume steps.
+#include "engine/player_settings.h"
+
+#include <algorithm>
+
+namespace tessil {
+
+namespace {
+
+PlayerSettings starting;
+SettingsListener listener = nullptr;
+
+PlayerSettings stepped(PlayerSettings settings, int step) {
+    settings.musicVolume = std::clamp(settings.musicVolume + step, 0, kVolumeSteps);
+    settings.effectsVolume = std::clamp(settings.effectsVolume + step, 0, kVolumeSteps);
+    settings.muted = false;
+    return settings;
+}
+
+std::string outOf(int volume) { return std::to_string(volume) + "/" + std::to_string(kVolumeSteps); }
+
+}  // namespace
+
+void setStartSettings(const PlayerSettings& settings) { starting = settings; }
+const PlayerSettings& startSettings() { return starting; }
+
+void setSettingsListener(SettingsListener l) { listener = l; }
+void reportSettingsChanged(const PlayerSettings& settings) {
+    if (listener != nullptr) listener(settings);
+}
+
+PlayerSettings quieter(PlayerSettings settings) { return stepped(settings, -1); }
+PlayerSettings louder(PlayerSettings settings) { return stepped(settings, +1); }
+
+PlayerSettings muteToggled(PlayerSettings settings) {
+    settings.muted = !settings.muted;
+    return settings;
+}
+
+std::string volumeText(const PlayerSettings& settings) {
+    if (settings.muted) return "Son coup\xE9";
+    if (settings.musicVolume == settings.effectsVolume) return "Volume " + outOf(settings.musicVolume);
+    return "Musique " + outOf(settings.musicVolume) + "   Effets " + outOf(settings.effectsVolume);
+}
+
+}  // namespace tessil

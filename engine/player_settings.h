@@ -1,0 +1,50 @@
+// What the player chooses about how the game reaches them: fullscreen, the
+// window's scale, the volumes and mute. None of it reaches a rule of play or
+// the game's frame. The program sets the settings to start with before the
+// window opens; from then on the window's message thread owns them, changes
+// them on the player's keys (F11 or Alt+Enter, M, - and +) and tells the
+// program through the listener, which applies the volumes and saves them.
+#pragma once
+
+#include <string>
+
+namespace tessil {
+
+constexpr int kVolumeSteps = 10;     // volumes go from 0 to this
+constexpr int kMaxWindowScale = 16;  // the largest --scale accepted
+
+struct PlayerSettings {
+    bool fullScreen = false;
+    int windowScale = 0;  // the window's whole factor; 0: the largest that fits
+    int musicVolume = kVolumeSteps;
+    int effectsVolume = kVolumeSteps;
+    bool muted = false;
+
+    bool operator==(const PlayerSettings& o) const {
+        return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
+               effectsVolume == o.effectsVolume && muted == o.muted;
+    }
+    bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
+};
+
+// The settings the window opens with. Set before createWindow.
+void setStartSettings(const PlayerSettings& settings);
+const PlayerSettings& startSettings();
+
+// Called on the window's message thread after the player changed a setting.
+using SettingsListener = void (*)(const PlayerSettings& settings);
+void setSettingsListener(SettingsListener listener);
+void reportSettingsChanged(const PlayerSettings& settings);
+
+// The volume keys: one step down or up for music and effects together (each
+// kept within 0..kVolumeSteps); a step also ends a mute, since whoever turns
+// the sound up wants to hear it.
+PlayerSettings quieter(PlayerSettings settings);
+PlayerSettings louder(PlayerSettings settings);
+PlayerSettings muteToggled(PlayerSettings settings);
+
+// The text the platform shows briefly after a volume key, in Windows-1252
+// like every text of the engine's font.
+std::string volumeText(const PlayerSettings& settings);
+
+}  // namespace tessil

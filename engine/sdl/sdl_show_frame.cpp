@@ -1,0 +1,161 @@
+// The SDL window's side of presenting (sdl_show_frame.h): what to lay over
+// the frame and at which layout, from what the message thread published.
+//
+// On an X11 window the game draws into the window's back buffer as it always
+// did, and the buffers are never swapped: the frame is read back (a plain
+// copy on llvmpipe, 0.1 ms), kept as the held frame, the labels are laid over
+// a copy of it, and it is scaled on the CPU straight into the window's pixels
+// (frame_scaling.h, sdl_x11_output.h). On a software rasteriser that costs a
+// fraction of any OpenGL copy into the window (a nearest blit to 1920 x 1088
+// is some 10 ms with 2 threads), and the game's own copies stay memory
+// copies into a buffer of the window's order and orientation. Elsewhere the
+// game draws into the presenter's framebuffer and its blits and the buffer
+// swap do the work in OpenGL; TESSIL_PRESENT=opengl asks for that way on X11
+// too (the tests check both ways).
+#include "engine/sdl/sdl_show_frame.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/frame_presenter.h"
+#include "engine/frame_scaling.h"
+#include "engine/gl_api.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/sdl_x11_output.h"
+#include "engine/window.h"
+
+namespace tessil::sdl {
+
+namespace {
+
+// The labels are drawn in the engine's font, in frame pixels, so that they
+// scale with the frame.
+constexpr int kLabelZoom = 2;
+constexpr int kPauseZoom = 3;  // the pause mark is the one label that must be seen from afar
+constexpr int kVolumeTop = 16;
+constexpr const char* kPauseText = "Pause";
+
+struct PlacedLabel {
+    LabelPicture picture;
+    int x = 0;
+    int y = 0;
+    bool shown = false;
+};
+
+int frameWidth = 0;
+int frameHeight = 0;
+FramePresenter presenter;
+PlacedLabel labels[FramePresenter::LabelCount];
+std::uint32_t volumeShown = 0;  // serial of the volume label's picture
+
+// Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
+// the shared memory goes with the process.
+X11Output& x11 = *new X11Output;
+bool throughX11 = false;
+std::vector<std::uint32_t> heldFrame;  // the last frame drawn, as read back
+std::vector<std::uint32_t> withLabels;
+FrameScaler scaler;
+FrameLayout lastLayout;
+
+void placeLabel(FramePresenter::Label which, LabelPicture picture, int top) {
+    PlacedLabel& label = labels[which];
+    label.x = frameWidth / 2 - picture.width / 2;
+    label.y = top;
+    label.picture = std::move(picture);
+    presenter.setLabel(which, label.picture, frameWidth / 2, top);
+}
+
+void updateLabels() {
+    labels[FramePresenter::PauseLabel].shown = paused.load();
+    const VolumeNotice notice = volumeNotice();
+    if (notice.serial != volumeShown) {
+        volumeShown = notice.serial;
+        placeLabel(FramePresenter::VolumeLabel, drawLabel(defaultFont, volumeText(notice.settings).c_str(), kLabelZoom),
+                   kVolumeTop);
+    }
+    labels[FramePresenter::VolumeLabel].shown =
+        notice.serial != 0 && static_cast<std::int32_t>(notice.untilTicks - SDL_GetTicks()) > 0;
+    for (int i = 0; i < FramePresenter::LabelCount; ++i)
+        presenter.showLabel(static_cast<FramePresenter::Label>(i), labels[i].shown);
+}
+
+// The held frame, or a copy of it with the labels over it (its rows go up
+// from the bottom).
+const std::uint32_t* framePixelsWithLabels() {
+    if (std::none_of(std::begin(labels), std::end(labels), [](const PlacedLabel& l) { return l.shown; }))
+        return heldFrame.data();
+    withLabels = heldFrame;
+    for (const PlacedLabel& label : labels) {
+        if (!label.shown) continue;
+        for (int ly = 0; ly < label.picture.height; ++ly) {
+            const int y = label.y + ly;
+            if (y < 0 || y >= frameHeight) continue;
+            std::uint32_t* row = withLabels.data() + static_cast<std::size_t>(frameHeight - 1 - y) * frameWidth;
+            for (int lx = 0; lx < label.picture.width; ++lx) {
+                const int x = label.x + lx;
+                if (x >= 0 && x < frameWidth) row[x] = framePixel(label.picture.at(lx, ly).value());
+            }
+        }
+    }
+    return withLabels.data();
+}
+
+void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout& layout) {
+    if (newFrame) {
+        // The back buffer, in the window's own order: a plain copy.
+        gl.ReadPixels(0, 0, frameWidth, frameHeight, GL_BGRA, GL_UNSIGNED_BYTE, heldFrame.data());
+    }
+    int stride = 0;
+    bool fresh = false;
+    std::uint32_t* pixels = x11.pixels(output.width, output.height, stride, fresh);
+    if (pixels == nullptr) return;
+    // The bars are black from a fresh image; a layout that moved leaves old
+    // pixels where the bars now are.
+    const bool moved = layout.x != lastLayout.x || layout.y != lastLayout.y || layout.width != lastLayout.width ||
+                       layout.height != lastLayout.height;
+    if (moved && !fresh)
+        for (int y = 0; y < output.height; ++y) {
+            std::uint32_t* line = pixels + static_cast<std::size_t>(y) * stride;
+            std::fill(line, line + output.width, 0u);
+        }
+    lastLayout = layout;
+    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height, stride);
+    x11.show();
+}
+
+void show(bool newFrame) {
+    updateLabels();
+    const WindowOutput output = windowOutput();
+    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height, output.fullScreen);
+    if (throughX11) return showThroughX11(newFrame, output, layout);
+    if (presenter.started()) presenter.present(output.width, output.height, layout);
+    SDL_GL_SwapWindow(window());
+}
+
+}  // namespace
+
+void startShowingFrames(int width, int height) {
+    frameWidth = width;
+    frameHeight = height;
+    const char* asked = std::getenv("TESSIL_PRESENT");
+    throughX11 = (asked == nullptr || std::strcmp(asked, "opengl") != 0) && x11.open(window());
+    if (throughX11) {
+        heldFrame.assign(static_cast<std::size_t>(width) * height, 0);
+    } else if (!presenter.start(width, height)) {
+        return;
+    }
+    LabelPicture pause = drawLabel(defaultFont, kPauseText, kPauseZoom);
+    const int top = (height - pause.height) / 2;
+    placeLabel(FramePresenter::PauseLabel, std::move(pause), top);
+}
+
+void showFrame() { show(true); }
+
+void showHeldFrame() { show(false); }
+
+}  // namespace tessil::sdl

@@ -1,0 +1,129 @@
+// Reading and writing the settings file (reglages.h).
+#include "game/reglages.h"
+
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/user_files.h"
+
+namespace {
+
+constexpr const char* OUI = "oui";
+constexpr const char* NON = "non";
+constexpr const char* AUTO = "auto";
+
+std::string Nettoie(const std::string& texte) {
+    const std::size_t debut = texte.find_first_not_of(" \t\r");
+    if (debut == std::string::npos) return "";
+    const std::size_t fin = texte.find_last_not_of(" \t\r");
+    return texte.substr(debut, fin - debut + 1);
+}
+
+bool LisEntier(const std::string& valeur, int min, int max, int& sortie) {
+    if (valeur.empty() || valeur.size() > 3 || valeur.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int n = std::stoi(valeur);
+    if (n < min || n > max) return false;
+    sortie = n;
+    return true;
+}
+
+bool LisOuiNon(const std::string& valeur, bool& sortie) {
+    if (valeur != OUI && valeur != NON) return false;
+    sortie = valeur == OUI;
+    return true;
+}
+
+// One "name = value"; empty when it was read, else the reason.
+std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::PlayerSettings& r) {
+    const std::string volume = "un nombre de 0 à " + std::to_string(tessil::kVolumeSteps);
+    if (nom == "plein_ecran") return LisOuiNon(valeur, r.fullScreen) ? "" : "plein_ecran attend oui ou non";
+    if (nom == "muet") return LisOuiNon(valeur, r.muted) ? "" : "muet attend oui ou non";
+    if (nom == "volume_musique")
+        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.musicVolume) ? "" : "volume_musique attend " + volume;
+    if (nom == "volume_effets")
+        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.effectsVolume) ? "" : "volume_effets attend " + volume;
+    if (nom == "facteur") {
+        if (valeur == AUTO) {
+            r.windowScale = 0;
+            return "";
+        }
+        return LisEntier(valeur, 1, tessil::kMaxWindowScale, r.windowScale)
+                   ? ""
+                   : "facteur attend auto ou un nombre de 1 à " + std::to_string(tessil::kMaxWindowScale);
+    }
+    return "réglage inconnu : " + nom;
+}
+
+}  // namespace
+
+LectureReglages LisTexteReglages(const std::string& texte) {
+    LectureReglages lecture;
+    std::istringstream lignes(texte);
+    std::string ligne;
+    for (int numero = 1; std::getline(lignes, ligne); ++numero) {
+        const std::string utile = Nettoie(ligne.substr(0, ligne.find('#')));
+        if (utile.empty()) continue;
+        const std::size_t egal = utile.find('=');
+        std::string raison;
+        if (egal == std::string::npos) {
+            raison = "« nom = valeur » attendu";
+        } else {
+            // A value is kept only once the whole line has been read.
+            tessil::PlayerSettings essai = lecture.reglages;
+            raison = LisLigne(Nettoie(utile.substr(0, egal)), Nettoie(utile.substr(egal + 1)), essai);
+            if (raison.empty()) lecture.reglages = essai;
+        }
+        if (!raison.empty()) lecture.erreurs.push_back("ligne " + std::to_string(numero) + " : " + raison);
+    }
+    return lecture;
+}
+
+std::string TexteReglages(const tessil::PlayerSettings& r) {
+    std::string texte =
+        "# Réglages de Fenvoral, écrits par le jeu quand ils changent.\n"
+        "# plein_ecran, muet : oui ou non ; facteur : auto ou 1 à " +
+        std::to_string(tessil::kMaxWindowScale) + " ; volumes : 0 à " + std::to_string(tessil::kVolumeSteps) + ".\n";
+    texte += std::string("plein_ecran = ") + (r.fullScreen ? OUI : NON) + "\n";
+    texte += "facteur = " + (r.windowScale == 0 ? std::string(AUTO) : std::to_string(r.windowScale)) + "\n";
+    texte += "volume_musique = " + std::to_string(r.musicVolume) + "\n";
+    texte += "volume_effets = " + std::to_string(r.effectsVolume) + "\n";
+    texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";
+    return texte;
+}
+
+tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) {
+        if (errno != ENOENT)
+            std::fprintf(rapport, "fenvoral : %s : %s ; réglages par défaut\n", chemin.c_str(), std::strerror(errno));
+        return tessil::PlayerSettings();
+    }
+    std::ostringstream texte;
+    texte << fichier.rdbuf();
+    const LectureReglages lecture = LisTexteReglages(texte.str());
+    for (const std::string& erreur : lecture.erreurs)
+        std::fprintf(rapport, "fenvoral : %s, %s (ligne ignorée)\n", chemin.c_str(), erreur.c_str());
+    return lecture.reglages;
+}
+
+// The folders are made, for the player alone, on the first write.
+bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& reglages, std::string& erreur) {
+    return tessil::writeUserFile(chemin, TexteReglages(reglages), erreur);
+}
+
+void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {
+    std::string erreur;
+    if (chemin_.empty()) {
+        erreur = "aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)";
+    } else if (EcritReglages(chemin_, reglages, erreur)) {
+        return;
+    }
+    if (signale_) return;
+    signale_ = true;
+    std::fprintf(rapport_, "fenvoral : les réglages ne peuvent pas être enregistrés (%s) ; le jeu continue sans\n",
+                 erreur.c_str());
+}

@@ -1,0 +1,27 @@
+# Run by cpack on the staged tree before it is packed, to make it what Debian
+# expects of a game package:
+#   the program in /usr/games (Debian's policy for games); it still finds its
+#   data as ../share/fenvoral, which is /usr/share/fenvoral from there too;
+#   the manual pages and the changelog compressed with gzip -9n (no name, no
+#   time stamp, so the package is the same from build to build).
+file(GLOB racines LIST_DIRECTORIES true ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/usr
+     ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr)
+foreach(usr ${racines})
+  if(EXISTS ${usr}/bin/fenvoral)
+    file(MAKE_DIRECTORY ${usr}/games)
+    file(RENAME ${usr}/bin/fenvoral ${usr}/games/fenvoral)
+    file(GLOB reste ${usr}/bin/*)
+    if(NOT reste)
+      file(REMOVE_RECURSE ${usr}/bin)
+    endif()
+  endif()
+  foreach(fichier ${usr}/share/man/man6/fenvoral.6 ${usr}/share/man/fr/man6/fenvoral.6
+                  ${usr}/share/doc/fenvoral/changelog)
+    if(EXISTS ${fichier})
+      execute_process(COMMAND gzip -9nf ${fichier} RESULT_VARIABLE code)
+      if(NOT code EQUAL 0)
+        message(FATAL_ERROR "gzip ${fichier} failed")
+      endif()
+    endif()
+  endforeach()
+endforeach()

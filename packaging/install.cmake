@@ -1,0 +1,68 @@
+# What `cmake --install` puts in place, under any prefix (DESTDIR honoured):
+#   bin/fenvoral
+#   share/fenvoral/data/gfx/..., data/sfx/...     the paths the game names
+#   share/applications/<id>.desktop, share/icons/hicolor/NxN/apps/<id>.png,
+#   share/metainfo/<id>.metainfo.xml               the desktop's view of it
+#   share/man/man6/fenvoral.6, share/man/fr/man6/fenvoral.6
+#   share/doc/fenvoral/copyright, changelog
+# The Debian package is made from the same rules (packaging/deb.cmake). Only
+# the game is installed: the simulator, tools, tests and benchmarks are the
+# developers' and stay in the build folder.
+
+# The game's names and dates, in one place for the files configured below.
+set(FENVORAL_APP_ID org.fenvoral.Fenvoral)
+set(FENVORAL_LICENCE GPL-3.0-or-later)
+set(FENVORAL_RELEASE_DATE 2026-12-18)
+set(FENVORAL_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 00:00:00 +0000")
+set(FENVORAL_MAINTAINER "Fenvoral developers <fenvoral@example.org>" CACHE STRING
+    "Maintainer named by the Debian package and its changelog")
+# The project has no public address yet: the metainfo needs web addresses for
+# its screenshots, which are published from data/screenshots/.
+set(FENVORAL_HOMEPAGE "https://fenvoral.example.org/" CACHE STRING "The game's home page")
+set(FENVORAL_SCREENSHOTS_URL "https://fenvoral.example.org/screenshots" CACHE STRING
+    "Where data/screenshots/ is published, for the AppStream metainfo")
+
+set(fenvoral_packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(fenvoral_configured ${PROJECT_BINARY_DIR}/packaging)
+set(lisible OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+install(TARGETS fenvoral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Relocations read-only and bound at start, as Debian builds its programs.
+target_link_options(fenvoral PRIVATE LINKER:-z,relro LINKER:-z,now)
+
+# The level and the names are compiled into the game: only the pictures and
+# sounds are read at run time.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/gfx ${PROJECT_SOURCE_DIR}/data/sfx
+        DESTINATION ${FENVORAL_DATA_DIR}/data FILE_PERMISSIONS ${lisible})
+
+install(FILES ${fenvoral_packaging}/${FENVORAL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications PERMISSIONS ${lisible})
+foreach(taille 16 32 48 64 128 256 512)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${taille}x${taille}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}x${taille}/apps
+          RENAME ${FENVORAL_APP_ID}.png PERMISSIONS ${lisible})
+endforeach()
+
+configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
+               ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
+configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
+configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
+install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})
+# The manual pages name the data folder of the prefix they are installed
+# under (cmake --install --prefix, or /usr in the package), so they are
+# configured when installed.
+install(CODE "
+  set(FENVORAL_FULL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${FENVORAL_DATA_DIR}\")
+  set(FENVORAL_RELEASE_DATE ${FENVORAL_RELEASE_DATE})
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  configure_file(${fenvoral_packaging}/fenvoral.6.in ${fenvoral_configured}/fenvoral.6 @ONLY)
+  configure_file(${fenvoral_packaging}/fenvoral.fr.6.in ${fenvoral_configured}/fr/fenvoral.6 @ONLY)")
+install(FILES ${fenvoral_configured}/fenvoral.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 PERMISSIONS ${lisible})
+install(FILES ${fenvoral_configured}/fr/fenvoral.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 PERMISSIONS ${lisible})
+install(FILES ${fenvoral_configured}/copyright ${fenvoral_configured}/changelog
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} PERMISSIONS ${lisible})
+
+include(${fenvoral_packaging}/deb.cmake)

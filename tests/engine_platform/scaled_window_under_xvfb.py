@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""The engine's window scaled, full screen and with its labels, under private
+X servers with a window manager (full screen is the window manager's to grant).
+
+Each test class starts its own Xvfb of the screen size it needs, and openbox on
+it, runs window_probe and reads the screen back pixel by pixel against the
+game's frame that the probe wrote (--frame): every frame pixel must be a k x k
+block of the same colour, the rest black. The whole suite runs twice: with the
+frame scaled on the CPU into the window's X11 pixels (the usual way), and
+through OpenGL's blits and the buffer swap (TESSIL_PRESENT=opengl).
+
+    scaled_window_under_xvfb.py PATH/window_probe
+"""
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import numpy
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_under_xvfb as xw  # noqa: E402
+
+FRAME_W, FRAME_H = 960, 544
+LABEL_BOX = (24, 24, 32)
+
+
+def shot(window="root"):
+    data = subprocess.run(["import", "-window", window, "png:-"], capture_output=True, check=True, timeout=20,
+                          env=dict(os.environ, DISPLAY=xw.DISPLAY)).stdout
+    return numpy.asarray(Image.open(io.BytesIO(data)).convert("RGB"))
+
+
+def read_frame(path):
+    raw = numpy.fromfile(path, dtype=numpy.uint8).reshape(FRAME_H, FRAME_W, 4)
+    return raw[:, :, :3]
+
+
+def blocks(frame, k):
+    return numpy.repeat(numpy.repeat(frame, k, axis=0), k, axis=1)
+
+
+def geometry(window):
+    info = xw.x("xwininfo", "-id", window)
+    values = {}
+    for line in info.splitlines():
+        line = line.strip()
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            if line.startswith(key + ":"):
+                values[key] = int(line.split(":")[1])
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
+
+
+def wait_geometry(window, width, height, timeout=15):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        g = geometry(window)
+        if g[2:] == (width, height):
+            time.sleep(0.3)  # a few frames at the new size
+            return g
+        time.sleep(0.05)
+    return geometry(window)
+
+
+class Screen(xw.ProbeCase):
+    """A private X server of SIZE with openbox, for the tests of one class."""
+    SIZE = "2048x1200"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.saved_display = xw.DISPLAY
+        cls.server, xw.DISPLAY = xw.start_xvfb(cls.SIZE)
+        cls.wm = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=xw.DISPLAY),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # openbox is ready once it has claimed the screen's window manager selection.
+        deadline = time.time() + 20
+        while time.time() < deadline and "_NET_SUPPORTING_WM_CHECK(WINDOW)" not in xw.x("xprop", "-root"):
+            time.sleep(0.1)
+        cls.tmp = tempfile.TemporaryDirectory()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wm.terminate()
+        cls.wm.wait()
+        cls.server.terminate()
+        cls.server.wait()
+        cls.tmp.cleanup()
+        xw.DISPLAY = cls.saved_display
+
+    def probe(self, *args):
+        path = os.path.join(self.tmp.name, "frame%d.raw" % len(self.probes))
+        p = self.started("--frame", path, *args)
+        self.assertTrue(p.wait_for("frame"), p.output())
+        time.sleep(0.3)
+        return p, read_frame(path)
+
+    def assertShows(self, picture, frame, layout_x, layout_y, k):
+        """The frame as k x k blocks at (layout_x, layout_y), black around it."""
+        h, w = FRAME_H * k, FRAME_W * k
+        inside = picture[layout_y:layout_y + h, layout_x:layout_x + w]
+        differ = numpy.argwhere((inside != blocks(frame, k)).any(axis=2))
+        self.assertEqual(len(differ), 0, "first differing pixels (y, x): %s" % differ[:5].tolist())
+        outside = picture.copy()
+        outside[layout_y:layout_y + h, layout_x:layout_x + w] = 0
+        self.assertFalse(outside.any(), "the bars are not black")
+
+
+class FactorOneTest(Screen):
+    """A 1280 x 1024 screen fits only factor 1: the window is the frame itself."""
+    SIZE = "1280x1024"
+
+    def test_factor_1_window_is_the_frame_pixel_for_pixel(self):
+        p, frame = self.probe()
+        self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
+        self.assertShows(shot(p.window), frame, 0, 0, 1)
+        # The probe's pattern is there, not a blank frame.
+        self.assertEqual(tuple(frame[55, 105]), (255, 0, 0))
+        self.assertGreater(len(numpy.unique(frame.reshape(-1, 3), axis=0)), 1000)
+
+
+class ScaledTest(Screen):
+    """2048 x 1200: the window opens at factor 2; full screen keeps factor 2
+    with bars of 64 and 56 pixels."""
+    SIZE = "2048x1200"
+
+    def test_window_opens_at_the_largest_factor_that_fits(self):
+        p, frame = self.probe()
+        self.assertEqual(geometry(p.window)[2:], (2 * FRAME_W, 2 * FRAME_H))
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        hints = xw.x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
+        self.assertIn("minimum size: 1920 by 1088", hints)
+        self.assertIn("maximum size: 1920 by 1088", hints)
+
+    def test_scale_asked_for_wins(self):
+        p, frame = self.probe("--scale", "1")
+        self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
+        self.assertShows(shot(p.window), frame, 0, 0, 1)
+
+    def test_f11_and_alt_enter_switch_full_screen_in_and_out(self):
+        p, frame = self.probe()
+        for key in ("F11", "alt+Return"):
+            with self.subTest(key=key):
+                xw.x("xdotool", "key", key)
+                self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
+                self.assertShows(shot(), frame, 64, 56, 2)
+                xw.x("xdotool", "key", key)
+                self.assertEqual(wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)[2:], (1920, 1088))
+                self.assertShows(shot(p.window), frame, 0, 0, 2)
+        settings = [l for l in p.output() if l.startswith("settings ")]
+        self.assertEqual(settings, ["settings 1 0 10 10 0", "settings 0 0 10 10 0"] * 2)
+
+    def test_pause_mark_over_the_held_frame_in_full_screen(self):
+        p, frame = self.probe("--fullscreen", "--draw-once")
+        self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
+        xw.hold("p", 0.05)
+        self.assertTrue(p.wait_title(xw.TITLE + xw.PAUSE_MARK), p.title())  # the title's mark stays
+        time.sleep(0.5)
+        paused = shot()
+        centre = paused[56:56 + 2 * FRAME_H, 64:64 + 2 * FRAME_W]
+        differ = numpy.argwhere((centre != blocks(frame, 2)).any(axis=2))
+        self.assertGreater(len(differ), 1000)
+        # The mark sits at the middle of the frame, and nowhere else.
+        top, left = differ.min(axis=0)
+        bottom, right = differ.max(axis=0)
+        self.assertLess(abs((top + bottom) / 2 - FRAME_H), 4)
+        self.assertLess(abs((left + right) / 2 - FRAME_W), 4)
+        self.assertIn(LABEL_BOX, {tuple(c) for c in centre[FRAME_H - 10:FRAME_H + 10, FRAME_W - 60:FRAME_W + 60].reshape(-1, 3)})
+        # Full screen switched while paused shows the held frame at once.
+        xw.x("xdotool", "key", "F11")
+        wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)
+        time.sleep(0.5)
+        self.assertTrue((shot(p.window) != blocks(frame, 2)).any(axis=2).sum() > 1000)
+        # Once the pause ends the frame shows as it was drawn: the mark was never in it.
+        xw.hold("p", 0.05)
+        self.assertTrue(p.wait_title(xw.TITLE), p.title())
+        time.sleep(0.3)
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+
+    def test_volume_keys_show_the_volume_for_a_moment(self):
+        p, frame = self.probe()
+        for key, line in (("minus", "settings 0 0 9 9 0"), ("KP_Subtract", "settings 0 0 8 8 0"),
+                          ("KP_Add", "settings 0 0 9 9 0"), ("m", "settings 0 0 9 9 1"),
+                          ("equal", "settings 0 0 10 10 0")):
+            with self.subTest(key=key):
+                xw.x("xdotool", "key", key)
+                self.assertTrue(p.wait_for(line), p.output())
+        time.sleep(0.2)
+        shown = shot(p.window)
+        differ = numpy.argwhere((shown != blocks(frame, 2)).any(axis=2))
+        self.assertGreater(len(differ), 1000)
+        self.assertLess(differ.max(axis=0)[0], 2 * 120)  # at the top of the frame
+        time.sleep(1.8)
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+
+
+class SharpScalingTest(Screen):
+    """1920 x 1080 fits only factor 1, which would leave half the height
+    unused: full screen scales to the height the sharp way."""
+    SIZE = "1920x1080"
+
+    def test_full_screen_fills_the_height(self):
+        p, frame = self.probe("--fullscreen")
+        self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
+        picture = shot().astype(int)
+        width = round(FRAME_W * 1080 / FRAME_H)  # 1906
+        left = (1920 - width) // 2
+        self.assertFalse(picture[:, :left - 1].any(), "left bar")
+        self.assertFalse(picture[:, left + width + 1:].any(), "right bar")
+        # Sharp: inside the red 10 x 10 square (about 20 x 20 on the screen)
+        # the colour is the frame's, not smeared.
+        s = 1080 / FRAME_H
+        y0, x0 = int(52 * s), left + int(102 * s)
+        self.assertEqual(tuple(picture[y0, x0]), (255, 0, 0))
+        self.assertEqual(tuple(picture[y0 + 10, x0 + 10]), (255, 0, 0))
+        # Its edges are a step of at most one smoothed pixel, never a wide blur.
+        row = picture[y0 + 5]
+        ramp = [x for x in range(x0 - 10, x0 + 30) if 0 < row[x][0] < 255]
+        self.assertLessEqual(len(ramp), 2, ramp)
+
+
+if __name__ == "__main__":
+    xw.PROBE = sys.argv[1]
+    ok = True
+    for way in ("x11", "opengl"):
+        print("== frames shown through", way, flush=True)
+        if way == "opengl":
+            os.environ["TESSIL_PRESENT"] = "opengl"
+        ok = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result.wasSuccessful() and ok
+    sys.exit(0 if ok else 1)

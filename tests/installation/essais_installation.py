@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""The installed game, as a player's machine gets it.
+
+Usage: essais_installation.py BUILD_DIR SOURCE_DIR FENVORAL_SIM
+
+Installs the build with `cmake --install` into scratch DESTDIRs (prefix /usr
+and another), checks what lands where, runs the desktop's validators on the
+installed files, starts the installed game from another working directory
+with a private HOME under its own Xvfb and compares its title screen with the
+simulator's, and makes the Debian package and runs lintian on it.
+"""
+import glob
+import io
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import numpy as np
+from PIL import Image
+
+CONSTRUCTION = SOURCES = SIM = None
+ID_APPLI = "org.fenvoral.Fenvoral"
+TAILLES_ICONES = [16, 32, 48, 64, 128, 256, 512]
+ATTENTE = 60  # seconds for a window, and for its title, on a loaded machine
+PART_DIFFERENTE = 0.005  # of the window's pixels, at most, unlike the simulator's title
+
+
+def installe(destdir, prefix):
+    subprocess.run(["cmake", "--install", CONSTRUCTION, "--prefix", prefix], env=dict(os.environ, DESTDIR=destdir),
+                   check=True, capture_output=True, timeout=300)
+    return destdir + prefix
+
+
+def arbre(root):
+    """Every file under root, relative, with its size and time."""
+    found = {}
+    for folder, _, files in os.walk(root):
+        for name in files:
+            path = os.path.join(folder, name)
+            info = os.stat(path)
+            found[os.path.relpath(path, root)] = (info.st_size, info.st_mtime_ns)
+    return found
+
+
+def env_joueur(home, **extra):
+    """A player's environment: a private HOME, no XDG folders of this machine,
+    no data folder named, no sound device."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(HOME=home, SDL_AUDIODRIVER="dummy")
+    env.update(extra)
+    return env
+
+
+def lance(args, timeout=60, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, timeout=timeout, **kwargs)
+
+
+class Installe(unittest.TestCase):
+    """One install with the prefix /usr, shared by the checks of its files."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="fenvoral-install-")
+        cls.usr = installe(os.path.join(cls.scratch, "dest"), "/usr")
+        cls.game = os.path.join(cls.usr, "bin", "fenvoral")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
+    def installe(self, *parts):
+        return os.path.join(self.usr, *parts)
+
+    def test_chaque_fichier_a_sa_place_et_rien_d_autre(self):
+        expected = {"bin/fenvoral", "share/applications/%s.desktop" % ID_APPLI,
+                    "share/metainfo/%s.metainfo.xml" % ID_APPLI, "share/man/man6/fenvoral.6",
+                    "share/man/fr/man6/fenvoral.6",
+                    "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
+        expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID_APPLI) for n in TAILLES_ICONES}
+        for kind in ("gfx", "sfx"):
+            for path in glob.glob(os.path.join(SOURCES, "data", kind, "**", "*"), recursive=True):
+                if os.path.isfile(path):
+                    expected.add("share/fenvoral/" + os.path.relpath(path, SOURCES))
+        self.assertEqual(set(arbre(self.usr)), expected)
+        self.assertTrue(os.access(self.game, os.X_OK))
+        for relative in expected:
+            if relative.startswith("share/fenvoral/"):
+                with open(os.path.join(SOURCES, relative[len("share/fenvoral/"):]), "rb") as a, \
+                        open(self.installe(relative), "rb") as b:
+                    self.assertEqual(a.read(), b.read(), relative)
+
+    def test_les_icones_ont_la_taille_de_leur_dossier(self):
+        for n in TAILLES_ICONES:
+            with Image.open(self.installe("share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID_APPLI))) as icon:
+                self.assertEqual(icon.size, (n, n))
+                self.assertEqual(icon.mode, "RGBA")
+
+    def test_l_entree_du_bureau_passe_son_validateur(self):
+        entry = self.installe("share/applications/%s.desktop" % ID_APPLI)
+        result = lance(["desktop-file-validate", entry])
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+        with open(entry, encoding="utf-8") as f:
+            text = f.read()
+        for line in ("Categories=Game;ActionGame;", "Exec=fenvoral", "Icon=" + ID_APPLI, "Name[fr]=",
+                     "Comment=", "Comment[fr]="):
+            self.assertIn("\n" + line, text)
+
+    def test_la_metainfo_passe_son_validateur(self):
+        metainfo = self.installe("share/metainfo/%s.metainfo.xml" % ID_APPLI)
+        result = lance(["appstreamcli", "validate", "--no-net", "--explain", metainfo])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertNotRegex(result.stdout, r"(?m)^[EW]:")
+        with open(metainfo, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn('<launchable type="desktop-id">%s.desktop</launchable>' % ID_APPLI, text)
+        self.assertIn('<summary xml:lang="fr">', text)
+        self.assertIn('<release version="%s"' % self.version_du_jeu(), text)
+        # each screenshot it announces is committed
+        for name in re.findall(r"<image[^>]*>[^<]*/([^/<]+)</image>", text):
+            with Image.open(os.path.join(SOURCES, "data", "screenshots", name)) as shot:
+                self.assertEqual(shot.size, (960, 544), name)
+
+    def version_du_jeu(self):
+        return lance([self.game, "--version"]).stdout.split()[-1]
+
+    def test_les_pages_de_manuel_se_lisent_et_listent_chaque_option(self):
+        options = re.findall(r"(?m)^  (--[a-z-]+)", lance([self.game, "--help"]).stdout)
+        self.assertIn("--help", options)
+        for folder, sections in (("man6", ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS")),
+                                 ("fr/man6", ("SYNOPSIS", "OPTIONS", "TOUCHES", "FICHIERS", "ENVIRONNEMENT",
+                                              "CODE DE SORTIE"))):
+            with self.subTest(folder):
+                page = self.installe("share/man", folder, "fenvoral.6")
+                env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200")
+                result = lance(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page], env=env)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                text = lance(["man", "-l", page], env=env).stdout
+                names = {s.split("\n", 1)[0]: s for s in re.split(r"\n(?=[A-Z][A-Z ]+\n)", text)}
+                for section in sections:
+                    self.assertIn(section, names)
+                for option in options:
+                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
+                self.assertIn(self.version_du_jeu(), text)
+                self.assertIn("/usr/share/fenvoral/data/", text, "the data folder of the prefix it is installed under")
+
+    def test_aide_version_et_option_refusee(self):
+        result = lance([self.game, "--help"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+        result = lance([self.game, "--version"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertRegex(result.stdout, r"^fenvoral \d+\.\d+\.\d+\n$")
+        result = lance([self.game, "--voler"])
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertIn("--voler", result.stderr)
+
+    def test_sans_ses_donnees_il_nomme_ou_il_a_cherche(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            # a lone copy of the program: no share/fenvoral beside it, none in the working directory
+            bin_dir = os.path.join(scratch, "seul", "bin")
+            os.makedirs(bin_dir)
+            lone = shutil.copy(self.game, bin_dir)
+            empty = os.path.join(scratch, "vide")
+            os.makedirs(empty)
+            home = os.path.join(scratch, "home")
+            os.makedirs(home)
+            result = lance([lone], cwd=empty, env=env_joueur(home))
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn("Une erreur 'load error' est survenue.", result.stderr)
+            self.assertIn("introuvables", result.stderr)
+            self.assertIn("\n  %s\n" % os.path.join(scratch, "seul", "share", "fenvoral"), result.stderr)
+            self.assertIn("\n  %s\n" % empty, result.stderr)
+            self.assertIn("d\u00e9sol\u00e9", result.stderr)
+            # a folder named by FENVORAL_DATA is the only place looked at
+            result = lance([self.game], cwd=empty, env=env_joueur(home, FENVORAL_DATA=empty))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("\n  %s\n" % empty, result.stderr)
+            self.assertNotIn("/usr/share/fenvoral", result.stderr)
+            self.assertEqual(os.listdir(home), [])
+
+    def test_un_autre_prefixe_trouve_ses_donnees(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            prefix = installe(os.path.join(scratch, "dest"), "/opt/fenvoral-essai")
+            empty = os.path.join(scratch, "vide")
+            os.makedirs(empty)
+            # No display: it gets past the data and stops at the window.
+            result = lance([os.path.join(prefix, "bin", "fenvoral")], cwd=empty, env=env_joueur(empty))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("The window could not be opened", result.stderr)
+            self.assertNotIn("introuvables", result.stderr)
+
+
+class AEcran(unittest.TestCase):
+    """The installed game started as a player would: from the desktop's
+    working directory, with a home of its own, under a private X server."""
+
+    def test_l_ecran_titre_depuis_un_autre_dossier_avec_un_home_prive(self):
+        sys.path.insert(0, os.path.join(SOURCES, "tests", "engine_platform"))
+        from window_under_xvfb import start_xvfb
+        with tempfile.TemporaryDirectory() as scratch:
+            usr = installe(os.path.join(scratch, "dest"), "/usr")
+            before = arbre(usr)
+            home = os.path.join(scratch, "home")
+            elsewhere = os.path.join(scratch, "ailleurs")
+            os.makedirs(home)
+            os.makedirs(elsewhere)
+            titles = images_du_titre(scratch)
+            server, display = start_xvfb()
+            game = None
+            try:
+                def x(*args):
+                    return subprocess.run(list(args), env=dict(os.environ, DISPLAY=display), check=True,
+                                          capture_output=True, timeout=20).stdout
+                # fontconfig and Mesa keep caches under XDG_CACHE_HOME for a
+                # user who is not root: the libraries' business, kept apart
+                # so that HOME shows only what the game writes.
+                caches = os.path.join(scratch, "caches")
+                game = subprocess.Popen([os.path.join(usr, "bin", "fenvoral")], cwd=elsewhere,
+                                        env=env_joueur(home, DISPLAY=display, XDG_CACHE_HOME=caches),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                window = None
+                deadline = time.time() + ATTENTE
+                while window is None and time.time() < deadline:
+                    self.assertIsNone(game.poll(), game.stderr.read() if game.poll() is not None else "")
+                    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid),
+                                            "--name", "^Fenvoral"], env=dict(os.environ, DISPLAY=display),
+                                           capture_output=True, text=True).stdout.split()
+                    window = found[0] if found else None
+                    time.sleep(0.2)
+                self.assertIsNotNone(window, "no window of the installed game")
+                self.assertIn(b'"fenvoral"', x("xprop", "-id", window, "WM_CLASS"),
+                              "the desktop entry's StartupWMClass")
+                # Past the title's opening (100 passes) only the blinking and
+                # the glints move; a loaded machine may take a while to get there.
+                best, share = None, 1.0
+                deadline = time.time() + ATTENTE
+                while share >= PART_DIFFERENTE and time.time() < deadline:
+                    time.sleep(1)
+                    shot = Image.open(io.BytesIO(x("import", "-window", window, "png:-"))).convert("RGB")
+                    self.assertEqual(shot.size, (960, 544))
+                    best, share = plus_proche(np.asarray(shot).astype(int), titles)
+                print("title: %.5f of the pixels differ from the simulator's pass %d" % (share, best),
+                      file=sys.stderr)
+                self.assertLess(share, PART_DIFFERENTE, "%.4f of the pixels differ from the simulator's "
+                                                        "title (pass %d the closest)" % (share, best))
+                x("xdotool", "windowfocus", "--sync", window)
+                x("xdotool", "key", "ctrl+q")
+                self.assertEqual(game.wait(20), 0)
+            finally:
+                if game is not None:
+                    if game.poll() is None:
+                        game.kill()
+                        game.wait()
+                    game.stdout.close()
+                    game.stderr.close()
+                server.terminate()
+                server.wait()
+            self.assertEqual(os.listdir(home), [], "the game wrote into HOME")
+            self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
+            self.assertEqual(arbre(usr), before, "the game wrote into its install")
+
+
+
+def images_du_titre(scratch):
+    """The title screen repeats every 72 passes once open, changing every 6:
+    the simulator's pictures of one cycle, by pass."""
+    passes = list(range(300, 372, 6))
+    command = [SIM, "--title", "--frames", str(passes[-1] + 1)]
+    for p in passes:
+        command += ["--shot", "%d:%s/titre_%d.png" % (p, scratch, p)]
+    subprocess.run(command, cwd=SOURCES, check=True, capture_output=True, timeout=300)
+    return {p: np.asarray(Image.open("%s/titre_%d.png" % (scratch, p)).convert("RGB")).astype(int)
+            for p in passes}
+
+
+def plus_proche(window, pictures):
+    """The picture closest to the window's, and the share of the window's
+    pixels that differ from it by more than a few levels."""
+    shares = {p: (np.abs(picture - window).max(axis=2) > 8).mean() for p, picture in pictures.items()}
+    best = min(shares, key=shares.get)
+    return best, shares[best]
+
+
+class PaquetDebian(unittest.TestCase):
+    def test_cpack_fait_un_paquet_que_lintian_accepte(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            made = subprocess.run(["cpack", "-G", "DEB", "-B", scratch, "--config",
+                                   os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
+                                  cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
+            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+            packages = glob.glob(os.path.join(scratch, "fenvoral_*.deb"))
+            self.assertEqual(len(packages), 1, os.listdir(scratch))
+            deb = packages[0]
+            fields = lance(["dpkg-deb", "-f", deb]).stdout
+            depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
+            for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
+                            "libgif7", "libfreetype6", "libfontconfig1"):
+                self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
+            self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
+            self.assertRegex(fields, r"(?m)^Section: games$")
+            contents = lance(["dpkg-deb", "-c", deb]).stdout
+            for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
+                         "./usr/share/man/fr/man6/fenvoral.6.gz",
+                         "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
+                         "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
+                self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
+            self.assertNotRegex(contents, r"(?m) \./usr/bin/")
+            checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
+            self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+
+if __name__ == "__main__":
+    CONSTRUCTION, SOURCES, SIM = (os.path.abspath(a) for a in sys.argv[1:4])
+    sys.argv[1:4] = []
+    unittest.main(verbosity=2)
