@@ -18,12 +18,23 @@
 #pragma once
 
 #include "engine/color.h"
+#include "engine/quad_order.h"
+
+#include <cstddef>
 
 namespace tessil {
 
 class Texture;
 
 namespace framequeue {
+
+// A frame of play holds a few hundred quads; a frame that holds more is
+// drawn in several goes, each culled on its own. The sending order takes as
+// many (quad_order.h).
+constexpr std::size_t CAPACITY = quadorder::CAPACITY;
+// Room for the pieces the held quads are cut into; a quad that would not fit
+// is drawn whole.
+constexpr std::size_t PIECE_CAPACITY = 4096;
 
 // One corner of a quad: texture coordinates in texels, position in the
 // model-view's units.

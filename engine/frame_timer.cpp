@@ -5,6 +5,7 @@
 // would start frames late by however long the system oversleeps.
 #include "engine/frame_timer.h"
 
+#include "engine/frame_stats.h"
 #include "engine/gl_context.h"
 #include "engine/key_feed.h"
 #include "engine/platform.h"
@@ -115,8 +116,16 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 }
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
+    const bool drawn = !frameSkipped;
     frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame,
                                        [] { platform().whilePaused(); });
+    if (fps > 0) {
+        // Unpaced, no frame has a slot to be late for.
+        const std::int64_t period = kMicrosPerSecond / fps;
+        const std::int64_t late =
+            frameTimer.unpaced ? 0 : frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period;
+        noteFrame(drawn, late);
+    }
     const std::uint32_t pass = passNumber++;
     platform().passEnded(pass);
     keyFeedPassEnded(pass);

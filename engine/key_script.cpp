@@ -1,6 +1,8 @@
 // The key-script format, both ways.
 #include "engine/key_script.h"
 
+#include "engine/file_read.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -103,11 +105,8 @@ bool parseKeyScript(const std::string& text, const std::string& fileName, std::v
 }
 
 bool readKeyScript(const std::string& path, std::vector<ScriptedKey>& keys, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": cannot open: " + std::strerror(errno);
-        return false;
-    }
+    std::ifstream f;
+    if (!openForReading(path, f, error)) return false;
     std::ostringstream content;
     content << f.rdbuf();
     if (f.bad()) {

@@ -14,7 +14,6 @@ namespace quadorder {
 namespace {
 
 constexpr int BLOCK = 4;
-constexpr std::size_t CAPACITY = 4096;  // the frame queue's
 constexpr std::size_t NONE = CAPACITY;
 // How many of the latest groups are searched for the quad's key: enough for
 // the enemies' sheets and the font taking turns.

@@ -12,6 +12,9 @@
 namespace tessil {
 namespace quadorder {
 
+// The most quads one order takes: the frame queue's capacity.
+constexpr std::size_t CAPACITY = 4096;
+
 // Pixels a quad may touch, half-open, within the window.
 struct Box {
     int left, top, right, bottom;

@@ -62,6 +62,9 @@ constexpr GlApi GUARDS = glguard::table<closeRun>();
 
 bool runOpen() { return gl.Begin == GUARDS.Begin; }
 
+// Quads in the open run after its first (RUN_QUADS bounds them).
+std::size_t quadsInRun = 0;
+
 void openRun() {
     realGl = gl;
     GlApi guarded = GUARDS;
@@ -311,9 +314,13 @@ void setDrawingShortcuts(bool on) {
 namespace quads {
 
 void begin() {
-    if (runOpen()) return;
+    if (runOpen()) {
+        if (++quadsInRun < RUN_QUADS) return;
+        closeRun();  // bounded: the next quad opens the next batch
+    }
     framequeue::noteDrawn();
     gl.Begin(GL_QUADS);
+    quadsInRun = 0;
     if (detail::drawingShortcutsOn) openRun();
 }
 

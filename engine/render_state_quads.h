@@ -6,6 +6,8 @@
 // copy of the model-view matrix.
 #pragma once
 
+#include <cstddef>
+
 namespace tessil {
 
 // After the GL table has been replaced (a new context), forgets the engine's
@@ -14,6 +16,13 @@ namespace tessil {
 void followGlContext();
 
 namespace quads {
+
+// The most quads one glBegin(GL_QUADS) carries before it is closed and the
+// next one opened. Mesa 22.3 was seen to draw a batch of about 3,100 quads
+// (a frame's cut pieces) wrongly, with no error; a few hundred keep each
+// batch within one of Mesa's vertex buffers and cost one glEnd/glBegin per
+// few hundred quads.
+constexpr std::size_t RUN_QUADS = 256;
 
 // Before the four vertices of a textured quad (the texture already bound).
 void begin();

@@ -37,6 +37,13 @@ constexpr std::size_t MESSAGE_CHARS = 4096;
 
 enum class FileKind { Png, Gif, Other };
 
+void swapRedBlue(Color* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t v = p[i].value();
+        p[i] = Color((v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu));
+    }
+}
+
 // By content, not by name: the first bytes of the file.
 FileKind sniff(const char* path) {
     unsigned char head[8] = {};
@@ -82,6 +89,7 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     opaqueCounts_.reset();
     opaqueCountsStale_ = true;
     changedAfterUpload_ = false;
+    paddingWritten_ = false;
     opaqueRunsStale_ = true;
     if (w == 0 || h == 0) return;
     // Only 32-bit pixels are ever stored; a Color per texel.
@@ -92,7 +100,9 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     if (!pixels) throw MemoryError("Failed to allocate image data");
     // Without room for the counts nothing is taken to be transparent, which
     // only costs drawing time.
-    const std::uint64_t counts = (std::uint64_t{texWidth} + 1) * (std::uint64_t{texHeight} + 1);
+    // Both tables cover the picture's own width x height: the rest of the
+    // buffer stays transparent unless written (paddingWritten_).
+    const std::uint64_t counts = (std::uint64_t{width} + 1) * (std::uint64_t{height} + 1);
     opaqueCounts_.reset(new (std::nothrow) std::uint32_t[counts]);
 }
 
@@ -132,6 +142,8 @@ void Texture::loadPixels(const char* path, Color colorKey) {
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
+    if (static_cast<std::uint32_t>(x) >= width || static_cast<std::uint32_t>(y) >= height)
+        paddingWritten_ = true;
     opaqueCountsStale_ = true;
     opaqueRunsStale_ = true;
 }
@@ -159,8 +171,17 @@ void Texture::upload() {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(texWidth),
-                  static_cast<GLsizei>(texHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    // Stored blue first, as windows on X11 and the offscreen context keep
+    // their pixels: a framebuffer blit from the texture is then a memory copy
+    // on llvmpipe; between two orders it is a shaded quad, which on a GLX
+    // window with Mesa's default threads made frames several times slower.
+    // The unsized format lets Mesa keep the order it is given; the pixels
+    // are turned round for the upload and back, so it allocates nothing.
+    const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
+    swapRedBlue(pixels.get(), count);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texWidth),
+                  static_cast<GLsizei>(texHeight), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
+    swapRedBlue(pixels.get(), count);
 }
 
 void Texture::bindFully() {
@@ -214,16 +235,16 @@ void Texture::release() {
 }
 
 void Texture::countOpaqueTexels() {
-    const std::size_t stride = std::size_t{texWidth} + 1;
+    const std::size_t stride = std::size_t{width} + 1;
     std::uint32_t* counts = opaqueCounts_.get();
     std::fill(counts, counts + stride, 0u);
-    for (std::uint32_t y = 0; y < texHeight; ++y) {
+    for (std::uint32_t y = 0; y < height; ++y) {
         const Color* row = pixels.get() + static_cast<std::size_t>(y) * texWidth;
         const std::uint32_t* above = counts + static_cast<std::size_t>(y) * stride;
         std::uint32_t* here = counts + (static_cast<std::size_t>(y) + 1) * stride;
         std::uint32_t inRow = 0;
         here[0] = 0;
-        for (std::uint32_t x = 0; x < texWidth; ++x) {
+        for (std::uint32_t x = 0; x < width; ++x) {
             inRow += row[x].alpha() != 0;
             here[x + 1] = above[x + 1] + inRow;
         }
@@ -252,11 +273,21 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     const auto x1 = static_cast<std::uint32_t>(r), y1 = static_cast<std::uint32_t>(b);
 
     if (!opaqueCounts_) return false;
+    if (paddingWritten_) {
+        // Rare (a picture drawn on past its size): the texels themselves.
+        for (std::uint32_t y = y0; y < y1; ++y)
+            for (std::uint32_t x = x0; x < x1; ++x)
+                if (pixels[static_cast<std::size_t>(y) * texWidth + x].alpha() != 0) return false;
+        return true;
+    }
+    // Past the picture's own width and height the buffer is transparent.
+    if (x0 >= width || y0 >= height) return true;
+    const std::uint32_t cx1 = std::min(x1, width), cy1 = std::min(y1, height);
     if (opaqueCountsStale_) countOpaqueTexels();
-    const std::size_t stride = std::size_t{texWidth} + 1;
+    const std::size_t stride = std::size_t{width} + 1;
     const std::uint32_t* above = opaqueCounts_.get() + y0 * stride;
-    const std::uint32_t* below = opaqueCounts_.get() + y1 * stride;
-    return below[x1] - below[x0] - above[x1] + above[x0] == 0;
+    const std::uint32_t* below = opaqueCounts_.get() + cy1 * stride;
+    return below[cx1] - below[x0] - above[cx1] + above[x0] == 0;
 }
 
 }  // namespace tessil

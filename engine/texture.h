@@ -123,6 +123,10 @@ private:
     bool opaqueCountsStale_ = true;
     void countOpaqueTexels();
     bool changedAfterUpload_ = false;
+    // A texel past width x height was written: the tables, which cover only
+    // the picture's own texels, no longer tell all; transparentIn then scans
+    // and opaqueIn answers no past them (texture_opacity.cpp).
+    bool paddingWritten_ = false;
     // Per texel, how many texels from it rightwards have alpha 255 (at most
     // 255, and the count goes on from there); rebuilt when pixels change.
     std::vector<std::uint8_t> opaqueRuns_;

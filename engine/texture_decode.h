@@ -18,9 +18,17 @@ struct DecodedPicture {
     std::vector<Color> pixels;
 };
 
-// Pictures larger than this in either direction are refused before their
-// pixels are read: their power-of-two buffer could not be allocated anyway.
-constexpr std::uint32_t MAX_PICTURE_SIDE = 16384;
+// The largest picture a file may hold, checked from its header before any
+// pixel is decoded: the game's own pictures are at most 1,024 pixels on a
+// side, and a small file claiming more (a picture bomb) would otherwise cost
+// seconds and gigabytes. A GIF's every picture is held to the same limits.
+constexpr std::uint32_t MAX_PICTURE_SIDE = 4096;
+constexpr std::uint64_t MAX_PICTURE_PIXELS = 16'000'000;
+
+constexpr bool pictureSizeAllowed(std::uint32_t width, std::uint32_t height) {
+    return width >= 1 && height >= 1 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+           std::uint64_t{width} * height <= MAX_PICTURE_PIXELS;
+}
 
 bool decodePng(const char* path, DecodedPicture& out);
 bool decodeGif(const char* path, DecodedPicture& out);

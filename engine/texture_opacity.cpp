@@ -20,12 +20,14 @@ void Texture::buildOpaqueRuns() {
         opaqueRuns_.clear();
         return;
     }
-    opaqueRuns_.resize(static_cast<std::size_t>(texWidth) * texHeight);
-    for (std::uint32_t y = 0; y < texHeight; ++y) {
+    // The picture's own texels only: the rest of the buffer is never opaque
+    // unless written, and a rectangle reaching it is then not taken to be.
+    opaqueRuns_.resize(static_cast<std::size_t>(width) * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
         const Color* line = pixels.get() + static_cast<std::size_t>(y) * texWidth;
-        std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * texWidth;
+        std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * width;
         unsigned run = 0;
-        for (std::uint32_t x = texWidth; x-- > 0;) {
+        for (std::uint32_t x = width; x-- > 0;) {
             run = line[x].alpha() == OPAQUE ? std::min(run + 1, MAX_RUN) : 0;
             runs[x] = static_cast<std::uint8_t>(run);
         }
@@ -37,11 +39,11 @@ bool Texture::opaqueIn(int left, int top, int right, int bottom) {
     // which the buffer no longer tells.
     if (!pixels || changedAfterUpload_) return false;
     if (left < 0 || top < 0 || left >= right || top >= bottom ||
-        right > static_cast<int>(texWidth) || bottom > static_cast<int>(texHeight))
+        right > static_cast<int>(width) || bottom > static_cast<int>(height))
         return false;
     if (opaqueRunsStale_) buildOpaqueRuns();
     for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * texWidth;
+        const std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * width;
         for (int x = left; x < right;) {
             const int run = runs[x];
             if (run == 0) return false;

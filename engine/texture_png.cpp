@@ -14,8 +14,7 @@ bool decodePng(const char* path, DecodedPicture& out) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path)) return false;
-    if (image.width == 0 || image.height == 0 || image.width > MAX_PICTURE_SIDE ||
-        image.height > MAX_PICTURE_SIDE) {
+    if (!pictureSizeAllowed(image.width, image.height)) {
         png_image_free(&image);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/exceptions.h"
+#include "engine/frame_stats.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/platform.h"
@@ -34,6 +35,7 @@ std::atomic<bool> paused{false};
 
 bool initEngine() {
     frameTimer.start(platform().clock());
+    startFrameStats();
     initStateStack();
     return true;
 }

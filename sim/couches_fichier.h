@@ -11,4 +11,9 @@ namespace sim {
 // False with "FILE: reason" when the file cannot be read or has another size.
 bool LisCouche(const std::string& fichier, std::vector<std::int32_t>& cases, std::string& erreur);
 
+// False with the reason when a logic layer holds more enemies of a type than
+// the game has names for (the level checker's rule): such an enemy would get
+// an empty name, and the credits would look for its portrait in vain.
+bool NomsSuffisent(const std::vector<std::int32_t>& codes, std::string& erreur);
+
 }  // namespace sim

@@ -139,7 +139,9 @@ bool ChargeCouches(const OptionsSim& options)
 {
     std::string erreur;
     if (!options.fichierCodes.empty()) {
-        if (!LisCouche(options.fichierCodes, codesFichier, erreur)) {
+        if (LisCouche(options.fichierCodes, codesFichier, erreur) && !NomsSuffisent(codesFichier, erreur))
+            erreur = options.fichierCodes + ": " + erreur;
+        if (!erreur.empty()) {
             std::fprintf(stderr, "fenvoral-sim: --codes %s\n", erreur.c_str());
             return false;
         }

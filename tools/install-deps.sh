@@ -17,10 +17,13 @@ play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
 # with a window manager (full screen is the window manager's to grant) and the
 # tools that drive it and read it back, the picture and sound checkers; the
-# Debian package's tools and the validators of the installed files.
+# Debian package's tools and the validators of the installed files; clang,
+# its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
+# sanitizer and fuzzing builds.
 test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox
-           dpkg-dev file lintian desktop-file-utils appstream man-db)
+           dpkg-dev file lintian desktop-file-utils appstream man-db
+           clang libclang-rt-14-dev llvm)
 # Regenerating the pictures and sounds: the title's display face; checking
 # the code's layout (tools/verifie_format.sh): clang-format.
 tools_pkgs=(fonts-comfortaa clang-format)

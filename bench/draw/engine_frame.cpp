@@ -1,6 +1,8 @@
-// The benchmark frame drawn by the engine, on the headless backend's
-// offscreen Mesa context, exactly as the game draws: every call in the
-// game's order, from the beginning of the frame to its glFinish.
+// The benchmark frame drawn by the engine exactly as the game draws: every
+// call in the game's order, from the beginning of the frame to its glFinish,
+// through whichever platform the program links (the headless backend's
+// offscreen Mesa context, or the SDL window on GLX). Each frame is then shown
+// as the game shows it, untimed.
 #include "engine_frame.h"
 
 #include "scene.h"
@@ -95,7 +97,7 @@ double engineFrameMillis(bool shortcuts) {
         gauge->draw(frame.gaugeX, frame.gaugeY);
         tessil::finishFrame();
     };
-    return medianMillis(drawFrame);
+    return medianMillis(drawFrame, [] { tessil::presentFrame(); });
 }
 
 }  // namespace bench

@@ -1,4 +1,5 @@
-// The benchmark frame through the engine (offscreen Mesa); median ms/frame.
+// The benchmark frame through the engine (offscreen Mesa or a GLX window,
+// whichever platform is linked); median ms/frame.
 #pragma once
 
 namespace bench {

@@ -1,16 +1,29 @@
 // Drawing benchmark: the busiest frame of play at 960 x 544, drawn by the
 // engine on Mesa's llvmpipe with two rasteriser threads and with Mesa's
-// default, and by SDL2's software renderer for comparison. Mesa reads
-// LP_NUM_THREADS when it starts, so each engine figure comes from a child run
-// of this program with its own environment.
+// default, and by SDL2's software renderer for comparison; then the same on
+// the path a player's frame takes, a GLX window under this benchmark's own
+// Xvfb, against SDL's opengl renderer there (draw-window, window_main.cpp);
+// then the scaled presentation. Mesa reads LP_NUM_THREADS when it starts, so
+// each figure comes from a child run with its own environment.
 //
 //   draw            runs everything, prints the figures; the last line is
 //                   ms_2threads=... ms_default=... ratio_sdl=...
-//                   (ratio_sdl: the two-thread time over SDL's time, each
-//                   the median of five children run in turns)
+//                   ratio_sdl_gl=... ratio_sdl_gl_default=...
+//                   present_x2_ms=... present_4k_ms=...
+//                   present_gl_x2_ms=... present_gl_4k_ms=...
+//                   (ratio_sdl: the two-thread time over SDL's software
+//                   renderer's; ratio_sdl_gl and _default: the engine's time
+//                   in a window over SDL's opengl renderer's in a window, 2
+//                   threads and Mesa's default; each figure of a ratio the
+//                   median of five children run in turns; present_*: one
+//                   presentation of the frame scaled to 1920 x 1088 and to
+//                   3840 x 2160, 2 threads, the platform's way on X11 (the
+//                   frame read back, scaled on the CPU, put as a shared-memory
+//                   image); present_gl_*: through OpenGL instead)
 //   draw --engine   one engine measurement, prints median_ms=...
 //   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
+#include "../common/xvfb.h"
 #include "engine_frame.h"
 #include "sdl_frame.h"
 #include "timing.h"
@@ -33,9 +46,15 @@ std::string selfPath() {
     return path;
 }
 
-// Runs `env` + this program with `mode` and reads its median_ms line.
-double child(const std::string& env, const char* mode) {
-    const std::string command = env + " '" + selfPath() + "' " + mode;
+// The window half, beside this program.
+std::string windowProgram() {
+    const std::string self = selfPath();
+    return self.substr(0, self.rfind('/') + 1) + "draw-window";
+}
+
+// Runs `env` + `program` with `mode` and reads its median_ms line.
+double child(const std::string& env, const std::string& program, const char* mode) {
+    const std::string command = env + " '" + program + "' " + mode;
     FILE* out = popen(command.c_str(), "r");
     if (!out) throw std::runtime_error("cannot run " + command);
     double ms = -1;
@@ -50,6 +69,41 @@ double child(const std::string& env, const char* mode) {
 
 // Rounds of the engine (2 threads) and SDL children, taken in turns.
 constexpr int ROUNDS = 5;
+constexpr int PRESENT_ROUNDS = 3;
+
+double child(const std::string& env, const char* mode) { return child(env, selfPath(), mode); }
+
+struct WindowFigures {
+    double engine2, sdl2, engineDefault, sdlDefault, presentX2, present4k, presentGlX2, presentGl4k;
+};
+
+// The window path, under a private X server big enough for the 4K window.
+WindowFigures windowFigures() {
+    const bench::Xvfb server("3840x2160x24");
+    const std::string display = "DISPLAY=" + server.display();
+    const std::string two = "env " + display + " LP_NUM_THREADS=2", standard = "env -u LP_NUM_THREADS " + display;
+    const std::string program = windowProgram();
+    std::vector<double> engine2, sdl2, engineDefault, sdlDefault;
+    for (int round = 0; round < ROUNDS; ++round) {
+        engine2.push_back(child(two, program, "--engine"));
+        sdl2.push_back(child(two, program, "--sdl-gl"));
+        engineDefault.push_back(child(standard, program, "--engine"));
+        sdlDefault.push_back(child(standard, program, "--sdl-gl"));
+        std::printf("window round %d: engine %.3f ms, SDL opengl %.3f ms (2 threads); "
+                    "engine %.3f ms, SDL opengl %.3f ms (default)\n",
+                    round + 1, engine2.back(), sdl2.back(), engineDefault.back(), sdlDefault.back());
+    }
+    std::vector<double> x2, k4, glX2, gl4k;
+    for (int round = 0; round < PRESENT_ROUNDS; ++round) {
+        x2.push_back(child(two, program, "--present 1920 1088"));
+        k4.push_back(child(two, program, "--present 3840 2160"));
+        glX2.push_back(child(two, program, "--present-gl 1920 1088"));
+        gl4k.push_back(child(two, program, "--present-gl 3840 2160"));
+    }
+    return WindowFigures{bench::median(engine2), bench::median(sdl2),   bench::median(engineDefault),
+                         bench::median(sdlDefault), bench::median(x2), bench::median(k4),
+                         bench::median(glX2),       bench::median(gl4k)};
+}
 
 }  // namespace
 
@@ -91,7 +145,21 @@ int main(int argc, char** argv) {
         const double plain = child("env LP_NUM_THREADS=2", "--plain");
         std::printf("the same, 2 threads, drawing shortcuts off: %.3f ms per frame (median)\n", plain);
         std::printf("SDL2 software renderer, same frame:    %.3f ms per frame (median)\n", sdl);
-        std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f\n", two, standard, two / sdl);
+        const WindowFigures w = windowFigures();
+        std::printf("GLX window, 2 threads: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n",
+                    w.engine2, w.sdl2);
+        std::printf("GLX window, Mesa's default: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n",
+                    w.engineDefault, w.sdlDefault);
+        std::printf("presentation scaled through X11 images, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms "
+                    "(medians)\n",
+                    w.presentX2, w.present4k);
+        std::printf("the same through OpenGL (TESSIL_PRESENT=opengl): 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms\n",
+                    w.presentGlX2, w.presentGl4k);
+        std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f ratio_sdl_gl=%.3f "
+                    "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f present_gl_x2_ms=%.3f "
+                    "present_gl_4k_ms=%.3f\n",
+                    two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault, w.presentX2,
+                    w.present4k, w.presentGlX2, w.presentGl4k);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw: %s\n", e.what());

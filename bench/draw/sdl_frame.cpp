@@ -1,9 +1,10 @@
-// The same frame through SDL2's own 2-D renderer: the software renderer
-// drawing into a 960 x 544 surface, one SDL_RenderCopy per picture the game
-// draws (the same tiles, sprites, glyphs of the engine's font atlas, panel and
-// gauge, in the same order, alpha-blended), timed to SDL_RenderFlush. The
-// software renderer is the fair match: like llvmpipe it rasterises on the
-// CPU, without a display, and it is what SDL offers when no GPU is there.
+// The same frame through SDL2's own 2-D renderers, one SDL_RenderCopy per
+// picture the game draws (the same tiles, sprites, glyphs of the engine's
+// font atlas, panel and gauge, in the same order, alpha-blended). Two of
+// them: the software renderer drawing into a 960 x 544 surface, which like
+// llvmpipe rasterises on the CPU without a display; and the "opengl" renderer
+// in a window, what a port to SDL's 2-D API gets on this Mesa by default,
+// there drawn by the same llvmpipe as the engine.
 #include "sdl_frame.h"
 
 #include "scene.h"
@@ -31,14 +32,10 @@ SDL_Texture* texture(SDL_Renderer* renderer, const Picture& p) {
     return t;
 }
 
-}  // namespace
-
-double sdlFrameMillis() {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!target) throw std::runtime_error(SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    if (!renderer) throw std::runtime_error(SDL_GetError());
-
+// The frame's median time on `renderer`: drawn, flushed, then `finish`
+// (timed), then `between` (untimed).
+template <typename Finish, typename Between>
+double drawnMillis(SDL_Renderer* renderer, Finish finish, Between between) {
     const Pictures pictures = makePictures();
     const Frame frame = makeFrame();
     SDL_Texture* background = texture(renderer, pictures.background);
@@ -84,10 +81,41 @@ double sdlFrameMillis() {
         const SDL_Rect gaugeRect{frame.gaugeX, frame.gaugeY, GAUGE_WIDTH, GAUGE_HEIGHT};
         SDL_RenderCopy(renderer, gauge, nullptr, &gaugeRect);
         SDL_RenderFlush(renderer);
+        finish();
     };
-    const double ms = medianMillis(drawFrame);
+    return medianMillis(drawFrame, between);
+}
+
+}  // namespace
+
+double sdlFrameMillis() {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) throw std::runtime_error(SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (!renderer) throw std::runtime_error(SDL_GetError());
+    const double ms = drawnMillis(renderer, [] {}, [] {});
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+    return ms;
+}
+
+double sdlGlFrameMillis() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* window = SDL_CreateWindow("draw", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, WIDTH,
+                                          HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!window) throw std::runtime_error(SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) throw std::runtime_error(SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, "opengl") != 0)
+        throw std::runtime_error("SDL did not give its opengl renderer");
+    using Finish = void (*)();
+    const auto glFinish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (!glFinish) throw std::runtime_error("no glFinish");
+    const double ms = drawnMillis(renderer, glFinish, [&] { SDL_RenderPresent(renderer); });
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
     return ms;
 }
 

@@ -1,10 +1,14 @@
 // The offscreen context. Its buffer is kept top row first (the window's
-// order), so a picture is read with one copy.
+// order), so a picture is read with one copy; and blue first, as a window's
+// on X11, so that the textures (stored so) are copied into it by memory
+// copies; the picture read is turned back to red first.
 #include "engine/headless/offscreen.h"
 
 #include <GL/osmesa.h>
 
 #include "engine/gl_api.h"
+
+#include <utility>
 
 namespace tessil::headless::offscreen {
 
@@ -27,7 +31,7 @@ bool open(int width, int height, std::string& failure) {
         failure = "The picture has no pixels";
         return false;
     }
-    context = OSMesaCreateContextExt(OSMESA_RGBA, 0, 0, 0, nullptr);
+    context = OSMesaCreateContextExt(OSMESA_BGRA, 0, 0, 0, nullptr);
     if (context == nullptr) {
         failure = "OSMesaCreateContextExt failed";
         return false;
@@ -69,7 +73,10 @@ void finish() {
 std::vector<std::uint8_t> pixels() {
     if (context == nullptr) return {};
     gl.Finish();
-    return buffer;
+    std::vector<std::uint8_t> picture = buffer;
+    for (std::size_t i = 0; i + kBytesPerPixel <= picture.size(); i += kBytesPerPixel)
+        std::swap(picture[i], picture[i + 2]);
+    return picture;
 }
 
 }  // namespace tessil::headless::offscreen

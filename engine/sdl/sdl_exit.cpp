@@ -33,8 +33,7 @@ void parkMessageThread() {
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
     const auto giveUp = std::chrono::steady_clock::now() + kParkTimeout;
-    while (!parked && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(kParkPoll);
+    while (!parked && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(kParkPoll);
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 // and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/gl_api.h"
@@ -14,6 +19,21 @@
 namespace tessil::sdl {
 
 namespace {
+
+// SDL's X11 box takes its character set from the locale the environment
+// names, and the box's text is UTF-8: in the C locale (LANG unset, as on a bare
+// system or from some launchers) it stops at the first accented letter. So
+// when the environment's locale is not UTF-8, the box gets C.UTF-8's character
+// set, through the variable that decides it. Only done as the box opens, and
+// the game ends after it.
+void giveTheBoxUtf8() {
+    const std::string current = std::setlocale(LC_CTYPE, nullptr);
+    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, current.c_str());
+    if (utf8) return;
+    const char* all = std::getenv("LC_ALL");
+    setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+}
 
 class SdlPlatform : public Platform {
 public:
@@ -49,6 +69,7 @@ public:
     void whilePaused() override { showHeldFrame(); }
 
     void showMessageBox(const char* caption, const char* text) override {
+        giveTheBoxUtf8();
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
             std::fprintf(stderr, "%s: %s\n", caption, text);
     }

@@ -130,7 +130,7 @@ TEST(FontAtlas, CodeZeroHasACellAndNoInkWhileLettersAndAccentsHaveInk) {
 TEST(FontMeasure, TextWidthIsTheSumOfTheAdvances) {
     const Font& f = font();
     EXPECT_EQ(f.textWidth(""), 0);
-    EXPECT_EQ(f.textWidth("A"), f.advance['A']);
+    EXPECT_EQ(f.textWidth("A"), f.advance[static_cast<unsigned char>('A')]);
     const char text[] = "\xC9l\xE8ve \x80";
     int sum = 0;
     for (const unsigned char b : std::string(text)) sum += f.advance[b];
@@ -168,7 +168,8 @@ TEST_F(FontDrawing, AGlyphIsOneQuadAPixelWiderThanItsAdvanceOnEachSide) {
     font().drawGlyph(100, 50, 'M');
     const auto& v = rec::model().vertices;
     ASSERT_EQ(v.size(), 4u);
-    const int w = f.advance['M'], cx = f.cellX['M'], cy = f.cellY['M'];
+    const unsigned char m = 'M';
+    const int w = f.advance[m], cx = f.cellX[m], cy = f.cellY[m];
     const int expected[4][4] = {{cx - 1, cy, 99, 50},
                                 {cx + w + 1, cy, 101 + w, 50},
                                 {cx + w + 1, cy + 13, 101 + w, 63},
@@ -205,7 +206,7 @@ TEST_F(FontDrawing, DrawingStopsOnceThePenIsPastTheRightEdge) {
         int x;
         const char* text;
     };
-    const int w = f.advance['W'];
+    const int w = f.advance[static_cast<unsigned char>('W')];
     const Case cases[] = {
         {"empty", 10, ""},
         {"pen already past the edge: first glyph only", 961, "WWW"},

@@ -11,6 +11,7 @@
 
 #include <GL/osmesa.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -57,7 +58,9 @@ private:
 }  // namespace
 
 Offscreen::Offscreen() : context_(new Context) {
-    const int attributes[] = {OSMESA_FORMAT, OSMESA_RGBA, OSMESA_DEPTH_BITS, 0,
+    // Blue first, as the game's windows and offscreen picture: copies from
+    // the textures (stored so) are then the memory copies the game gets.
+    const int attributes[] = {OSMESA_FORMAT, OSMESA_BGRA, OSMESA_DEPTH_BITS, 0,
                               OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     context_->mesa = OSMesaCreateContextAttribs(attributes, nullptr);
     if (!context_->mesa) {
@@ -102,6 +105,7 @@ void Offscreen::clear() {
 std::vector<tessil::Color> Offscreen::picture() {
     tessil::finishFrame();
     last_ = context_->buffer;
+    for (tessil::Color& c : last_) c = tessil::Color(c.blue(), c.green(), c.red(), c.alpha());
     return last_;
 }
 
@@ -114,16 +118,23 @@ namespace {
 tessil::GlApi passedTo;
 Sent* counting = nullptr;
 
+int inBatch = 0;  // vertices since the last glBegin
+
 void countBegin(GLenum mode) {
     ++counting->begins;
+    inBatch = 0;
     passedTo.Begin(mode);
 }
-void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+void countVertex() {
     ++counting->vertices;
+    counting->longestBatch = std::max(counting->longestBatch, ++inBatch);
+}
+void countVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    countVertex();
     passedTo.Vertex3d(x, y, z);
 }
 void countVertex2i(GLint x, GLint y) {
-    ++counting->vertices;
+    countVertex();
     passedTo.Vertex2i(x, y);
 }
 void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,

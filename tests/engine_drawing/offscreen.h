@@ -41,6 +41,7 @@ struct Sent {
     int begins = 0;
     int vertices = 0;  // glVertex3d and glVertex2i
     int blits = 0;     // glBlitFramebuffer
+    int longestBatch = 0;  // vertices between one glBegin and its glEnd, at most
 };
 
 // Draws `scene` in a fresh frame on the cleared screen with the drawing

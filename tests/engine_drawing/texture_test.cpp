@@ -237,6 +237,131 @@ TEST_F(Pictures, BadFilesAreRefusedWithTheirPath) {
     EXPECT_EQ(rec::count("GenTextures"), 0u);
 }
 
+// A GIF of one-pixel pictures (index 0 or 1 of a two-colour palette) whose
+// descriptors may claim any size: a picture claiming more than one pixel has
+// too few pixels for it.
+struct GifFrame {
+    int width, height, index;
+};
+std::vector<std::uint8_t> gifOfFrames(int screenWidth, int screenHeight,
+                                      const std::vector<GifFrame>& frames) {
+    auto word = [](std::vector<std::uint8_t>& b, int v) {
+        b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    std::vector<std::uint8_t> b = {'G', 'I', 'F', '8', '9', 'a'};
+    word(b, screenWidth);
+    word(b, screenHeight);
+    b.insert(b.end(), {0x80, 0, 0, 10, 20, 30, 200, 100, 50});  // two colours
+    for (const GifFrame& f : frames) {
+        b.push_back(0x2C);
+        word(b, 0);
+        word(b, 0);
+        word(b, f.width);
+        word(b, f.height);
+        b.push_back(0);
+        // Code size 2: clear, the index, end, as 3-bit codes.
+        b.insert(b.end(), {2, 2, static_cast<std::uint8_t>(f.index ? 0x4C : 0x44), 0x01, 0});
+    }
+    b.push_back(0x3B);
+    return b;
+}
+
+TEST_F(Pictures, PictureBombsAreRefusedFromTheirHeader) {
+    // Real, complete files, so that only their size can refuse them. The
+    // limits: 4096 pixels on a side, 16 million pixels in all.
+    struct Case {
+        const char* name;
+        int width, height;
+        bool loads;
+    };
+    const Case pngs[] = {
+        {"large.png", 4096, 1, true},   {"haut.png", 1, 4096, true},
+        {"trop_large.png", 4097, 1, false}, {"trop_haut.png", 1, 4097, false},
+        {"trop_de_pixels.png", 4096, 3907, false},  // 16,003,072 pixels
+    };
+    for (const Case& c : pngs) {
+        const std::string path = dir.path(c.name);
+        fixtures::writePng(path, c.width, c.height,
+                           std::vector<Color>(static_cast<std::size_t>(c.width) * c.height),
+                           fixtures::PngKind::Gray);
+        if (c.loads) {
+            tessil::Texture texture;
+            EXPECT_NO_THROW(texture.loadPixels(path.c_str(), Color(0u))) << c.name;
+            EXPECT_EQ(texture.width, static_cast<std::uint32_t>(c.width)) << c.name;
+        } else {
+            EXPECT_EQ(loadFailure(path), "Image " + path + " could not be loaded") << c.name;
+        }
+    }
+
+    // GIFs: the screen and every picture on it are held to the same limits;
+    // a picture larger than the screen is clipped, if it is within them.
+    struct GifCase {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        bool loads;
+        Color corner;  // the pixel at (0, 0) of a picture that loads
+    };
+    const Color shown(200, 100, 50);
+    std::vector<GifCase> gifs = {
+        {"ecran_large.gif", gifOfFrames(4096, 1, {{1, 1, 1}}), true, shown},
+        {"ecran_trop_large.gif", gifOfFrames(4097, 1, {{1, 1, 1}}), false, {}},
+        {"ecran_trop_haut.gif", gifOfFrames(1, 4097, {{1, 1, 1}}), false, {}},
+        {"ecran_bombe.gif", gifOfFrames(2056, 12032, {{1, 1, 1}}), false, {}},
+        {"ecran_trop_de_pixels.gif", gifOfFrames(4096, 3907, {{1, 1, 1}}), false, {}},
+        {"image_geante_apres.gif", gifOfFrames(1, 1, {{1, 1, 1}, {65535, 65535, 0}}), false, {}},
+    };
+    // A first picture wider than its screen, with all its pixels.
+    fixtures::GifPicture wide;
+    wide.screenWidth = wide.screenHeight = wide.height = 1;
+    wide.palette = {Color(1, 2, 3), Color(4, 5, 6)};
+    for (int width : {4096, 4097}) {
+        wide.width = width;
+        wide.indices.assign(static_cast<std::size_t>(width), 1);
+        const std::string path = dir.path("image.gif");
+        fixtures::writeGif(path, wide);
+        gifs.push_back({"image_" + std::to_string(width) + ".gif", fixtures::readBytes(path),
+                        width == 4096, Color(4, 5, 6)});
+    }
+    for (const GifCase& c : gifs) {
+        const std::string path = dir.path(c.name);
+        fixtures::writeBytes(path, c.bytes);
+        if (c.loads) {
+            tessil::Image picture(path.c_str());
+            EXPECT_EQ(picture.getPixel(0, 0), c.corner) << c.name;
+        } else {
+            EXPECT_EQ(loadFailure(path), "Image " + path + " could not be loaded") << c.name;
+        }
+    }
+    EXPECT_EQ(rec::count("GenTextures"), 0u);
+}
+
+TEST_F(Pictures, AGifShowsItsFirstPictureAndItsControlBlock) {
+    // Two pictures of one pixel: the first (colour 1) is the one shown; a
+    // control block before the second does not make the first transparent.
+    std::vector<std::uint8_t> bytes = gifOfFrames(1, 1, {{1, 1, 1}, {1, 1, 0}});
+    const std::string path = dir.path("deux.gif");
+    fixtures::writeBytes(path, bytes);
+    EXPECT_EQ(tessil::Image(path.c_str()).getPixel(0, 0), Color(200, 100, 50));
+
+    // A control block making colour 1 transparent, before the first picture.
+    const std::uint8_t gcb[] = {0x21, 0xF9, 4, 0x01, 0, 0, 1, 0};
+    bytes.insert(bytes.begin() + 19, std::begin(gcb), std::end(gcb));
+    fixtures::writeBytes(path, bytes);
+    EXPECT_EQ(tessil::Image(path.c_str()).getPixel(0, 0).alpha(), 0);
+
+    // The same control block before the second picture only.
+    bytes = gifOfFrames(1, 1, {{1, 1, 1}, {1, 1, 0}});
+    bytes.insert(bytes.begin() + 19 + 15, std::begin(gcb), std::end(gcb));
+    fixtures::writeBytes(path, bytes);
+    EXPECT_EQ(tessil::Image(path.c_str()).getPixel(0, 0), Color(200, 100, 50));
+
+    // Cut short in its second picture: refused, as any file cut short.
+    bytes.resize(bytes.size() - 4);
+    fixtures::writeBytes(path, bytes);
+    EXPECT_EQ(loadFailure(path), "Image " + path + " could not be loaded");
+}
+
 TEST_F(Pictures, PathsOfAThousandAndTwentyFourCharactersAreRefused) {
     const auto bytes = fixtures::readBytes(png(4, 4, fixtures::gradient(4, 4)));
     // Folders of 200 characters, then a file name that brings the whole path
@@ -341,11 +466,12 @@ TEST_F(Pictures, AFirstBindUploadsOnceAndLaterBindsCostNothing) {
     ASSERT_EQ(rec::count("GenTextures"), 1u);
     const auto images = rec::callsNamed("TexImage2D");
     ASSERT_EQ(images.size(), 1u);
-    // target, level, internal format, 128 x 128: the whole power-of-two buffer
-    EXPECT_EQ(images[0].args[2], GL_RGBA8);
+    // target, level, internal format, 128 x 128: the whole power-of-two buffer,
+    // blue first (the framebuffers' order, so that a blit from it is a copy)
+    EXPECT_EQ(images[0].args[2], GL_RGBA);
     EXPECT_EQ(images[0].args[3], 128);
     EXPECT_EQ(images[0].args[4], 128);
-    EXPECT_EQ(images[0].args[6], GL_RGBA);
+    EXPECT_EQ(images[0].args[6], GL_BGRA);
     EXPECT_EQ(images[0].args[7], GL_UNSIGNED_BYTE);
     for (const auto& p : rec::callsNamed("TexParameteri")) {
         const bool filter = p.args[1] == GL_TEXTURE_MIN_FILTER || p.args[1] == GL_TEXTURE_MAG_FILTER;

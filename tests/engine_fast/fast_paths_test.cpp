@@ -64,10 +64,11 @@ void expectFrame(const tessil::Image& im, int n) {
 }
 
 TEST_F(FastPaths, FramesAreWhereTheDivisionPutsThemForEveryColumnCount) {
-    // One row 4,099 texels wide: every frame width from 1 to the width gives
-    // every column count the picture can have, some of them changed under an
-    // image that has already chosen frames.
-    constexpr int W = 4099;
+    // One row 4,096 texels wide, the widest picture a file may hold: every
+    // frame width from 1 to the width gives every column count the picture
+    // can have, some of them changed under an image that has already chosen
+    // frames.
+    constexpr int W = 4096;
     auto strip = image(W, 1, std::vector<Color>(W, Color(1, 2, 3)));
     std::mt19937 random(7);
     const int special[] = {0, 1, 2, 31, 32, 33, 4098, 4099, 65535, 65536, INT_MAX, -1, -2, INT_MIN};

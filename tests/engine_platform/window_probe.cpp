@@ -120,7 +120,9 @@ int run(const Options& o) {
     tessil::escapeCloses = escapeCloses;
     tessil::createWindow("Fenvoral", 960, 544, true);
     std::printf("ready %d %d\n", tessil::screenWidth, tessil::screenHeight);
-    if (fail) throw tessil::LoadError("Image data/gfx/fin.png could not be loaded");
+    // A path with accents, as a player's home folder may have: the box must
+    // show the whole line whatever the locale.
+    if (fail) throw tessil::LoadError("Image /home/h\xC3\xA9l\xC3\xA8ne/jeux/data/gfx/fin.png could not be loaded");
 
     auto quitSeen = std::chrono::steady_clock::time_point::max();
     for (int frame = 0;; ++frame) {

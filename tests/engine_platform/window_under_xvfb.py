@@ -337,23 +337,42 @@ class WindowTest(ProbeCase):
         code = p.end(5)
         self.assertIn(code, (0, -15), p.output())
 
-    def test_error_shows_the_box_and_ends_with_1_once_it_is_closed(self):
-        p = self.probe("--fail")
-        box = None
+    def error_box(self, p):
+        """The id and width of the probe's box captioned Erreur, or None."""
         deadline = time.time() + 10
-        while box is None and time.time() < deadline:
+        while time.time() < deadline:
             for line in x("xwininfo", "-root", "-tree").splitlines():
                 fields = line.split()
                 if len(fields) > 1 and fields[1] == '"Erreur":':
-                    box = fields[0]
+                    width = int(x("xwininfo", "-id", fields[0]).split("Width:")[1].split()[0])
+                    return fields[0], width
             time.sleep(0.1)
-        self.assertIsNotNone(box, "no box captioned Erreur")
+        return None
+
+    def close_error_box(self, p, box):
         time.sleep(0.3)
         self.assertIsNone(p.proc.poll(), "the game must wait for the box")
         x("xdotool", "windowfocus", box)
         x("xdotool", "key", "Return")
         self.assertEqual(p.end(), 1)
         self.assertNotIn("Une erreur", p.proc.stderr.read())
+
+    def test_error_shows_the_box_and_ends_with_1_once_it_is_closed(self):
+        # Its widest line holds accents: in a locale that is not UTF-8 (LANG
+        # unset) the box must still show the whole line, so be as wide.
+        widths = {}
+        for name, locale in (("utf-8", {"LANG": "C.UTF-8"}), ("unset", {})):
+            with self.subTest(locale=name):
+                env = {k: v for k, v in os.environ.items() if k not in ("LANG", "LC_ALL", "LC_CTYPE")}
+                env.update(locale, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
+                p = Probe("--fail", env=env)
+                self.probes.append(p)
+                p.open()
+                found = self.error_box(p)
+                self.assertIsNotNone(found, "no box captioned Erreur")
+                widths[name] = found[1]
+                self.close_error_box(p, found[0])
+        self.assertEqual(widths["unset"], widths["utf-8"], "the text was cut without a UTF-8 locale")
 
     def test_without_a_display_it_says_why_and_ends(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

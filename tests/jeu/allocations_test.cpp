@@ -1,16 +1,24 @@
 // A frame of play allocates nothing: every operator new of this program is
 // counted, and some hundreds of passes of play, with the ball steered in
-// circles, rolling over growth ground, restarting and dying, must make none.
+// circles, rolling over growth ground, restarting and dying, must make none;
+// nor must the screens that run their own loop inside a pass, the credits
+// overlay once open and the ending.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "clavier_essai.h"
+#include "engine/headless/headless.h"
 #include "engine/render_state.h"
+#include "engine/window.h"
 #include "game/boule.h"
+#include "game/ennemis.h"
 #include "game/jeu.h"
+#include "game/touches.h"
 #include "partie_essai.h"
 
 namespace {
@@ -105,6 +113,60 @@ TEST(Allocations, UneTrameDeJeuNAlloueRien)
     compte = false;
     EXPECT_EQ(allocations.load(), 0);
     RelacheTouches();
+}
+
+// A screen with its own loop, entered from a pass of play: counted from the
+// end of its pass `attente` (once what it loads by design is loaded) for 300
+// passes, then left, the way out counted too.
+struct EcranEnBoucle {
+    const char* nom;
+    std::function<void()> entre, sort;
+    std::uint32_t attente;
+    Boucle boucle;  // the loop running while counted
+};
+
+TEST(Allocations, LesEcransEnBoucleNAllouentRien)
+{
+    constexpr std::uint32_t COMPTEES = 300;
+    const EcranEnBoucle ecrans[] = {
+        // The one portrait is loaded at the first drawn pass, the veil full after 64.
+        {"le générique ouvert", [] { Enfonce({TOUCHE_ESPACE}); }, [] { Enfonce({TOUCHE_ESPACE}); }, 80,
+         Boucle::Credits},
+        {"la fin", [] { jeu.ennemis[0].etat = ENNEMI_MORT; }, [] { tessil::headless::requestQuit(); }, 30,
+         Boucle::Fin},
+    };
+    for (const EcranEnBoucle& ecran : ecrans) {
+        SCOPED_TRACE(ecran.nom);
+        DemarrePartieEssai();
+        tessil::setDrawingShortcuts(true);
+        for (int i = 0; i < 5; ++i)
+            PasseJeu();
+        allocations = 0;
+        std::uint32_t passes = 0;
+        Boucle comptee = Boucle::Jeu;
+        tessil::headless::setPassHook([&](std::uint32_t) {
+            ++passes;
+            Relache({TOUCHE_ESPACE});
+            if (passes == ecran.attente) {
+                compte = true;
+                comptee = jeu.boucle;
+            }
+            else if (passes == ecran.attente + COMPTEES)
+                ecran.sort();
+            else if (passes > ecran.attente + 10 * COMPTEES)
+                tessil::headless::requestQuit();  // the screen did not end: stop all the same
+        });
+        ecran.entre();
+        PasseJeu();
+        compte = false;
+        tessil::headless::setPassHook(nullptr);
+        EXPECT_EQ(comptee, ecran.boucle) << "the screen's loop did not run";
+        EXPECT_GT(passes, ecran.attente + COMPTEES);
+        EXPECT_LT(passes, ecran.attente + 10 * COMPTEES) << "the screen did not end when asked";
+        EXPECT_EQ(allocations.load(), 0);
+        tessil::quitRequested = false;
+        RelacheTouches();
+    }
 }
 
 }  // namespace

@@ -118,7 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"--set 'ennemis[70].etat=0'", "index 70 out of 0..69"},
                       CasRefus{"--set 'ennemis[3]x=0'", "bad path"},
                       CasRefus{"--keys /nonexistent/touches.txt", "/nonexistent/touches.txt: cannot open"},
-                      CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"}));
+                      CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"},
+                      // A folder would read as an empty script, and as a layer of 0 bytes.
+                      CasRefus{"--keys .", "--keys .: is a folder, not a file"},
+                      CasRefus{"--codes .", "--codes .: is a folder, not a file"},
+                      CasRefus{"--decor .", "--decor .: is a folder, not a file"},
+                      // A picture of a pass that never runs would be written by nobody.
+                      CasRefus{"--frames 5 --shot 5:a.png", "--shot 5:a.png: pass 5 is not run, --frames 5 runs passes 0..4"},
+                      CasRefus{"--shot 9:a.png --frames 3", "pass 9 is not run"},
+                      CasRefus{"--shot 0:a.png --frames 0", "--frames 0 runs passes none"},
+                      CasRefus{"--shot 1:a.png", "--frames 1 runs passes 0..0"}));
 
 TEST(ScriptTest, UneLigneFausseDuScriptEstNommee)
 {
@@ -143,14 +152,40 @@ TEST(ScriptTest, UneLigneFausseDuScriptEstNommee)
 
 TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom)
 {
-    const std::string courte = Fichier("courte.bin", std::string(100, '\0'));
-    const std::string longue = Fichier("longue.bin", std::string(86400 * 4 + 1, '\0'));
-    for (const std::string& option : {std::string("--codes"), std::string("--decor")}) {
-        for (const std::string& fichier : {courte, longue}) {
+    for (const std::size_t octets : {std::size_t{100}, std::size_t{345599}, std::size_t{345601}, std::size_t{400000}}) {
+        const std::string fichier = Fichier("couche.bin", std::string(octets, '\0'));
+        for (const std::string& option : {std::string("--codes"), std::string("--decor")}) {
             const Resultat r = Lance(option + " " + fichier);
             EXPECT_EQ(r.code, 2);
-            EXPECT_NE(r.erreurs.find(fichier), std::string::npos) << r.erreurs;
-            EXPECT_NE(r.erreurs.find("expected 345600"), std::string::npos) << r.erreurs;
+            EXPECT_NE(r.erreurs.find(option + " " + fichier + ": " + std::to_string(octets) +
+                                     " bytes, expected 345600 (540 x 160 cells of 4 bytes)"),
+                      std::string::npos)
+                << r.erreurs;
+        }
+    }
+}
+
+TEST(CouchesTest, UneCoucheAvecPlusDEnnemisQueDeNomsEstRefusee)
+{
+    // data/noms.txt names 4 enemies of type 3 (the level checker holds the
+    // shipped level to it). Enemies standing still, one cell apart, with the
+    // ball's checkpoint and the type 1 enemy of the other tests.
+    for (const int nombre : {4, 5}) {
+        std::string octets(86400 * 4, '\0');
+        octets[4 * (150 * 540 + 530)] = 7;
+        for (int k = 0; k < nombre; ++k)
+            octets[4 * (10 * 540 + 10 + 2 * k)] = 9;
+        const std::string codes = Fichier("type3.bin", octets);
+        const Resultat r = Lance("--codes " + codes + " --frames 1 --dump all");
+        if (nombre == 4) {
+            EXPECT_EQ(r.code, 0) << r.erreurs;
+            EXPECT_EQ(r.lignes.size(), 1u);
+        } else {
+            EXPECT_EQ(r.code, 2);
+            EXPECT_NE(r.erreurs.find("--codes " + codes + ": the names list gives 4 names of type 3 for 5 enemies"),
+                      std::string::npos)
+                << r.erreurs;
+            EXPECT_TRUE(r.sortie.empty());
         }
     }
 }

@@ -157,6 +157,25 @@ TEST(Verification, CodesWithNoMeaningAreRefused) {
     }
 }
 
+TEST(Verification, MoreDoorsThanTheReachAnalysisFollowsAreRefused) {
+    // A row of doors in a room (found by fuzzing: the doors open at a time
+    // are one 64-bit mask, and the 65th door's bit was shifted out of it).
+    for (const int portes : {64, 65, 68}) {
+        Grille g(72, 6, CODE_MUR);
+        for (int r = 1; r < 5; ++r)
+            for (int c = 1; c < 71; ++c) g.at(c, r) = 0;
+        for (int c = 0; c < portes; ++c) g.at(2 + c, 3) = CODE_PORTE_0;
+        Attendus a = attendusSaine();
+        a.largeur = 72;
+        a.hauteur = 6;
+        a.maxPortes = 100;
+        const auto v = verifie(g, a, nullptr);
+        EXPECT_EQ(contient(v.fautes, -1, -1, std::to_string(portes) + " doors, the reach analysis follows at most 64"),
+                  portes > 64)
+            << liste(v.fautes);
+    }
+}
+
 TEST(Verification, SizeIsTheGamesOwn) {
     Attendus a = attendusSaine();
     a.largeur = 540;

@@ -63,6 +63,11 @@ struct ResultatParcours {
     double part = 0;                     // share of the level's cells the ball can cover
 };
 
+// The doors the analysis can follow: the doors open at a time are the bits
+// of one 64-bit mask.
+constexpr std::size_t MAX_PORTES_PARCOURS = 64;
+
+// At most MAX_PORTES_PARCOURS doors.
 ResultatParcours parcourt(const Grille& g, const std::vector<Objet>& clefs, const std::vector<Objet>& portes,
                           const std::vector<Cible>& cibles, int departX, int departY, int departCote, int cote,
                           int pas);

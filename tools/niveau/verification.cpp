@@ -84,13 +84,28 @@ void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f) {
         }
 }
 
+std::array<int, NB_TYPES_ENNEMIS> compteTypes(const std::vector<std::int32_t>& cases) {
+    std::array<int, NB_TYPES_ENNEMIS> n{};
+    for (std::int32_t x : cases)
+        if (estTypeEnnemi(x)) ++n[x - CODE_ENNEMI_1];
+    return n;
+}
+
+std::vector<std::string> fautesNoms(const std::array<int, NB_TYPES_ENNEMIS>& ennemis,
+                                    const std::array<int, NB_TYPES_ENNEMIS>& noms, bool exact) {
+    std::vector<std::string> raisons;
+    for (int t = 0; t < NB_TYPES_ENNEMIS; ++t)
+        if (noms[t] < ennemis[t] || (exact && noms[t] != ennemis[t]))
+            raisons.push_back("the names list gives " + std::to_string(noms[t]) + " names of type " +
+                              std::to_string(t + 1) + " for " + std::to_string(ennemis[t]) + " enemies");
+    return raisons;
+}
+
 void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms,
                     Verification& v) {
     auto& f = v.fautes;
     v.rondes = trouveRondes(g);
-    v.comptesTypes.fill(0);
-    for (std::int32_t x : g.cases)
-        if (estTypeEnnemi(x)) ++v.comptesTypes[x - CODE_ENNEMI_1];
+    v.comptesTypes = compteTypes(g.cases);
     // The game counts a type code in the last cell but creates no enemy for
     // it: that enemy would be left on the counter for ever.
     if (!g.cases.empty() && estTypeEnnemi(g.cases.back()))
@@ -104,11 +119,9 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
             ajoute(f, -1, -1,
                    std::to_string(v.comptesTypes[t]) + " enemies of " + type + ", the level must hold " +
                        std::to_string(a.ennemis[t]));
-        if (noms && (*noms)[t] != v.comptesTypes[t])
-            ajoute(f, -1, -1,
-                   "the names list gives " + std::to_string((*noms)[t]) + " names of " + type + " for " +
-                       std::to_string(v.comptesTypes[t]) + " enemies");
     }
+    if (noms)
+        for (const std::string& raison : fautesNoms(v.comptesTypes, *noms, true)) ajoute(f, -1, -1, raison);
     for (const Ronde& e : v.rondes) {
         if (!e.bienFormee) {
             ajoute(f, e.cDefaut, e.rDefaut, "enemy at " + nomCase(e.c, e.r) + ": " + e.defaut);
@@ -361,6 +374,11 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
 
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
     if (a.reprises.empty()) return;
+    if (v.portes.size() > MAX_PORTES_PARCOURS) {
+        ajoute(v.fautes, -1, -1, std::to_string(v.portes.size()) + " doors, the reach analysis follows at most " +
+                                     std::to_string(MAX_PORTES_PARCOURS));
+        return;
+    }
     std::vector<Cible> cibles;
     for (const Ronde& e : v.rondes) {
         Cible t;

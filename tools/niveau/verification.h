@@ -53,6 +53,16 @@ struct Verification {
 // Name counts per section "type1".."type3" of a names file.
 std::array<int, NB_TYPES_ENNEMIS> compteNoms(const std::string& texte, const std::string& fichier);
 
+// The type-code cells of a layer per type, as the game counts them.
+std::array<int, NB_TYPES_ENNEMIS> compteTypes(const std::vector<std::int32_t>& cases);
+
+// The names list against the enemies of each type, one reason per type that
+// does not fit: fewer names than enemies leaves an enemy with an empty name
+// (and no portrait, so the credits cannot open); with `exact`, names left
+// over are refused too.
+std::vector<std::string> fautesNoms(const std::array<int, NB_TYPES_ENNEMIS>& ennemis,
+                                    const std::array<int, NB_TYPES_ENNEMIS>& noms, bool exact);
+
 Verification verifie(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms);
 
 // The short report: counts per zone, the order of doors, the share reached.

@@ -1,0 +1,219 @@
+// Play benchmark: the real game in a window under this benchmark's own Xvfb,
+// playing route.keys (the title, then 1,800 passes of play through the part
+// of the level near the start where most soldiers come on screen) at 60
+// passes a second, once with Mesa's default rasteriser threads and once with
+// LP_NUM_THREADS=2. The game reports its frames (engine/frame_stats.h), a
+// preloaded counter its allocations and swaps (alloc_count.c); the process's
+// CPU time and peak memory come from the system when it ends. Once the game
+// says the script's last key is played, the benchmark closes its window as a
+// window manager's close box does.
+//
+// For each run it prints frames drawn per second (over the swaps of play),
+// CPU time per pass (user + system, every thread) as a share of the 16.7 ms
+// pass, the 99th percentile of frame-start lateness, the drawings skipped,
+// peak resident memory, the time from start to the first drawn frame, and
+// heap allocations per drawn frame once play has settled. Last line:
+//   fps_default=... fps_2threads=... cpu_share_default=... cpu_share_2threads=...
+//   late_p99_ms=... skipped=... rss_mb=... first_frame_s=... allocs_per_frame=...
+// (late, skipped, rss and allocations: the worse of the two runs; first frame:
+// the default run's.)
+#include "../common/xvfb.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr double PASS_MS = 1000.0 / 60;
+constexpr int RUN_TIMEOUT_MS = 180000;
+// Swaps before this one (the title, the first seconds of play) are left out
+// of the frame rate and of the allocations per frame.
+constexpr int STEADY_FROM_SWAP = 300;
+constexpr const char* SCRIPT_DONE = "le clavier reprend la main";
+
+long long monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// key=value pairs of the first line of a file (none when there is no file:
+// a game built before the frame figures existed writes none).
+std::map<std::string, double> figuresIn(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!std::getline(in, line)) {
+        std::fprintf(stderr, "play: no figures in %s\n", path.c_str());
+        return {};
+    }
+    std::map<std::string, double> figures;
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+        const auto eq = word.find('=');
+        if (eq != std::string::npos) figures[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
+    }
+    return figures;
+}
+
+// Asks every top-level window of the display to close (WM_DELETE_WINDOW);
+// the game's is the only one on this private server.
+void closeWindows(const std::string& display) {
+    Display* x = XOpenDisplay(display.c_str());
+    if (!x) throw std::runtime_error("cannot open " + display);
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count);
+    const Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
+    const Atom remove = XInternAtom(x, "WM_DELETE_WINDOW", False);
+    for (unsigned i = 0; i < count; ++i) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = children[i];
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(remove);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, children[i], False, NoEventMask, &event);
+    }
+    if (children) XFree(children);
+    XSync(x, False);
+    XCloseDisplay(x);
+}
+
+struct Run {
+    double fps, cpuShare, lateP99, skipped, rssMb, firstFrameS, allocsPerFrame, passes;
+};
+
+Run play(const std::string& display, bool twoThreads, const std::string& scratch) {
+    const std::string frames = scratch + (twoThreads ? "/frames2" : "/frames");
+    const std::string allocs = scratch + (twoThreads ? "/allocs2" : "/allocs");
+    int err[2];
+    if (pipe(err) != 0) throw std::runtime_error("no pipe");
+    const long long started = monotonicNs();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot start the game");
+    if (pid == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        close(err[1]);
+        if (chdir(FENVORAL_SOURCE_DIR) != 0) _exit(126);
+        setenv("DISPLAY", display.c_str(), 1);
+        if (twoThreads)
+            setenv("LP_NUM_THREADS", "2", 1);
+        else
+            unsetenv("LP_NUM_THREADS");
+        setenv("LD_PRELOAD", ALLOC_COUNT_LIBRARY, 1);
+        setenv("TESSIL_FRAME_STATS", frames.c_str(), 1);
+        setenv("ALLOC_COUNT_FILE", allocs.c_str(), 1);
+        setenv("ALLOC_FROM_SWAP", std::to_string(STEADY_FROM_SWAP).c_str(), 1);
+        execl(FENVORAL_GAME, FENVORAL_GAME, "--play", PLAY_SCRIPT, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(err[1]);
+    std::string pending;
+    bool closed = false;
+    pollfd p{err[0], POLLIN, 0};
+    for (;;) {
+        if (poll(&p, 1, RUN_TIMEOUT_MS) <= 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            throw std::runtime_error("the game did not finish its script in time");
+        }
+        char buffer[512];
+        const ssize_t n = read(err[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        pending.append(buffer, static_cast<std::size_t>(n));
+        std::size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (!closed && line.find(SCRIPT_DONE) != std::string::npos) {
+                closeWindows(display);
+                closed = true;
+            } else if (line.find(SCRIPT_DONE) == std::string::npos) {
+                std::fprintf(stderr, "game: %s\n", line.c_str());
+            }
+        }
+    }
+    close(err[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!closed) throw std::runtime_error("the game ended before its script did");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the game failed");
+
+    auto f = figuresIn(frames);
+    auto a = figuresIn(allocs);
+    const double none = std::nan("");
+    for (const char* key : {"passes", "late_p99_ms", "skipped", "first_present_ns"})
+        if (!f.count(key)) f[key] = none;
+    const double cpuS = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    Run r{};
+    // Without the game's own count, its frames shown: a demo draws every pass.
+    r.passes = std::isnan(f["passes"]) ? a["swaps"] : f["passes"];
+    r.fps = a["steady_swaps"] / ((a["last_ns"] - a["from_ns"]) / 1e9);
+    r.cpuShare = cpuS * 1000.0 / r.passes / PASS_MS;
+    r.lateP99 = f["late_p99_ms"];
+    r.skipped = f["skipped"];
+    r.rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    r.firstFrameS = (f["first_present_ns"] - static_cast<double>(started)) / 1e9;
+    r.allocsPerFrame = a["steady_allocations"] / a["steady_swaps"];
+    return r;
+}
+
+void print(const char* what, const Run& r) {
+    std::printf(
+        "%s: %.0f passes, %.1f frames drawn a second, CPU %.3f of each pass, late p99 %.1f ms, "
+        "%.0f drawings skipped, peak %.1f MB, first frame after %.3f s, %.1f allocations a frame\n",
+        what, r.passes, r.fps, r.cpuShare, r.lateP99, r.skipped, r.rssMb, r.firstFrameS, r.allocsPerFrame);
+}
+
+}  // namespace
+
+int main() {
+    try {
+        if (FILE* load = std::fopen("/proc/loadavg", "r")) {
+            double busy = 0;
+            if (std::fscanf(load, "%lf", &busy) == 1) std::printf("load average when started: %.2f\n", busy);
+            std::fclose(load);
+        }
+        char scratchTemplate[] = "/tmp/bench-play-XXXXXX";
+        if (!mkdtemp(scratchTemplate)) throw std::runtime_error("no scratch folder");
+        const std::string scratch = scratchTemplate;
+        const bench::Xvfb server("1280x1024x24");
+        const Run standard = play(server.display(), false, scratch);
+        print("Mesa's default threads", standard);
+        const Run two = play(server.display(), true, scratch);
+        print("LP_NUM_THREADS=2", two);
+        for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
+        rmdir(scratch.c_str());
+        std::printf(
+            "fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
+            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f\n",
+            standard.fps, two.fps, standard.cpuShare, two.cpuShare, std::fmax(standard.lateP99, two.lateP99),
+            std::fmax(standard.skipped, two.skipped), std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
+            std::fmax(standard.allocsPerFrame, two.allocsPerFrame));
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "play: %s\n", e.what());
+        return 1;
+    }
+}

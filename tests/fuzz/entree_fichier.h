@@ -1,0 +1,35 @@
+// For the harnesses whose code under test reads a file by name: the input
+// written to one scratch file of the process, rewritten for every run.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace fuzz {
+
+inline const std::string& fichierEntree(const char* suffixe) {
+    static const std::string chemin = [&] {
+        std::string modele = std::string("/tmp/fenvoral-fuzz-XXXXXX") + suffixe;
+        const int fd = mkstemps(modele.data(), static_cast<int>(std::char_traits<char>::length(suffixe)));
+        if (fd < 0) std::abort();
+        close(fd);
+        return modele;
+    }();
+    return chemin;
+}
+
+inline const std::string& ecritEntree(const std::uint8_t* data, std::size_t size, const char* suffixe) {
+    const std::string& chemin = fichierEntree(suffixe);
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+    return chemin;
+}
+
+}  // namespace fuzz
