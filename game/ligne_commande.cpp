@@ -21,10 +21,10 @@ struct OptionLigne {
     bool (*applique)(OptionsLancement& options, const char* valeur, std::string& erreur);
 };
 
-bool AppliqueFacteur(OptionsLancement& options, const char* valeur, std::string& erreur)
-{
+bool AppliqueFacteur(OptionsLancement& options, const char* valeur, std::string& erreur) {
     const std::string texte = valeur;
-    const bool chiffres = !texte.empty() && texte.size() <= 2 && texte.find_first_not_of("0123456789") == std::string::npos;
+    const bool chiffres =
+        !texte.empty() && texte.size() <= 2 && texte.find_first_not_of("0123456789") == std::string::npos;
     const int facteur = chiffres ? std::stoi(texte) : 0;
     if (facteur < 1 || facteur > tessil::kMaxWindowScale) {
         erreur = "--scale attend un facteur entier de 1 à " + std::to_string(tessil::kMaxWindowScale) + " : " + texte;
@@ -115,8 +115,9 @@ std::string TexteAide(const char* programme) {
             gauche += "  ";
         texte += gauche + option.aide + "\n";
     }
-    texte += "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
-             "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
+    texte +=
+        "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
+        "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
     return texte;
 }
 

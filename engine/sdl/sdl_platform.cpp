@@ -39,8 +39,7 @@ class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
 
-    bool openWindow(const char* title, int width, int height, bool doubleBuffered,
-                    std::string& failure) override {
+    bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
         frameHeight_ = height;
         return startWindowThread(title, width, height, doubleBuffered, failure);

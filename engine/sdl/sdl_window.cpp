@@ -276,8 +276,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
-    if (invisibleDriver())
-        return fail("No display is available", "SDL could start only a video driver without one");
+    if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -295,8 +294,8 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     // Full screen from the start is asked for with the window, so that the
     // window manager sees it before the window is first shown.
     const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                 width * k, height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
+    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * k,
+                                 height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
     publishOutput();
@@ -309,8 +308,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
 
 }  // namespace
 
-bool startWindowThread(const char* title, int width, int height, bool doubleBuffered,
-                       std::string& failure) {
+bool startWindowThread(const char* title, int width, int height, bool doubleBuffered, std::string& failure) {
     if (start != Start::Pending) {
         failure = "The window is already open";
         return false;
