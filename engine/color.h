@@ -25,8 +25,8 @@ public:
 
     // Channel by channel (a * b) >> 8: cheap, and 255 * 255 gives 254.
     constexpr Color modulate(Color other) const {
-        return Color((red() * other.red()) >> 8, (green() * other.green()) >> 8,
-                     (blue() * other.blue()) >> 8, (alpha() * other.alpha()) >> 8);
+        return Color((red() * other.red()) >> 8, (green() * other.green()) >> 8, (blue() * other.blue()) >> 8,
+                     (alpha() * other.alpha()) >> 8);
     }
 
     constexpr bool operator==(Color other) const { return value_ == other.value_; }
@@ -35,9 +35,7 @@ public:
     static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
 
 private:
-    static constexpr std::uint32_t byte(int channel) {
-        return static_cast<std::uint32_t>(channel) & 0xFFu;
-    }
+    static constexpr std::uint32_t byte(int channel) { return static_cast<std::uint32_t>(channel) & 0xFFu; }
     std::uint32_t value_ = 0;
 };
 

@@ -13,9 +13,7 @@ Exception::Exception(const char* text) {
     message_[length] = '\0';
 }
 
-Exception::Exception(const Exception& other) {
-    std::memcpy(message_, other.message_, sizeof message_);
-}
+Exception::Exception(const Exception& other) { std::memcpy(message_, other.message_, sizeof message_); }
 
 Exception& Exception::operator=(const Exception& other) {
     std::memcpy(message_, other.message_, sizeof message_);

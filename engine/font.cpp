@@ -57,8 +57,7 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
             atlas->setPixel(x, y, canvas.ink[static_cast<std::size_t>(y) * ATLAS_WIDTH + x] ? INK : PAPER);
 }
 
-void Font::layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES],
-                       int cellY[CODES]) {
+void Font::layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES], int cellY[CODES]) {
     int cursorX = 0, cursorY = 0;
     for (int code = 0; code < CODES; ++code) {
         // A cell whose gap ends exactly at the edge stays on its row.
@@ -78,8 +77,7 @@ Font::~Font() {
 
 int Font::textWidth(const char* text) const {
     int width = 0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        width += advance[*p];
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) width += advance[*p];
     return width;
 }
 
@@ -107,9 +105,8 @@ void Font::drawGlyph(int x, int y, int code) const {
     const int w = advance[code], h = lineHeight;
     const int cx = cellX[code], cy = cellY[code];
     const int left = x - 1, right = x + w + 1;
-    if (drawingShortcuts() &&
-        (quads::outsideWindow(left, y, right, y + h) ||
-         atlas->transparentIn(cx - 1, cy, cx + w + 1, cy + h, quads::wholePixelMatrix())))
+    if (drawingShortcuts() && (quads::outsideWindow(left, y, right, y + h) ||
+                               atlas->transparentIn(cx - 1, cy, cx + w + 1, cy + h, quads::wholePixelMatrix())))
         return;
     if (drawingShortcuts() && framequeue::holdGlyph(*atlas, cx - 1, cy, cx + w + 1, cy + h, left, y, right, y + h))
         return;

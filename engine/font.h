@@ -26,8 +26,7 @@ public:
 
     // Cells left to right, CELL_GAP apart, wrapping to a new row of
     // lineHeight when a cell and its gap would end past ATLAS_WIDTH.
-    static void layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES],
-                            int cellY[CODES]);
+    static void layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES], int cellY[CODES]);
 
     int textWidth(const char* text) const;
     // (x, y): top-left corner of the first cell. Stops after the glyph that

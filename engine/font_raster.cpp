@@ -11,9 +11,9 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <strings.h>
 #include <cmath>
 #include <cstring>
-#include <strings.h>
 
 namespace tessil {
 
@@ -26,10 +26,9 @@ const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
 
 // Windows-1252 0x80-0x9F; 0 marks the five codes it leaves undefined.
 const std::uint16_t CP1252_HIGH[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 // The file of `family` at the asked weight and slant, or "" when fontconfig
@@ -68,8 +67,7 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
 
 std::uint32_t windows1252ToUnicode(int code) {
     code &= 0xFF;
-    if (code >= 0x80 && code < 0xA0 && CP1252_HIGH[code - 0x80] != 0)
-        return CP1252_HIGH[code - 0x80];
+    if (code >= 0x80 && code < 0xA0 && CP1252_HIGH[code - 0x80] != 0) return CP1252_HIGH[code - 0x80];
     return static_cast<std::uint32_t>(code);
 }
 
@@ -82,8 +80,7 @@ struct GlyphRasterizer::Library {
     }
 };
 
-GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, bool italic)
-    : ft_(new Library) {
+GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, bool italic) : ft_(new Library) {
     int index = 0;
     if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
@@ -133,7 +130,8 @@ bool GlyphRasterizer::ready() const { return ft_->face != nullptr; }
 bool GlyphRasterizer::load(int code) {
     if (!ready()) return false;
     const FT_UInt glyph = FT_Get_Char_Index(ft_->face, windows1252ToUnicode(code));
-    return FT_Load_Glyph(ft_->face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME | FT_LOAD_NO_AUTOHINT) == 0;
+    return FT_Load_Glyph(ft_->face, glyph,
+                         FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME | FT_LOAD_NO_AUTOHINT) == 0;
 }
 
 int GlyphRasterizer::advance(int code) {

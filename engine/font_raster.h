@@ -18,8 +18,7 @@ struct InkCanvas {
     int height = 0;
     std::vector<std::uint8_t> ink;
     void mark(int x, int y) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            ink[static_cast<std::size_t>(y) * width + x] = 1;
+        if (x >= 0 && y >= 0 && x < width && y < height) ink[static_cast<std::size_t>(y) * width + x] = 1;
     }
 };
 

@@ -67,8 +67,7 @@ Rect reachOf(const Corner (&k)[4], bool exact) {
 // drawn now (after what is held, which is drawn first).
 Entry* claim(Texture& texture) {
     double sx, sy, tx, ty;
-    if (!queue.frameOpen || queue.emptying || !texture.uploadedHere() ||
-        !quads::modelViewAffine(sx, sy, tx, ty)) {
+    if (!queue.frameOpen || queue.emptying || !texture.uploadedHere() || !quads::modelViewAffine(sx, sy, tx, ty)) {
         flush();
         return nullptr;
     }
@@ -126,8 +125,7 @@ void closeFrame() {
     queue.frameOpen = false;
 }
 
-bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color after, bool replace,
-                bool exact) {
+bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color after, bool replace, bool exact) {
     Entry* e = claim(texture);
     if (!e) return false;
     std::copy(corners, corners + 4, e->corners);
@@ -138,22 +136,20 @@ bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color a
     e->reach = reachOf(e->corners, exact);
     const Corner* k = e->corners;
     // Exact and unflipped: corner 0 shows texel (u, v) at the top left.
-    const bool upright = exact && k[0].u < k[1].u && k[0].v < k[3].v && k[0].x < k[1].x &&
-                         k[0].y < k[3].y && !texture.smooth;
+    const bool upright =
+        exact && k[0].u < k[1].u && k[0].v < k[3].v && k[0].x < k[1].x && k[0].y < k[3].y && !texture.smooth;
     e->splittable = upright;
     e->opaque = e->cover = false;
     if (upright && colour.alpha() == 255) {
         int l = static_cast<int>(k[0].u), t = static_cast<int>(k[0].v);
         int r = static_cast<int>(k[2].u), b = static_cast<int>(k[2].v);
         e->opaque = texture.opaqueIn(l, t, r, b);
-        e->cover = e->opaque ||
-                   (static_cast<long>(r - l) * (b - t) >= CORE_AREA && texture.opaqueCore(l, t, r, b));
+        e->cover = e->opaque || (static_cast<long>(r - l) * (b - t) >= CORE_AREA && texture.opaqueCore(l, t, r, b));
         if (e->cover) {
             // Window pixel of texel (u, v): corner 0's, moved as far.
             const int dx = static_cast<int>(k[0].x + held.mvTx - k[0].u);
             const int dy = static_cast<int>(k[0].y + held.mvTy - k[0].v);
-            e->coverage =
-                intersection(Rect{l + dx, t + dy, r + dx, b + dy}, Rect{0, 0, held.windowW, held.windowH});
+            e->coverage = intersection(Rect{l + dx, t + dy, r + dx, b + dy}, Rect{0, 0, held.windowW, held.windowH});
             e->cover = !e->coverage.empty();
         }
     }

@@ -58,8 +58,7 @@ void closeFrame();
 // `colour` and `after` are the colours sent before and after the quad (tint
 // applied), `replace` whether it is drawn with GL_REPLACE, `exact` whether it
 // samples the source rectangle texel for pixel at whole-pixel positions.
-bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color after,
-                bool replace, bool exact);
+bool holdSprite(Texture& texture, const Corner corners[4], Color colour, Color after, bool replace, bool exact);
 // Holds a glyph's quad (integer corners, the colour OpenGL has).
 bool holdGlyph(Texture& atlas, int u1, int v1, int u2, int v2, int x1, int y1, int x2, int y2);
 

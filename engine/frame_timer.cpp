@@ -58,8 +58,8 @@ void FrameTimer::waitForSlot(std::int64_t slot, std::int64_t period) const {
     }
 }
 
-bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
-                          const std::atomic<bool>& pausedFlag, PresentFn present, PresentFn whilePaused) {
+bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options, const std::atomic<bool>& pausedFlag,
+                          PresentFn present, PresentFn whilePaused) {
     if (!frameSkipped && present != nullptr) present();
 
     if (fps <= 0 || clock_ == nullptr) {
@@ -117,13 +117,13 @@ bool FrameTimer::endFrame(int fps, int maxSkip, unsigned options,
 
 bool endFrame(int fps, int maxSkip, unsigned options) {
     const bool drawn = !frameSkipped;
-    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame,
-                                       [] { platform().whilePaused(); });
+    frameSkipped = frameTimer.endFrame(fps, maxSkip, options, paused, presentFrame, [] { platform().whilePaused(); });
     if (fps > 0) {
         // Unpaced, no frame has a slot to be late for.
         const std::int64_t period = kMicrosPerSecond / fps;
         const std::int64_t late =
-            frameTimer.unpaced ? 0 : frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period;
+            frameTimer.unpaced ? 0
+                               : frameTimer.elapsedMicros() - static_cast<std::int64_t>(frameTimer.nextFrame) * period;
         noteFrame(drawn, late);
     }
     const std::uint32_t pass = passNumber++;

@@ -42,8 +42,8 @@ public:
     // `whilePaused`, if given, runs at every check of the pause, so that the
     // platform can show the held frame again (with its pause mark, at a new
     // size).
-    bool endFrame(int fps, int maxSkip, unsigned options, const std::atomic<bool>& pausedFlag,
-                  PresentFn present, PresentFn whilePaused = nullptr);
+    bool endFrame(int fps, int maxSkip, unsigned options, const std::atomic<bool>& pausedFlag, PresentFn present,
+                  PresentFn whilePaused = nullptr);
 
     bool frameSkipped = false;
     // Every frame drawn and none waited for (demos checked quickly): the

@@ -86,10 +86,10 @@ bool versionAtLeast3() {
 std::vector<std::string> loadGl(GlResolver resolve) {
     std::vector<std::string> missing;
     GlApi table = noOpGl();
-#define TESSIL_GL_RESOLVE(name, ret, params)                                   \
-    if (void* found = resolve("gl" #name))                                     \
-        table.name = reinterpret_cast<decltype(table.name)>(found);            \
-    else                                                                       \
+#define TESSIL_GL_RESOLVE(name, ret, params)                        \
+    if (void* found = resolve("gl" #name))                          \
+        table.name = reinterpret_cast<decltype(table.name)>(found); \
+    else                                                            \
         missing.push_back("gl" #name);
     TESSIL_GL_FUNCTIONS(TESSIL_GL_RESOLVE)
 #undef TESSIL_GL_RESOLVE

@@ -21,65 +21,63 @@ namespace tessil {
 // X(name, return type, parameter types). The list is the subset of OpenGL 1.1
 // that the engine, its backends and its tests use, and the blit below; adding an entry here is
 // all it takes to make it available through every kind of table.
-#define TESSIL_GL_FUNCTIONS(X)                                                              \
-    X(Begin, void, (GLenum))                                                                \
-    X(End, void, ())                                                                        \
-    X(Vertex2d, void, (GLdouble, GLdouble))                                                 \
-    X(Vertex2i, void, (GLint, GLint))                                                       \
-    X(Vertex3d, void, (GLdouble, GLdouble, GLdouble))                                       \
-    X(TexCoord2d, void, (GLdouble, GLdouble))                                               \
-    X(TexCoord2i, void, (GLint, GLint))                                                     \
-    X(Color4ub, void, (GLubyte, GLubyte, GLubyte, GLubyte))                                 \
-    X(Color4f, void, (GLfloat, GLfloat, GLfloat, GLfloat))                                  \
-    X(Enable, void, (GLenum))                                                               \
-    X(Disable, void, (GLenum))                                                              \
-    X(IsEnabled, GLboolean, (GLenum))                                                       \
-    X(BlendFunc, void, (GLenum, GLenum))                                                    \
-    X(MatrixMode, void, (GLenum))                                                           \
-    X(LoadIdentity, void, ())                                                               \
-    X(PushMatrix, void, ())                                                                 \
-    X(PopMatrix, void, ())                                                                  \
-    X(Translated, void, (GLdouble, GLdouble, GLdouble))                                     \
-    X(Translatef, void, (GLfloat, GLfloat, GLfloat))                                        \
-    X(Scaled, void, (GLdouble, GLdouble, GLdouble))                                         \
-    X(Ortho, void, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))            \
-    X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))                                     \
-    X(ClearColor, void, (GLfloat, GLfloat, GLfloat, GLfloat))                               \
-    X(Clear, void, (GLbitfield))                                                            \
-    X(Scissor, void, (GLint, GLint, GLsizei, GLsizei))                                      \
-    X(ShadeModel, void, (GLenum))                                                           \
-    X(PointSize, void, (GLfloat))                                                           \
-    X(ReadBuffer, void, (GLenum))                                                           \
-    X(DrawBuffer, void, (GLenum))                                                           \
-    X(Finish, void, ())                                                                     \
-    X(Flush, void, ())                                                                      \
-    X(PixelStorei, void, (GLenum, GLint))                                                   \
-    X(ReadPixels, void, (GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid*))          \
-    X(GenTextures, void, (GLsizei, GLuint*))                                                \
-    X(DeleteTextures, void, (GLsizei, const GLuint*))                                       \
-    X(BindTexture, void, (GLenum, GLuint))                                                  \
-    X(TexParameteri, void, (GLenum, GLenum, GLint))                                         \
-    X(TexEnvi, void, (GLenum, GLenum, GLint))                                               \
-    X(TexImage2D, void,                                                                     \
-      (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*))       \
-    X(GetError, GLenum, ())                                                                 \
-    X(GetIntegerv, void, (GLenum, GLint*))                                                  \
-    X(GetFloatv, void, (GLenum, GLfloat*))                                                  \
-    X(GetDoublev, void, (GLenum, GLdouble*))                                                \
-    X(GetString, const GLubyte*, (GLenum))                                                  \
+#define TESSIL_GL_FUNCTIONS(X)                                                                          \
+    X(Begin, void, (GLenum))                                                                            \
+    X(End, void, ())                                                                                    \
+    X(Vertex2d, void, (GLdouble, GLdouble))                                                             \
+    X(Vertex2i, void, (GLint, GLint))                                                                   \
+    X(Vertex3d, void, (GLdouble, GLdouble, GLdouble))                                                   \
+    X(TexCoord2d, void, (GLdouble, GLdouble))                                                           \
+    X(TexCoord2i, void, (GLint, GLint))                                                                 \
+    X(Color4ub, void, (GLubyte, GLubyte, GLubyte, GLubyte))                                             \
+    X(Color4f, void, (GLfloat, GLfloat, GLfloat, GLfloat))                                              \
+    X(Enable, void, (GLenum))                                                                           \
+    X(Disable, void, (GLenum))                                                                          \
+    X(IsEnabled, GLboolean, (GLenum))                                                                   \
+    X(BlendFunc, void, (GLenum, GLenum))                                                                \
+    X(MatrixMode, void, (GLenum))                                                                       \
+    X(LoadIdentity, void, ())                                                                           \
+    X(PushMatrix, void, ())                                                                             \
+    X(PopMatrix, void, ())                                                                              \
+    X(Translated, void, (GLdouble, GLdouble, GLdouble))                                                 \
+    X(Translatef, void, (GLfloat, GLfloat, GLfloat))                                                    \
+    X(Scaled, void, (GLdouble, GLdouble, GLdouble))                                                     \
+    X(Ortho, void, (GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble))                        \
+    X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))                                                 \
+    X(ClearColor, void, (GLfloat, GLfloat, GLfloat, GLfloat))                                           \
+    X(Clear, void, (GLbitfield))                                                                        \
+    X(Scissor, void, (GLint, GLint, GLsizei, GLsizei))                                                  \
+    X(ShadeModel, void, (GLenum))                                                                       \
+    X(PointSize, void, (GLfloat))                                                                       \
+    X(ReadBuffer, void, (GLenum))                                                                       \
+    X(DrawBuffer, void, (GLenum))                                                                       \
+    X(Finish, void, ())                                                                                 \
+    X(Flush, void, ())                                                                                  \
+    X(PixelStorei, void, (GLenum, GLint))                                                               \
+    X(ReadPixels, void, (GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid*))                      \
+    X(GenTextures, void, (GLsizei, GLuint*))                                                            \
+    X(DeleteTextures, void, (GLsizei, const GLuint*))                                                   \
+    X(BindTexture, void, (GLenum, GLuint))                                                              \
+    X(TexParameteri, void, (GLenum, GLenum, GLint))                                                     \
+    X(TexEnvi, void, (GLenum, GLenum, GLint))                                                           \
+    X(TexImage2D, void, (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const GLvoid*)) \
+    X(GetError, GLenum, ())                                                                             \
+    X(GetIntegerv, void, (GLenum, GLint*))                                                              \
+    X(GetFloatv, void, (GLenum, GLfloat*))                                                              \
+    X(GetDoublev, void, (GLenum, GLdouble*))                                                            \
+    X(GetString, const GLubyte*, (GLenum))                                                              \
     TESSIL_GL_BLIT_FUNCTIONS(X)
 
 // The framebuffer blit of OpenGL 3.0, which the engine uses when it is there
 // (glCanBlit) and does without when it is not: loadGl does not count these
 // as missing.
-#define TESSIL_GL_BLIT_FUNCTIONS(X)                                                         \
-    X(GenFramebuffers, void, (GLsizei, GLuint*))                                            \
-    X(DeleteFramebuffers, void, (GLsizei, const GLuint*))                                   \
-    X(BindFramebuffer, void, (GLenum, GLuint))                                              \
-    X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                  \
-    X(CheckFramebufferStatus, GLenum, (GLenum))                                             \
-    X(BlitFramebuffer, void,                                                                \
-      (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
+#define TESSIL_GL_BLIT_FUNCTIONS(X)                                        \
+    X(GenFramebuffers, void, (GLsizei, GLuint*))                           \
+    X(DeleteFramebuffers, void, (GLsizei, const GLuint*))                  \
+    X(BindFramebuffer, void, (GLenum, GLuint))                             \
+    X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint)) \
+    X(CheckFramebufferStatus, GLenum, (GLenum))                            \
+    X(BlitFramebuffer, void, (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
 
 struct GlApi {
 #define TESSIL_GL_MEMBER(name, ret, params) ret(*name) params;

@@ -24,8 +24,7 @@ struct Guarded<Before, R (*GlApi::*)(A...), member> {
 template <void (*Before)()>
 constexpr GlApi table() {
     GlApi guards{};
-#define TESSIL_GL_GUARD(name, ret, params) \
-    guards.name = &Guarded<Before, decltype(&GlApi::name), &GlApi::name>::call;
+#define TESSIL_GL_GUARD(name, ret, params) guards.name = &Guarded<Before, decltype(&GlApi::name), &GlApi::name>::call;
     TESSIL_GL_FUNCTIONS(TESSIL_GL_GUARD)
 #undef TESSIL_GL_GUARD
     return guards;

@@ -16,8 +16,8 @@ class Image : public Texture {
 public:
     // Loads the picture (Texture::loadPixels); frame size 0 x 0 keeps the
     // whole picture as one frame.
-    explicit Image(const char* path, Color colorKey = Color(0u),
-                   std::uint32_t frameWidth = 0, std::uint32_t frameHeight = 0);
+    explicit Image(const char* path, Color colorKey = Color(0u), std::uint32_t frameWidth = 0,
+                   std::uint32_t frameHeight = 0);
 
     void resetView();
     inline void setFrame(int n);

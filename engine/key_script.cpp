@@ -19,7 +19,7 @@ struct KeyName {
     int code;
 };
 constexpr KeyName kKeyNames[] = {
-    {"left", VK_LEFT},     {"up", VK_UP},       {"right", VK_RIGHT}, {"down", VK_DOWN},
+    {"left", VK_LEFT},     {"up", VK_UP},       {"right", VK_RIGHT},   {"down", VK_DOWN},
     {"return", VK_RETURN}, {"space", VK_SPACE}, {"escape", VK_ESCAPE}, {"c", VK_C},
     {"d", VK_D},           {"r", VK_R},         {"t", VK_T},
 };
@@ -28,13 +28,11 @@ struct EventName {
     const char* name;
     KeyEvent event;
 };
-constexpr EventName kEventNames[] = {
-    {"down", KeyEvent::Down}, {"up", KeyEvent::Up}, {"repeat", KeyEvent::Repeat}};
+constexpr EventName kEventNames[] = {{"down", KeyEvent::Down}, {"up", KeyEvent::Up}, {"repeat", KeyEvent::Repeat}};
 
 // A whole decimal number in 0..maximum.
 bool parseNumber(const std::string& text, unsigned long long maximum, unsigned long long& value) {
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     value = std::strtoull(text.c_str(), nullptr, 10);
     return errno != ERANGE && value <= maximum;

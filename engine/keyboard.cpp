@@ -57,8 +57,7 @@ void Keyboard::update() {
     }
     if (!anyPending) return;
     for (int k = 0; k < kKeyCount; ++k) {
-        auto event = static_cast<KeyEvent>(
-            pendingKeys[k].exchange(static_cast<std::uint8_t>(KeyEvent::None)));
+        auto event = static_cast<KeyEvent>(pendingKeys[k].exchange(static_cast<std::uint8_t>(KeyEvent::None)));
         switch (event) {
         case KeyEvent::Up: states_[k] = KeyState::Released; break;
         case KeyEvent::Down: states_[k] = KeyState::Pressed; break;
@@ -68,9 +67,7 @@ void Keyboard::update() {
     }
 }
 
-KeyState Keyboard::state(int code) const {
-    return validCode(code) ? states_[code] : KeyState::Up;
-}
+KeyState Keyboard::state(int code) const { return validCode(code) ? states_[code] : KeyState::Up; }
 
 bool Keyboard::isPressed(int code, bool includeRepeats) const {
     KeyState s = state(code);

@@ -50,8 +50,7 @@ public:
     // Starts the window of the given client size on its message thread and
     // returns once it exists. On failure returns false with `failure` saying
     // why; it never waits without end.
-    virtual bool openWindow(const char* title, int width, int height, bool doubleBuffered,
-                            std::string& failure) = 0;
+    virtual bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) = 0;
 
     // Creates the OpenGL context of the window, makes it current on the
     // calling thread and fills `tessil::gl`. False with `failure` on failure.

@@ -58,8 +58,7 @@ void relax() {
 }  // namespace
 
 std::int64_t SteadyClock::ticks() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -80,8 +79,7 @@ void SteadyClock::sleepMicros(std::int64_t micros) {
     r.next = (r.next + 1) % kOversleepHistory;
     std::array<std::int64_t, kOversleepHistory> sorted = r.oversleep;
     std::nth_element(sorted.begin(), sorted.begin() + kOversleepRank, sorted.end());
-    r.margin = std::clamp(sorted[kOversleepRank] * kMarginFactor, kMinMarginMicros,
-                          kMaxMarginMicros);
+    r.margin = std::clamp(sorted[kOversleepRank] * kMarginFactor, kMinMarginMicros, kMaxMarginMicros);
 }
 
 void SteadyClock::yield() { relax(); }

@@ -148,8 +148,8 @@ void resetRenderState() {
 void applyColor(Color c) {
     if (!state.tint.isNone()) c = state.tint.modulate(c);
     if (framequeue::noteColor(c)) return;  // held with the quads before it
-    gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()),
-                static_cast<GLubyte>(c.blue()), static_cast<GLubyte>(c.alpha()));
+    gl.Color4ub(static_cast<GLubyte>(c.red()), static_cast<GLubyte>(c.green()), static_cast<GLubyte>(c.blue()),
+                static_cast<GLubyte>(c.alpha()));
 }
 
 void setColor(Color c) {
@@ -262,8 +262,7 @@ void pushState(int flags) {
 }
 
 void popState() {
-    if (state.top == STATE_STACK_SIZE)
-        throw MemoryError("Trying to pop state from an empty stack");
+    if (state.top == STATE_STACK_SIZE) throw MemoryError("Trying to pop state from an empty stack");
     std::size_t at = state.top;
     const auto flags = take<std::uint16_t>(at);
     state.top = static_cast<std::uint16_t>(state.top + recordSize(flags));
@@ -344,8 +343,7 @@ bool outsideWindow(double minX, double minY, double maxX, double maxY) {
     // A pixel is only lit when the quad covers its centre; one pixel of
     // margin keeps rounding at the edges on the safe side.
     constexpr double MARGIN = 1;
-    return x2 < -MARGIN || y2 < -MARGIN || x1 > modelView.width + MARGIN ||
-           y1 > modelView.height + MARGIN;
+    return x2 < -MARGIN || y2 < -MARGIN || x1 > modelView.width + MARGIN || y1 > modelView.height + MARGIN;
 }
 
 void textureOnly(bool on) {

@@ -65,18 +65,17 @@ void Image::drawQuad(double px, double py) {
     bool exact = false;
     if (drawingShortcuts()) {
         const framequeue::Bounds box = framequeue::boundsOf(corners);
-        exact = angle == 0 && drawWidth == sourceWidth() &&
-                           drawHeight == sourceHeight() && isWhole(box.minX) && isWhole(box.minY) &&
-                           isWhole(srcLeft) && isWhole(srcTop) && isWhole(srcRight) &&
-                           isWhole(srcBottom) && quads::wholePixelMatrix();
+        exact = angle == 0 && drawWidth == sourceWidth() && drawHeight == sourceHeight() && isWhole(box.minX) &&
+                isWhole(box.minY) && isWhole(srcLeft) && isWhole(srcTop) && isWhole(srcRight) && isWhole(srcBottom) &&
+                quads::wholePixelMatrix();
         if (tinted(color).alpha() == 0 || quads::outsideWindow(box.minX, box.minY, box.maxX, box.maxY) ||
             transparentIn(srcLeft, srcTop, srcRight, srcBottom, exact)) {
             applyColor(renderState().currentColor);
             return;
         }
         const Color sent = tinted(color);
-        if (framequeue::holdSprite(*this, corners, sent, tinted(renderState().currentColor),
-                                   sent == Color(Color::NONE), exact)) {
+        if (framequeue::holdSprite(*this, corners, sent, tinted(renderState().currentColor), sent == Color(Color::NONE),
+                                   exact)) {
             applyColor(renderState().currentColor);
             return;
         }

@@ -53,8 +53,7 @@ FileKind sniff(const char* path) {
     std::fclose(f);
     static const unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (got == 8 && std::memcmp(head, PNG_SIGNATURE, 8) == 0) return FileKind::Png;
-    if (got >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
-        return FileKind::Gif;
+    if (got >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0)) return FileKind::Gif;
     return FileKind::Other;
 }
 
@@ -119,9 +118,9 @@ void Texture::loadPixels(const char* path, Color colorKey) {
     DecodedPicture picture;
     bool decoded = false;
     switch (sniff(path)) {
-        case FileKind::Png: decoded = decodePng(path, picture); break;
-        case FileKind::Gif: decoded = decodeGif(path, picture); break;
-        case FileKind::Other: break;
+    case FileKind::Png: decoded = decodePng(path, picture); break;
+    case FileKind::Gif: decoded = decodeGif(path, picture); break;
+    case FileKind::Other: break;
     }
     if (!decoded) throwLoadError(path);
 
@@ -142,8 +141,7 @@ void Texture::loadPixels(const char* path, Color colorKey) {
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
-    if (static_cast<std::uint32_t>(x) >= width || static_cast<std::uint32_t>(y) >= height)
-        paddingWritten_ = true;
+    if (static_cast<std::uint32_t>(x) >= width || static_cast<std::uint32_t>(y) >= height) paddingWritten_ = true;
     opaqueCountsStale_ = true;
     opaqueRunsStale_ = true;
 }
@@ -152,9 +150,7 @@ Color Texture::getPixel(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)];
 }
 
-bool Texture::nameIsCurrent() const {
-    return textureName != NO_TEXTURE && uploadGeneration_ == glContextGeneration();
-}
+bool Texture::nameIsCurrent() const { return textureName != NO_TEXTURE && uploadGeneration_ == glContextGeneration(); }
 
 void Texture::upload() {
     flushDrawing();
@@ -179,8 +175,8 @@ void Texture::upload() {
     // are turned round for the upload and back, so it allocates nothing.
     const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
     swapRedBlue(pixels.get(), count);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texWidth),
-                  static_cast<GLsizei>(texHeight), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texWidth), static_cast<GLsizei>(texHeight), 0,
+                  GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
     swapRedBlue(pixels.get(), count);
 }
 
@@ -261,8 +257,7 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     const double margin = exact ? 0 : 1;
     double l = std::floor(left) - margin, t = std::floor(top) - margin;
     double r = std::ceil(right) + margin, b = std::ceil(bottom) + margin;
-    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b))
-        return false;
+    if (!std::isfinite(l) || !std::isfinite(t) || !std::isfinite(r) || !std::isfinite(b)) return false;
     // Clamped sampling reads the edge texels for coordinates outside.
     const double w = texWidth, h = texHeight;
     l = std::min(std::max(l, 0.0), w - 1);

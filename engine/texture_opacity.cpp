@@ -38,8 +38,8 @@ bool Texture::opaqueIn(int left, int top, int right, int bottom) {
     // After a change made since the upload OpenGL shows what was uploaded,
     // which the buffer no longer tells.
     if (!pixels || changedAfterUpload_) return false;
-    if (left < 0 || top < 0 || left >= right || top >= bottom ||
-        right > static_cast<int>(width) || bottom > static_cast<int>(height))
+    if (left < 0 || top < 0 || left >= right || top >= bottom || right > static_cast<int>(width) ||
+        bottom > static_cast<int>(height))
         return false;
     if (opaqueRunsStale_) buildOpaqueRuns();
     for (int y = top; y < bottom; ++y) {
@@ -54,8 +54,8 @@ bool Texture::opaqueIn(int left, int top, int right, int bottom) {
 }
 
 bool Texture::opaqueCore(int& left, int& top, int& right, int& bottom) {
-    if (!pixels || left < 0 || top < 0 || left >= right || top >= bottom ||
-        right > static_cast<int>(texWidth) || bottom > static_cast<int>(texHeight))
+    if (!pixels || left < 0 || top < 0 || left >= right || top >= bottom || right > static_cast<int>(texWidth) ||
+        bottom > static_cast<int>(texHeight))
         return false;
     const int midX = left + (right - left) / 2, midY = top + (bottom - top) / 2;
     auto opaque = [&](int x, int y) { return getPixel(x, y).alpha() == OPAQUE; };

@@ -53,8 +53,7 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
     std::string failure;
     if (!platform().openWindow(titleBuffer, screenWidth, screenHeight, doubleBuffered, failure))
         failToStart("The window could not be opened", failure);
-    if (!initDrawing(doubleBuffered, &failure))
-        failToStart("The OpenGL context could not be created", failure);
+    if (!initDrawing(doubleBuffered, &failure)) failToStart("The OpenGL context could not be created", failure);
     return true;
 }
 

@@ -17,12 +17,10 @@ namespace {
 constexpr int OPTIONS_LIMITEUR = 0;
 }  // namespace
 
-int LanceJeu(void (*apresDemarrage)())
-{
+int LanceJeu(void (*apresDemarrage)()) {
     try {
         InitialiseJeu();
-        if (apresDemarrage != nullptr)
-            apresDemarrage();
+        if (apresDemarrage != nullptr) apresDemarrage();
         BoucleJeu();
     } catch (const tessil::Exception& e) {
         // The French error box, then the game ends.
@@ -32,14 +30,11 @@ int LanceJeu(void (*apresDemarrage)())
     return 0;
 }
 
-void BoucleJeu()
-{
-    while (!tessil::quitRequested)
-        PasseJeu();
+void BoucleJeu() {
+    while (!tessil::quitRequested) PasseJeu();
 }
 
-void PasseJeu()
-{
+void PasseJeu() {
     GereEntrees();
     if (tessil::keyboard.isPressed(TOUCHE_ESPACE)) {
         jeu.boucle = Boucle::Credits;
@@ -58,8 +53,7 @@ void PasseJeu()
     tessil::endFrame(IMAGES_PAR_SECONDE, RETARD_MAXIMAL, OPTIONS_LIMITEUR);
 }
 
-void AfficheJeu()
-{
+void AfficheJeu() {
     AfficheFond();
     AfficheClefsPortes();
     AfficheCarte();

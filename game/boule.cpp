@@ -10,15 +10,12 @@
 #include "engine/keyboard.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/niveau.h"
+#include "game/ressources.h"
 
 namespace {
 
-bool EstMur(double x, double y)
-{
-    return CodeCase(x, y) == CODE_MUR;
-}
+bool EstMur(double x, double y) { return CodeCase(x, y) == CODE_MUR; }
 
 // A push out of a wall stops after this many pixels. In a level whose walls
 // leave the ball room it never comes near; in a layer that is wall to the
@@ -28,19 +25,15 @@ constexpr int POUSSEE_MAXIMALE = LARGEUR_NIVEAU_PIXELS;
 
 // Moves one coordinate by `pas` while the sample point stays in a wall.
 template <typename Echantillon>
-void SortDuMur(double& coordonnee, double pas, Echantillon dansLeMur)
-{
-    for (int n = 0; n < POUSSEE_MAXIMALE && dansLeMur(); ++n)
-        coordonnee += pas;
+void SortDuMur(double& coordonnee, double pas, Echantillon dansLeMur) {
+    for (int n = 0; n < POUSSEE_MAXIMALE && dansLeMur(); ++n) coordonnee += pas;
 }
 
 // One arrow pushes a component towards its sign; a component already beyond
 // the limit that way (a knock-back) is left alone.
-void Accelere(double& composante, double sens)
-{
+void Accelere(double& composante, double sens) {
     if (sens < 0) {
-        if (composante > -VITESSE_LIMITE)
-            composante = std::max(composante - ACCELERATION, -VITESSE_LIMITE);
+        if (composante > -VITESSE_LIMITE) composante = std::max(composante - ACCELERATION, -VITESSE_LIMITE);
     } else if (composante < VITESSE_LIMITE) {
         composante = std::min(composante + ACCELERATION, VITESSE_LIMITE);
     }
@@ -48,32 +41,24 @@ void Accelere(double& composante, double sens)
 
 // After a push the rest of the move may not exceed the velocity as the
 // collision left it.
-void BorneReste(double& reste, double vitesse)
-{
-    if ((vitesse < 0 && vitesse > reste) || (vitesse > 0 && vitesse < reste))
-        reste = vitesse;
+void BorneReste(double& reste, double vitesse) {
+    if ((vitesse < 0 && vitesse > reste) || (vitesse > 0 && vitesse < reste)) reste = vitesse;
 }
 
-void SuitCamera()
-{
+void SuitCamera() {
     Boule& b = jeu.boule;
     Camera& cam = jeu.camera;
-    if (b.position.x - cam.x >= BANDE_DROITE)
-        DeplaceCamera(b.position.x - cam.x - BANDE_DROITE, 0);
-    if (b.position.y - cam.y >= BANDE_BAS)
-        DeplaceCamera(0, b.position.y - cam.y - BANDE_BAS);
-    if (b.position.x - cam.x < BANDE_GAUCHE)
-        DeplaceCamera(b.position.x - cam.x - BANDE_GAUCHE, 0);
-    if (b.position.y - cam.y < BANDE_HAUT)
-        DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
+    if (b.position.x - cam.x >= BANDE_DROITE) DeplaceCamera(b.position.x - cam.x - BANDE_DROITE, 0);
+    if (b.position.y - cam.y >= BANDE_BAS) DeplaceCamera(0, b.position.y - cam.y - BANDE_BAS);
+    if (b.position.x - cam.x < BANDE_GAUCHE) DeplaceCamera(b.position.x - cam.x - BANDE_GAUCHE, 0);
+    if (b.position.y - cam.y < BANDE_HAUT) DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
 }
 
 // True when no cell under the box (x, y, w, h) is wall, so that no sample of
 // the pushes can read a wall: the common case of a ball rolling in the open,
 // answered from the few cells under the box instead of every edge pixel. A
 // box reaching outside the level takes the pixel by pixel way.
-bool AucunMurSous(double x, double y, double w, double h)
-{
+bool AucunMurSous(double x, double y, double w, double h) {
     const double droite = x + w - 1;
     const double bas = y + h - 1;
     if (!(x > -TAILLE_CASE && y > -TAILLE_CASE && droite < LARGEUR_NIVEAU_PIXELS && bas < HAUTEUR_NIVEAU_PIXELS))
@@ -82,16 +67,14 @@ bool AucunMurSous(double x, double y, double w, double h)
     const int r0 = static_cast<int>(y) / TAILLE_CASE, r1 = static_cast<int>(bas) / TAILLE_CASE;
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
-            if (couches.codes[r * LARGEUR_NIVEAU + c] == CODE_MUR)
-                return false;
+            if (couches.codes[r * LARGEUR_NIVEAU + c] == CODE_MUR) return false;
     return true;
 }
 
 // The wall pushes: left and right sides row by row, then top and bottom
 // column by column; every sample reads the position as the previous pushes
 // left it.
-void RepousseBords(Boule& b)
-{
+void RepousseBords(Boule& b) {
     Vecteur& p = b.position;
     const double w = b.taille.x;
     const double h = b.taille.y;
@@ -119,8 +102,7 @@ void RepousseBords(Boule& b)
 
 }  // namespace
 
-void DeplaceBoule()
-{
+void DeplaceBoule() {
     Boule& b = jeu.boule;
     double rx = b.vitesse.x;
     double ry = b.vitesse.y;
@@ -139,17 +121,12 @@ void DeplaceBoule()
     b.vitesse = b.vitesse * b.amorti;
 
     if (jeu.compteMort == 0) {
-        if (tessil::keyboard.isHeld(TOUCHE_GAUCHE))
-            Accelere(b.vitesse.x, -1);
-        if (tessil::keyboard.isHeld(TOUCHE_DROITE))
-            Accelere(b.vitesse.x, +1);
-        if (tessil::keyboard.isHeld(TOUCHE_HAUT))
-            Accelere(b.vitesse.y, -1);
-        if (tessil::keyboard.isHeld(TOUCHE_BAS))
-            Accelere(b.vitesse.y, +1);
+        if (tessil::keyboard.isHeld(TOUCHE_GAUCHE)) Accelere(b.vitesse.x, -1);
+        if (tessil::keyboard.isHeld(TOUCHE_DROITE)) Accelere(b.vitesse.x, +1);
+        if (tessil::keyboard.isHeld(TOUCHE_HAUT)) Accelere(b.vitesse.y, -1);
+        if (tessil::keyboard.isHeld(TOUCHE_BAS)) Accelere(b.vitesse.y, +1);
     }
-    if (b.protection > 0)
-        --b.protection;
+    if (b.protection > 0) --b.protection;
 
     SuitCamera();
 
@@ -158,31 +135,24 @@ void DeplaceBoule()
 
     AnimeBoule();
 
-    if (b.retrecissement > 1)
-        --b.retrecissement;
+    if (b.retrecissement > 1) --b.retrecissement;
 }
 
-void RepousseMurs()
-{
+void RepousseMurs() {
     HeurtePortes();
 
     Boule& b = jeu.boule;
     Vecteur& p = b.position;
-    if (!AucunMurSous(p.x, p.y, b.taille.x, b.taille.y))
-        RepousseBords(b);
-    if (p.x < 0)
-        p.x = 0;
-    if (p.y < 0)
-        p.y = 0;
+    if (!AucunMurSous(p.x, p.y, b.taille.x, b.taille.y)) RepousseBords(b);
+    if (p.x < 0) p.x = 0;
+    if (p.y < 0) p.y = 0;
 }
 
-void RepousseRectangle(int index, double rx, double ry, double rw, double rh)
-{
+void RepousseRectangle(int index, double rx, double ry, double rw, double rh) {
     Boule& b = jeu.boule;
     // The box and velocity are read afresh before each face: an earlier push
     // moves the box.
-    if (!Chevauche(rx, ry, rw, rh, b.position.x, b.position.y, b.taille.x, b.taille.y))
-        return;
+    if (!Chevauche(rx, ry, rw, rh, b.position.x, b.position.y, b.taille.x, b.taille.y)) return;
     // One axis: the near face (the ball came from before it), then the far
     // one, each from the position and speed the step before left.
     const auto axe = [&](double& pos, double& vit, double taille, double r, double rl) {
@@ -201,37 +171,21 @@ void RepousseRectangle(int index, double rx, double ry, double rw, double rh)
     axe(b.position.y, b.vitesse.y, b.taille.y, ry, rh);
 }
 
-bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh)
-{
+bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh) {
     return ax + aw >= bx && ax <= bx + bw && ay + ah >= by && ay <= by + bh;
 }
 
-void DeplaceCamera(double dx, double dy)
-{
+void DeplaceCamera(double dx, double dy) {
     jeu.camera.x += static_cast<int>(dx);
     jeu.camera.y += static_cast<int>(dy);
-    if (jeu.camera.x < 0)
-        jeu.camera.x = 0;
-    if (jeu.camera.y < 0)
-        jeu.camera.y = 0;
+    if (jeu.camera.x < 0) jeu.camera.x = 0;
+    if (jeu.camera.y < 0) jeu.camera.y = 0;
 }
 
-void PlaceBoule(int x, int y)
-{
-    jeu.boule.position = Vecteur(x, y);
-}
+void PlaceBoule(int x, int y) { jeu.boule.position = Vecteur(x, y); }
 
-Vecteur PositionBoule()
-{
-    return jeu.boule.position;
-}
+Vecteur PositionBoule() { return jeu.boule.position; }
 
-Vecteur TailleBoule()
-{
-    return jeu.boule.taille;
-}
+Vecteur TailleBoule() { return jeu.boule.taille; }
 
-void ArreteBoule()
-{
-    jeu.boule.vitesse = Vecteur(0, 0);
-}
+void ArreteBoule() { jeu.boule.vitesse = Vecteur(0, 0); }

@@ -12,15 +12,10 @@ constexpr double DECALAGE_OMBRE = 6;
 constexpr double DEMI_PIXEL = 0.5;
 
 // How far the 70-pixel frame reaches beyond a box side of `cote`.
-int Marge(double cote)
-{
-    return static_cast<int>(CADRE_BOULE - cote) / 2;
-}
+int Marge(double cote) { return static_cast<int>(CADRE_BOULE - cote) / 2; }
 
-void Dessine(tessil::Image* p, double decalage)
-{
-    if (p == nullptr)
-        return;
+void Dessine(tessil::Image* p, double decalage) {
+    if (p == nullptr) return;
     const Boule& b = jeu.boule;
     p->x = b.position.x - decalage - jeu.camera.x + DEMI_PIXEL - Marge(b.taille.x);
     p->y = b.position.y - decalage - jeu.camera.y + DEMI_PIXEL - Marge(b.taille.y);
@@ -37,16 +32,11 @@ void Dessine(tessil::Image* p, double decalage)
 
 }  // namespace
 
-void AfficheOmbre()
-{
-    Dessine(ressources.imgOmbre[jeu.boule.tailleDessinee], DECALAGE_OMBRE);
-}
+void AfficheOmbre() { Dessine(ressources.imgOmbre[jeu.boule.tailleDessinee], DECALAGE_OMBRE); }
 
-void AfficheBoule()
-{
+void AfficheBoule() {
     const Boule& b = jeu.boule;
     tessil::Image* planche = ressources.imgBoule[b.tailleDessinee];
-    if (planche != nullptr)
-        planche->setFrame(b.cadres[b.tailleDessinee]);
+    if (planche != nullptr) planche->setFrame(b.cadres[b.tailleDessinee]);
     Dessine(planche, 0);
 }

@@ -9,23 +9,19 @@
 #include "game/boule.h"
 #include "game/donnees.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
 #include "game/reprises.h"
+#include "game/ressources.h"
 #include "sound/fsound.h"
 
 namespace {
 
 constexpr int LONGUEUR_CHEMIN = 64;
 
-void Joue(FSOUND_SAMPLE* son)
-{
-    FSOUND_PlaySound(FSOUND_FREE, son);
-}
+void Joue(FSOUND_SAMPLE* son) { FSOUND_PlaySound(FSOUND_FREE, son); }
 
-void ChargeImagesBoule()
-{
+void ChargeImagesBoule() {
     char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
         std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
@@ -40,11 +36,9 @@ void ChargeImagesBoule()
 
 }  // namespace
 
-void ReinitialiseBoule()
-{
+void ReinitialiseBoule() {
     Boule& b = jeu.boule;
-    if (ressources.imgBoule[0] == nullptr)
-        ChargeImagesBoule();
+    if (ressources.imgBoule[0] == nullptr) ChargeImagesBoule();
     b.niveau = 0;
     b.protection = 0;
     b.compteurCroissance = 0;
@@ -54,15 +48,13 @@ void ReinitialiseBoule()
     b.tailleDessinee = 0;
 }
 
-void PlaceAuPointDeReprise()
-{
+void PlaceAuPointDeReprise() {
     const PointDeReprise& p = PointDeRepriseDe(jeu.boule.position.x);
     PlaceBoule(p.x, p.y);
     ArreteBoule();
 }
 
-void AnimeBoule()
-{
+void AnimeBoule() {
     Boule& b = jeu.boule;
     b.distance += std::sqrt(b.deplacement.x * b.deplacement.x + b.deplacement.y * b.deplacement.y);
     if (b.distance >= PAS_ROULEMENT) {
@@ -73,34 +65,23 @@ void AnimeBoule()
     }
 }
 
-int DirectionBoule()
-{
+int DirectionBoule() {
     const double dx = jeu.boule.deplacement.x;
     const double dy = jeu.boule.deplacement.y;
     constexpr double DROIT = 0.5;  // below this the other component counts as straight
-    if (dx < 0 && std::fabs(dy) < DROIT)
-        return DIRECTION_GAUCHE;
-    if (dx > 0 && std::fabs(dy) < DROIT)
-        return DIRECTION_DROITE;
-    if (dy < 0 && std::fabs(dx) < DROIT)
-        return DIRECTION_HAUT;
-    if (dy > 0 && std::fabs(dx) < DROIT)
-        return DIRECTION_BAS;
-    if (dx < 0 && dy < 0)
-        return DIRECTION_HAUT_GAUCHE;
-    if (dx > 0 && dy < 0)
-        return DIRECTION_HAUT_DROITE;
-    if (dx < 0 && dy > 0)
-        return DIRECTION_BAS_GAUCHE;
-    if (dx > 0 && dy > 0)
-        return DIRECTION_BAS_DROITE;
+    if (dx < 0 && std::fabs(dy) < DROIT) return DIRECTION_GAUCHE;
+    if (dx > 0 && std::fabs(dy) < DROIT) return DIRECTION_DROITE;
+    if (dy < 0 && std::fabs(dx) < DROIT) return DIRECTION_HAUT;
+    if (dy > 0 && std::fabs(dx) < DROIT) return DIRECTION_BAS;
+    if (dx < 0 && dy < 0) return DIRECTION_HAUT_GAUCHE;
+    if (dx > 0 && dy < 0) return DIRECTION_HAUT_DROITE;
+    if (dx < 0 && dy > 0) return DIRECTION_BAS_GAUCHE;
+    if (dx > 0 && dy > 0) return DIRECTION_BAS_DROITE;
     return DIRECTION_DROITE;
 }
 
-void TesteSol()
-{
-    if (jeu.compteMort > 0)
-        return;
+void TesteSol() {
+    if (jeu.compteMort > 0) return;
     Boule& b = jeu.boule;
     const int code = CodeCase(b.position.x + b.taille.x / 2, b.position.y + b.taille.y / 2);
     if (code == CODE_CROISSANCE) {
@@ -114,24 +95,21 @@ void TesteSol()
         b.amorti = AMORTI_SOL;
     }
     // The largest ball stores no growth.
-    if (b.compteurCroissance == 1 && b.niveau == NIVEAU_MAXIMAL)
-        b.compteurCroissance = 0;
+    if (b.compteurCroissance == 1 && b.niveau == NIVEAU_MAXIMAL) b.compteurCroissance = 0;
     if (b.compteurCroissance > CROISSANCE_PAR_TAILLE) {
         b.compteurCroissance = 0;
         GrossitBoule();
     }
 }
 
-void GrossitBoule()
-{
+void GrossitBoule() {
     if (jeu.boule.niveau < NIVEAU_MAXIMAL) {
         jeu.boule.niveau += 1;
         Joue(ressources.sonPlop);
     }
 }
 
-void RetrecitBoule()
-{
+void RetrecitBoule() {
     if (jeu.boule.niveau > 0) {
         jeu.boule.niveau -= 1;
     } else {
@@ -139,23 +117,17 @@ void RetrecitBoule()
     }
 }
 
-void FrappeBoule(int dx, int dy)
-{
+void FrappeBoule(int dx, int dy) {
     Boule& b = jeu.boule;
-    if (b.retrecissement != 0)
-        return;
+    if (b.retrecissement != 0) return;
     b.vitesse = Vecteur(dx, dy) * VITESSE_RECUL;
     RetrecitBoule();
     b.protection = DUREE_PROTECTION;
 }
 
-bool BouleProtegee()
-{
-    return jeu.boule.protection > 0;
-}
+bool BouleProtegee() { return jeu.boule.protection > 0; }
 
-bool Touche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh)
-{
-    return ax + aw - RETRAIT_CONTACT >= bx && bx + bw >= ax + RETRAIT_CONTACT &&
-           ay + ah - RETRAIT_CONTACT >= by && by + bh >= ay + RETRAIT_CONTACT;
+bool Touche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh) {
+    return ax + aw - RETRAIT_CONTACT >= bx && bx + bw >= ax + RETRAIT_CONTACT && ay + ah - RETRAIT_CONTACT >= by &&
+           by + bh >= ay + RETRAIT_CONTACT;
 }

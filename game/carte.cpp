@@ -8,27 +8,22 @@
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/niveau.h"
+#include "game/ressources.h"
 #include "game/sans_sortie.h"
 
 AfficheurMap::AfficheurMap(tessil::Image& image, const VirtualMap& map)
-    : map_(map), image_(image), decalageX_(0), decalageY_(0)
-{
-}
+    : map_(map), image_(image), decalageX_(0), decalageY_(0) {}
 
-void AfficheurMap::positionne(int x, int y)
-{
+void AfficheurMap::positionne(int x, int y) {
     decalageX_ = x;
     decalageY_ = y;
 }
 
-void AfficheurMap::affiche()
-{
+void AfficheurMap::affiche() {
     const int fw = static_cast<int>(image_.frameWidth);
     const int fh = static_cast<int>(image_.frameHeight);
-    if (fw <= 0 || fh <= 0)
-        return;
+    if (fw <= 0 || fh <= 0) return;
     const int c0 = decalageX_ / fw;
     const int r0 = decalageY_ / fh;
     const int px = decalageX_ % fw;
@@ -43,8 +38,7 @@ void AfficheurMap::affiche()
     const auto valeur = [&](int k) { return map_.valeur(c0 + k % colonnes, r0 + k / colonnes); };
     for (int k = DebutDesDessins(cases, [&](int k) { return valeur(k) >= 0; }); k < cases; ++k) {
         const std::int32_t v = valeur(k);
-        if (v < 0)
-            continue;
+        if (v < 0) continue;
         image_.setFrame(v);
         image_.x = fw * (k % colonnes) - px;
         image_.y = fh * (k / colonnes) - py;
@@ -52,8 +46,7 @@ void AfficheurMap::affiche()
     }
 }
 
-void AfficheCarte()
-{
+void AfficheCarte() {
     // The layer is signed 32-bit; the grid reads it as the unsigned 32-bit
     // values it was drawn with and hands back the same signed number.
     const IntVirtualMap<std::uint32_t> map(reinterpret_cast<const std::uint32_t*>(couches.decor), LARGEUR_NIVEAU,
@@ -63,8 +56,7 @@ void AfficheCarte()
     afficheur.affiche();
 }
 
-void AfficheFond()
-{
+void AfficheFond() {
     const MapCirculaire map;
     AfficheurMap afficheur(*ressources.imgFond, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);

@@ -23,10 +23,8 @@ public:
     IntVirtualMap(const T* cases, std::int32_t largeur, std::int32_t hauteur)
         : cases_(cases), largeur_(largeur), hauteur_(hauteur) {}
 
-    std::int32_t valeur(std::int32_t colonne, std::int32_t rangee) const override
-    {
-        if (colonne < 0 || rangee < 0 || colonne >= largeur_ || rangee >= hauteur_)
-            return 0;
+    std::int32_t valeur(std::int32_t colonne, std::int32_t rangee) const override {
+        if (colonne < 0 || rangee < 0 || colonne >= largeur_ || rangee >= hauteur_) return 0;
         return static_cast<std::int32_t>(cases_[rangee * largeur_ + colonne]);
     }
 

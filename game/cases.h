@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-constexpr int LARGEUR_NIVEAU = 540;   // columns
-constexpr int HAUTEUR_NIVEAU = 160;   // rows
-constexpr int TAILLE_CASE = 32;       // pixels on a side of a cell
+constexpr int LARGEUR_NIVEAU = 540;  // columns
+constexpr int HAUTEUR_NIVEAU = 160;  // rows
+constexpr int TAILLE_CASE = 32;      // pixels on a side of a cell
 constexpr int NB_CASES_NIVEAU = LARGEUR_NIVEAU * HAUTEUR_NIVEAU;
 constexpr int LARGEUR_NIVEAU_PIXELS = LARGEUR_NIVEAU * TAILLE_CASE;  // 17,280
 constexpr int HAUTEUR_NIVEAU_PIXELS = HAUTEUR_NIVEAU * TAILLE_CASE;  // 5,120

@@ -23,12 +23,11 @@ void RamasseClefs() {
     for (int i = 0; i < nombre; ++i) {
         Clef& c = jeu.clefs[i];
         if (c.presente <= 0) continue;
-        if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, c.x + DECALAGE_PRISE,
-                    c.y + DECALAGE_PRISE, COTE_PRISE, COTE_PRISE))
+        if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, c.x + DECALAGE_PRISE, c.y + DECALAGE_PRISE,
+                    COTE_PRISE, COTE_PRISE))
             continue;
         if (c.couleur >= 0 && c.couleur < NB_COULEURS) jeu.clefsTenues[c.couleur] += 1;
         c.presente = 0;
         FSOUND_PlaySound(FSOUND_FREE, ressources.sonClic);
     }
 }
-

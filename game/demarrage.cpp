@@ -10,9 +10,9 @@
 #include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/jeu.h"
 #include "game/noms.h"
+#include "game/ressources.h"
 #include "screens/hud.h"
 #include "sound/fsound.h"
 
@@ -35,13 +35,11 @@ constexpr int CADRE_PORTE_HAUTEUR = 96;
 constexpr int CADRE_VIE_LARGEUR = 64;
 constexpr int CADRE_VIE_HAUTEUR = 544;
 
-tessil::Image* Charge(const char* chemin)
-{
+tessil::Image* Charge(const char* chemin) {
     return new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
 }
 
-void ChargeImages()
-{
+void ChargeImages() {
     ressources.imgTileset = Charge("data/gfx/tileset.png");
     ressources.imgFond = Charge("data/gfx/fond.png");
     ressources.imgClefHud = Charge("data/gfx/clef_hud.png");
@@ -64,8 +62,7 @@ void ChargeImages()
     cadre(ressources.imgTileset, CADRE_TUILE, CADRE_TUILE);
     cadre(ressources.imgClefHud, CADRE_CLEF, CADRE_CLEF);
     ressources.imgHud->x = HUD_X;
-    for (tessil::Image* ennemi : ressources.imgEnnemi)
-        cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
+    for (tessil::Image* ennemi : ressources.imgEnnemi) cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgClef, CADRE_CLEF, CADRE_CLEF);
     cadre(ressources.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
@@ -77,18 +74,15 @@ void ChargeImages()
     ressources.imgChiffres->setFrame(0);
 }
 
-FSOUND_SAMPLE* ChargeSon(const char* chemin)
-{
+FSOUND_SAMPLE* ChargeSon(const char* chemin) {
     return FSOUND_Sample_Load(FSOUND_FREE, CheminDonnee(chemin).c_str(), MODE_ECHANTILLON, 0, 0);
 }
 
-FSOUND_STREAM* OuvreFlux(const char* chemin)
-{
+FSOUND_STREAM* OuvreFlux(const char* chemin) {
     return FSOUND_Stream_Open(CheminDonnee(chemin).c_str(), MODE_FLUX, 0, 0);
 }
 
-void ChargeSons()
-{
+void ChargeSons() {
     ressources.sonPan = ChargeSon("data/sfx/pan.mp3");
     ressources.sonClic = ChargeSon("data/sfx/clic.mp3");
     ressources.sonFrot = ChargeSon("data/sfx/frot.mp3");
@@ -102,8 +96,7 @@ void ChargeSons()
 }
 
 // Lists index type - 1; the order of the copies is the game's own.
-void CopieNoms()
-{
+void CopieNoms() {
     CopieBornee(jeu.listeNoms[1], LISTES_NOMS[1], TAILLE_LISTE_NOMS);
     CopieBornee(jeu.listeNoms[2], LISTES_NOMS[2], TAILLE_LISTE_NOMS);
     CopieBornee(jeu.listeNoms[0], LISTES_NOMS[0], TAILLE_LISTE_NOMS);
@@ -111,8 +104,7 @@ void CopieNoms()
 
 }  // namespace
 
-void InitialiseJeu()
-{
+void InitialiseJeu() {
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::initEngine();
     tessil::escapeCloses = false;

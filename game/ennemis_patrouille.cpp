@@ -6,10 +6,10 @@
 #include "game/ennemis.h"
 
 #include "game/boule.h"
-#include "game/etat_jeu.h"
-#include "game/ressources.h"
-#include "game/niveau.h"
 #include "game/etapes.h"
+#include "game/etat_jeu.h"
+#include "game/niveau.h"
+#include "game/ressources.h"
 #include "sound/fsound.h"
 
 namespace {
@@ -33,10 +33,9 @@ struct Marche {
 
 // Direction markers CODE_VERS_HAUT (15) to CODE_VERS_GAUCHE (22).
 constexpr Marche MARQUEURS[] = {
-    {0, -1, RANGEE_MARCHE_HAUT},         {0, 1, RANGEE_MARCHE_BAS},
-    {-1, -1, RANGEE_MARCHE_HAUT_GAUCHE}, {1, -1, RANGEE_MARCHE_HAUT_DROITE},
-    {-1, 1, RANGEE_MARCHE_BAS_GAUCHE},   {1, 1, RANGEE_MARCHE_BAS_DROITE},
-    {1, 0, RANGEE_MARCHE_DROITE},        {-1, 0, RANGEE_MARCHE_GAUCHE},
+    {0, -1, RANGEE_MARCHE_HAUT},        {0, 1, RANGEE_MARCHE_BAS},         {-1, -1, RANGEE_MARCHE_HAUT_GAUCHE},
+    {1, -1, RANGEE_MARCHE_HAUT_DROITE}, {-1, 1, RANGEE_MARCHE_BAS_GAUCHE}, {1, 1, RANGEE_MARCHE_BAS_DROITE},
+    {1, 0, RANGEE_MARCHE_DROITE},       {-1, 0, RANGEE_MARCHE_GAUCHE},
 };
 
 // The dead row's frame for each direction of the ball (DirectionBoule / 6):
@@ -48,20 +47,19 @@ constexpr int PAS_DIRECTION_BOULE = 6;
 // way it was already going.
 void ReprendMarche(Ennemi& e) {
     switch (CodeCase(e.x + DECALAGE_COEUR, e.y + DECALAGE_COEUR)) {
-    case CODE_VERS_HAUT: case CODE_VERS_BAS: case CODE_CHEMIN_VERTICAL:
-        e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS : RANGEE_MARCHE_HAUT;
-        break;
-    case CODE_VERS_DROITE: case CODE_VERS_GAUCHE: case CODE_CHEMIN_HORIZONTAL:
-        e.rangee = e.dx == 1 ? RANGEE_MARCHE_DROITE : RANGEE_MARCHE_GAUCHE;
-        break;
-    case CODE_VERS_HAUT_GAUCHE: case CODE_VERS_BAS_DROITE: case CODE_DIAGONALE_DESCENDANTE:
-        e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS_DROITE : RANGEE_MARCHE_HAUT_GAUCHE;
-        break;
-    case CODE_VERS_HAUT_DROITE: case CODE_VERS_BAS_GAUCHE: case CODE_TROU:
-        e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS_GAUCHE : RANGEE_MARCHE_HAUT_DROITE;
-        break;
-    default:
-        break;  // off any path: stays on the shooting row until a marker turns it
+    case CODE_VERS_HAUT:
+    case CODE_VERS_BAS:
+    case CODE_CHEMIN_VERTICAL: e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS : RANGEE_MARCHE_HAUT; break;
+    case CODE_VERS_DROITE:
+    case CODE_VERS_GAUCHE:
+    case CODE_CHEMIN_HORIZONTAL: e.rangee = e.dx == 1 ? RANGEE_MARCHE_DROITE : RANGEE_MARCHE_GAUCHE; break;
+    case CODE_VERS_HAUT_GAUCHE:
+    case CODE_VERS_BAS_DROITE:
+    case CODE_DIAGONALE_DESCENDANTE: e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS_DROITE : RANGEE_MARCHE_HAUT_GAUCHE; break;
+    case CODE_VERS_HAUT_DROITE:
+    case CODE_VERS_BAS_GAUCHE:
+    case CODE_TROU: e.rangee = e.dy == 1 ? RANGEE_MARCHE_BAS_GAUCHE : RANGEE_MARCHE_HAUT_DROITE; break;
+    default: break;  // off any path: stays on the shooting row until a marker turns it
     }
 }
 
@@ -83,11 +81,8 @@ void GereEnnemis() {
             ++morts;
             AnimeSang(i);
             break;
-        case ENNEMI_TIR:
-            AnimeTir(i);
-            break;
-        default:
-            break;
+        case ENNEMI_TIR: AnimeTir(i); break;
+        default: break;
         }
         // Read again: a shot may just have ended. An enemy killed here is
         // counted from the next frame, so the ending comes one frame later.
@@ -145,8 +140,8 @@ void AnimeSang(int i) {
 void TesteContact(int i) {
     Ennemi& e = jeu.ennemis[i];
     const Boule& b = jeu.boule;
-    if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, e.x + DECALAGE_COEUR,
-                e.y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR))
+    if (!Touche(b.position.x, b.position.y, b.taille.x, b.taille.y, e.x + DECALAGE_COEUR, e.y + DECALAGE_COEUR,
+                COTE_COEUR, COTE_COEUR))
         return;
     e.etat = ENNEMI_MORT;
     e.rangee = RANGEE_MORT;

@@ -20,10 +20,26 @@ bool EstCodeEnnemi(int code) { return code >= CODE_ENNEMI_1 && code <= CODE_ENNE
 // The markers an enemy can start on, with the walk they give.
 void DirectionDeDepart(Ennemi& e, int marqueur) {
     switch (marqueur) {
-    case CODE_VERS_BAS: e.dx = 0; e.dy = 1; e.rangee = RANGEE_MARCHE_BAS; break;
-    case CODE_VERS_BAS_GAUCHE: e.dx = -1; e.dy = 1; e.rangee = RANGEE_MARCHE_BAS_GAUCHE; break;
-    case CODE_VERS_BAS_DROITE: e.dx = 1; e.dy = 1; e.rangee = RANGEE_MARCHE_BAS_DROITE; break;
-    case CODE_VERS_DROITE: e.dx = 1; e.dy = 0; e.rangee = RANGEE_MARCHE_DROITE; break;
+    case CODE_VERS_BAS:
+        e.dx = 0;
+        e.dy = 1;
+        e.rangee = RANGEE_MARCHE_BAS;
+        break;
+    case CODE_VERS_BAS_GAUCHE:
+        e.dx = -1;
+        e.dy = 1;
+        e.rangee = RANGEE_MARCHE_BAS_GAUCHE;
+        break;
+    case CODE_VERS_BAS_DROITE:
+        e.dx = 1;
+        e.dy = 1;
+        e.rangee = RANGEE_MARCHE_BAS_DROITE;
+        break;
+    case CODE_VERS_DROITE:
+        e.dx = 1;
+        e.dy = 0;
+        e.rangee = RANGEE_MARCHE_DROITE;
+        break;
     default: break;  // any other cell: the enemy stands still, facing left
     }
 }

@@ -28,7 +28,7 @@ using vue::ETENDUE_BOULE;
 using vue::PORTEE_ARRIERE;
 using vue::PORTEE_AVANT;
 using vue::PROCHE;
-constexpr int ALIGNE = 20;  // the diagonal shooters' "nearly in line"
+constexpr int ALIGNE = 20;            // the diagonal shooters' "nearly in line"
 constexpr int LIMITE_DIAGONALE = 30;  // the diagonal shooters' near edge
 
 // The game's own cell query, for the rule of game/regle_vue.h.
@@ -56,16 +56,30 @@ void GuetteDroit(Ennemi& e, const Vue& v, int marche) {
     if (vue::HorsDePortee(e.x, e.y, v.bx, v.by)) return;
     const bool horizontal = marche == RANGEE_MARCHE_DROITE || marche == RANGEE_MARCHE_GAUCHE;
     const int bandeGauche = vue::BandeGauche(marche == RANGEE_MARCHE_GAUCHE);
-    auto droite = [&] { if (Voit(v, Cote::Droite)) Tire(e, RANGEE_TIR_DROITE, 1, 0); };
-    auto gauche = [&] { if (Voit(v, Cote::Gauche, bandeGauche)) Tire(e, RANGEE_TIR_GAUCHE, -1, 0); };
-    auto bas = [&] { if (Voit(v, Cote::Bas)) Tire(e, RANGEE_TIR_BAS, 0, 1); };
-    auto haut = [&] { if (Voit(v, Cote::Haut)) Tire(e, RANGEE_TIR_HAUT, 0, -1); };
+    auto droite = [&] {
+        if (Voit(v, Cote::Droite)) Tire(e, RANGEE_TIR_DROITE, 1, 0);
+    };
+    auto gauche = [&] {
+        if (Voit(v, Cote::Gauche, bandeGauche)) Tire(e, RANGEE_TIR_GAUCHE, -1, 0);
+    };
+    auto bas = [&] {
+        if (Voit(v, Cote::Bas)) Tire(e, RANGEE_TIR_BAS, 0, 1);
+    };
+    auto haut = [&] {
+        if (Voit(v, Cote::Haut)) Tire(e, RANGEE_TIR_HAUT, 0, -1);
+    };
     if (horizontal) {
-        if (marche == RANGEE_MARCHE_DROITE) droite(); else gauche();
+        if (marche == RANGEE_MARCHE_DROITE)
+            droite();
+        else
+            gauche();
         bas();
         haut();
     } else {
-        if (marche == RANGEE_MARCHE_BAS) bas(); else haut();
+        if (marche == RANGEE_MARCHE_BAS)
+            bas();
+        else
+            haut();
         droite();
         gauche();
     }
@@ -76,12 +90,11 @@ void GuetteDiagonale(Ennemi& e, const Vue& v, int marche) {
     const double bx = v.bx, by = v.by;
     const bool versLeHaut = marche == RANGEE_MARCHE_HAUT_GAUCHE || marche == RANGEE_MARCHE_HAUT_DROITE;
     const bool versLaGauche = marche == RANGEE_MARCHE_HAUT_GAUCHE || marche == RANGEE_MARCHE_BAS_GAUCHE;
-    const bool dansLaHauteur = versLeHaut
-        ? y - PORTEE_ARRIERE <= by && by <= y + LIMITE_DIAGONALE
-        : by + ETENDUE_BOULE >= y + LIMITE_DIAGONALE && by <= y + PORTEE_AVANT;
+    const bool dansLaHauteur = versLeHaut ? y - PORTEE_ARRIERE <= by && by <= y + LIMITE_DIAGONALE
+                                          : by + ETENDUE_BOULE >= y + LIMITE_DIAGONALE && by <= y + PORTEE_AVANT;
     const bool dansLaLargeur = versLaGauche
-        ? x - PORTEE_ARRIERE <= bx && bx <= x + (versLeHaut ? LIMITE_DIAGONALE : PROCHE)
-        : bx <= x + PORTEE_AVANT && bx + ETENDUE_BOULE >= x + LIMITE_DIAGONALE;
+                                   ? x - PORTEE_ARRIERE <= bx && bx <= x + (versLeHaut ? LIMITE_DIAGONALE : PROCHE)
+                                   : bx <= x + PORTEE_AVANT && bx + ETENDUE_BOULE >= x + LIMITE_DIAGONALE;
     if (!dansLaHauteur || !dansLaLargeur) return;
 
     // Nearly in line across the walk: straight up or down; in line along it: sideways.
@@ -116,35 +129,38 @@ void GuetteBoule(int i) {
     const Vue v{e, i, jeu.boule.position.x, jeu.boule.position.y};
     const int marche = e.rangee;
     switch (marche) {
-    case RANGEE_MARCHE_DROITE: case RANGEE_MARCHE_GAUCHE:
-    case RANGEE_MARCHE_BAS: case RANGEE_MARCHE_HAUT:
-        GuetteDroit(e, v, marche);
-        break;
-    case RANGEE_MARCHE_HAUT_GAUCHE: case RANGEE_MARCHE_HAUT_DROITE:
-    case RANGEE_MARCHE_BAS_GAUCHE: case RANGEE_MARCHE_BAS_DROITE:
-        GuetteDiagonale(e, v, marche);
-        break;
-    default:
-        break;  // shooting or dead: sees nothing
+    case RANGEE_MARCHE_DROITE:
+    case RANGEE_MARCHE_GAUCHE:
+    case RANGEE_MARCHE_BAS:
+    case RANGEE_MARCHE_HAUT: GuetteDroit(e, v, marche); break;
+    case RANGEE_MARCHE_HAUT_GAUCHE:
+    case RANGEE_MARCHE_HAUT_DROITE:
+    case RANGEE_MARCHE_BAS_GAUCHE:
+    case RANGEE_MARCHE_BAS_DROITE: GuetteDiagonale(e, v, marche); break;
+    default: break;  // shooting or dead: sees nothing
     }
 }
 
 int CompteMursDroite(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), vue::PAS_VISEE, true, e.y + vue::MILIEU_SPRITE);
+    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), vue::PAS_VISEE, true,
+                      e.y + vue::MILIEU_SPRITE);
 }
 
 int CompteMursGauche(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, true, e.y + vue::MILIEU_SPRITE);
+    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, true,
+                      e.y + vue::MILIEU_SPRITE);
 }
 
 int CompteMursBas(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), vue::PAS_VISEE, false, e.x + vue::MILIEU_SPRITE);
+    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), vue::PAS_VISEE, false,
+                      e.x + vue::MILIEU_SPRITE);
 }
 
 int CompteMursHaut(int i) {
     const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, false, e.x + vue::MILIEU_SPRITE);
+    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, false,
+                      e.x + vue::MILIEU_SPRITE);
 }

@@ -6,13 +6,10 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 
-void GereEntrees()
-{
+void GereEntrees() {
     tessil::keyboard.update();
     DeplaceBoule();
-    if (tessil::keyboard.isHeld(TOUCHE_C))
-        jeu.afficheCoordonnees = tessil::keyboard.isHeld(TOUCHE_D);
-    if (tessil::keyboard.isPressed(TOUCHE_R))
-        Recommence();
+    if (tessil::keyboard.isHeld(TOUCHE_C)) jeu.afficheCoordonnees = tessil::keyboard.isHeld(TOUCHE_D);
+    if (tessil::keyboard.isPressed(TOUCHE_R)) Recommence();
     jeu.afficheHorloge = tessil::keyboard.isHeld(TOUCHE_T);
 }

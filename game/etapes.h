@@ -14,9 +14,9 @@ void AfficheClefsPortes();  // drawing: keys, then doors
 
 // Screens. Each nested loop tests quitRequested, updates, draws unless the
 // frame is skipped and calls endFrame, as the main loop does.
-void MenuTitre();        // start-up: returns when play is chosen
-void AfficheCredits();   // Space during play: returns to the same frame
-void SequenceFin();      // the ending; sets jeu.boucle = Boucle::Fin; never returns to play
-void AfficheEnnemis();   // drawing: ball shadow, enemies with labels, ball
-void AfficheInfos();     // drawing: play clock and coordinates on demand
-void AffichePanneau();   // drawing: the head-up panel
+void MenuTitre();       // start-up: returns when play is chosen
+void AfficheCredits();  // Space during play: returns to the same frame
+void SequenceFin();     // the ending; sets jeu.boucle = Boucle::Fin; never returns to play
+void AfficheEnnemis();  // drawing: ball shadow, enemies with labels, ball
+void AfficheInfos();    // drawing: play clock and coordinates on demand
+void AffichePanneau();  // drawing: the head-up panel

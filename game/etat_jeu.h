@@ -21,19 +21,20 @@ constexpr int TAILLE_LISTE_NOMS = 1024;  // one type's '!'-separated list
 constexpr int VOILE_OPAQUE = 255;        // `fondu` of a black screen
 
 struct Boule {
-    Vecteur position;       // top-left corner of the collision box
-    Vecteur vitesse;        // pixels per frame
-    Vecteur taille;         // always TAILLES_BOULE[niveau] on both axes
-    Vecteur deplacement;    // position after the last frame's move minus before
-    std::int32_t niveau;    // size level 0..4
-    std::int32_t tailleDessinee;     // the size whose sheet and shadow are drawn: niveau at the last ball step
-    std::int32_t cadres[NB_TAILLES_BOULE];  // the frame each size's sheet shows: direction + phase at its last roll step
-    double amorti;                   // friction factor of the ground
-    std::int32_t compteurCroissance; // roll steps on growth ground since the last growth
-    std::int32_t retrecissement;     // shrink counter of a death, 0 while alive
-    std::int32_t protection;         // frames left in which no enemy may shoot
-    std::int32_t phase;              // rolling animation phase 0..5
-    double distance;                 // rolled since the last animation step
+    Vecteur position;             // top-left corner of the collision box
+    Vecteur vitesse;              // pixels per frame
+    Vecteur taille;               // always TAILLES_BOULE[niveau] on both axes
+    Vecteur deplacement;          // position after the last frame's move minus before
+    std::int32_t niveau;          // size level 0..4
+    std::int32_t tailleDessinee;  // the size whose sheet and shadow are drawn: niveau at the last ball step
+    std::int32_t
+        cadres[NB_TAILLES_BOULE];     // the frame each size's sheet shows: direction + phase at its last roll step
+    double amorti;                    // friction factor of the ground
+    std::int32_t compteurCroissance;  // roll steps on growth ground since the last growth
+    std::int32_t retrecissement;      // shrink counter of a death, 0 while alive
+    std::int32_t protection;          // frames left in which no enemy may shoot
+    std::int32_t phase;               // rolling animation phase 0..5
+    double distance;                  // rolled since the last animation step
 };
 
 // The level pixel at the window's top-left corner; never negative.
@@ -44,10 +45,10 @@ struct Camera {
 
 // One enemy; slots are filled by the level scan and never freed.
 struct Ennemi {
-    std::int32_t type;       // 1, 2 or 3
-    std::int32_t y;          // top edge of the 60 x 60 sprite
-    std::int32_t x;          // left edge
-    std::int32_t dx;         // step per frame while patrolling: -1, 0, +1
+    std::int32_t type;  // 1, 2 or 3
+    std::int32_t y;     // top edge of the 60 x 60 sprite
+    std::int32_t x;     // left edge
+    std::int32_t dx;    // step per frame while patrolling: -1, 0, +1
     std::int32_t dy;
     std::int32_t rangee;     // first frame of the sprite row in use
     std::int32_t image;      // frame within that row
@@ -68,13 +69,13 @@ struct Clef {
 
 // One door of the level.
 struct Porte {
-    std::int32_t couleur;   // 0..3
-    std::int32_t y;         // top edge; rises by 1 at each opening step
-    std::int32_t x;         // left edge
-    std::int32_t etat;      // 1 at rest, 2 opening
-    std::int32_t ouverte;   // 1 once fully open
-    std::int32_t pas;       // opening steps taken 0..101
-    std::int32_t tempo;     // frames between two opening steps 0..1
+    std::int32_t couleur;  // 0..3
+    std::int32_t y;        // top edge; rises by 1 at each opening step
+    std::int32_t x;        // left edge
+    std::int32_t etat;     // 1 at rest, 2 opening
+    std::int32_t ouverte;  // 1 once fully open
+    std::int32_t pas;      // opening steps taken 0..101
+    std::int32_t tempo;    // frames between two opening steps 0..1
 };
 
 // Which frame loop is running; the simulator reports it with each pass.
@@ -98,9 +99,9 @@ struct EtatJeu {
     bool afficheCoordonnees;
 
     // 5. Death and fade.
-    std::int32_t compteMort;  // frames left before the restart of a death
+    std::int32_t compteMort;            // frames left before the restart of a death
     std::int32_t fondu = VOILE_OPAQUE;  // opacity of the black veil 0..255
-    std::int32_t pasFondu;    // added to fondu once per frame
+    std::int32_t pasFondu;              // added to fondu once per frame
 
     // 6. The level's tables, filled once by PrepareNiveau.
     Ennemi ennemis[CAPACITE_ENNEMIS];

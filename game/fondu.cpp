@@ -9,31 +9,23 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 
-void GereFondu()
-{
+void GereFondu() {
     jeu.fondu = std::clamp(jeu.fondu + jeu.pasFondu, 0, VOILE_OPAQUE);
     if (jeu.compteMort > 0) {
-        if (jeu.compteMort == MORT_ASSOMBRIT)
-            ReglePasFondu(PAS_ASSOMBRIT);
-        if (--jeu.compteMort == 0)
-            Recommence();
+        if (jeu.compteMort == MORT_ASSOMBRIT) ReglePasFondu(PAS_ASSOMBRIT);
+        if (--jeu.compteMort == 0) Recommence();
     }
 }
 
-void AfficheFondu()
-{
+void AfficheFondu() {
     if (jeu.fondu != 0)
         tessil::fillRect(0, 0, tessil::screenWidth, tessil::screenHeight, tessil::Color(0, 0, 0, jeu.fondu));
 }
 
-void ReglePasFondu(int pas)
-{
-    jeu.pasFondu = pas;
-}
+void ReglePasFondu(int pas) { jeu.pasFondu = pas; }
 
 // A death: the countdown to the restart starts and the ball shrinks away.
-void TueBoule()
-{
+void TueBoule() {
     jeu.compteMort = DUREE_MORT;
     jeu.boule.retrecissement = RETRECISSEMENT_MORT;
 }

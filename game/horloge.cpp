@@ -9,16 +9,12 @@ constexpr int SECONDES_PAR_MINUTE = 60;
 constexpr int MINUTES_PAR_HEURE = 60;
 }  // namespace
 
-void AvanceHorloge()
-{
-    if (++jeu.trames < TRAMES_PAR_SECONDE)
-        return;
+void AvanceHorloge() {
+    if (++jeu.trames < TRAMES_PAR_SECONDE) return;
     jeu.trames = 0;
-    if (++jeu.secondes < SECONDES_PAR_MINUTE)
-        return;
+    if (++jeu.secondes < SECONDES_PAR_MINUTE) return;
     jeu.secondes = 0;
-    if (++jeu.minutes < MINUTES_PAR_HEURE)
-        return;
+    if (++jeu.minutes < MINUTES_PAR_HEURE) return;
     jeu.minutes = 0;
     ++jeu.heures;
 }

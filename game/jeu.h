@@ -24,8 +24,8 @@ int LanceJeu(void (*apresDemarrage)());
 constexpr int CODE_ERREUR_FATALE = tessil::kExitAfterError;
 
 void InitialiseJeu();
-void BoucleJeu();        // the main loop, until quitRequested
-void PasseJeu();         // one pass of the main loop
+void BoucleJeu();  // the main loop, until quitRequested
+void PasseJeu();   // one pass of the main loop
 void AvanceHorloge();
 void GereEntrees();
 void AfficheJeu();

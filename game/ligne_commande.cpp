@@ -14,17 +14,17 @@
 namespace {
 
 struct OptionLigne {
-    const char* nom;       // with its two dashes
-    const char* valeur;    // the value's name in the help, or nullptr for a flag
-    const char* aide;      // one line of French help
+    const char* nom;     // with its two dashes
+    const char* valeur;  // the value's name in the help, or nullptr for a flag
+    const char* aide;    // one line of French help
     // Applies the option; false with `erreur` set when the value is refused.
     bool (*applique)(OptionsLancement& options, const char* valeur, std::string& erreur);
 };
 
-bool AppliqueFacteur(OptionsLancement& options, const char* valeur, std::string& erreur)
-{
+bool AppliqueFacteur(OptionsLancement& options, const char* valeur, std::string& erreur) {
     const std::string texte = valeur;
-    const bool chiffres = !texte.empty() && texte.size() <= 2 && texte.find_first_not_of("0123456789") == std::string::npos;
+    const bool chiffres =
+        !texte.empty() && texte.size() <= 2 && texte.find_first_not_of("0123456789") == std::string::npos;
     const int facteur = chiffres ? std::stoi(texte) : 0;
     if (facteur < 1 || facteur > tessil::kMaxWindowScale) {
         erreur = "--scale attend un facteur entier de 1 à " + std::to_string(tessil::kMaxWindowScale) + " : " + texte;
@@ -58,18 +58,15 @@ const OptionLigne OPTIONS[] = {
      [](OptionsLancement& o, const char*, std::string&) { return o.pleinEcran = true; }},
 };
 
-const OptionLigne* TrouveOption(const std::string& nom)
-{
+const OptionLigne* TrouveOption(const std::string& nom) {
     for (const OptionLigne& option : OPTIONS)
-        if (nom == option.nom)
-            return &option;
+        if (nom == option.nom) return &option;
     return nullptr;
 }
 
 }  // namespace
 
-IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement& options, std::string& erreur)
-{
+IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement& options, std::string& erreur) {
     for (int i = 1; i < argc; ++i) {
         std::string nom = argv[i];
         const char* valeur = nullptr;
@@ -98,34 +95,30 @@ IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement&
             return IssueLigne::Refus;
         }
         if (!option->applique(options, valeur, erreur)) {
-            if (erreur.empty())
-                erreur = "valeur refusée pour " + nom;
+            if (erreur.empty()) erreur = "valeur refusée pour " + nom;
             return IssueLigne::Refus;
         }
     }
     return options.aide || options.version ? IssueLigne::Sortir : IssueLigne::Jouer;
 }
 
-std::string TexteAide(const char* programme)
-{
-    std::string texte = std::string("Utilisation : ") + programme + " [OPTION]...\n"
+std::string TexteAide(const char* programme) {
+    std::string texte = std::string("Utilisation : ") + programme +
+                        " [OPTION]...\n"
                         "Fenvoral : une boule, une forteresse, soixante-trois soldats.\n\nOptions :\n";
     for (const OptionLigne& option : OPTIONS) {
         std::string gauche = std::string("  ") + option.nom;
-        if (option.valeur != nullptr)
-            gauche += std::string(" ") + option.valeur;
+        if (option.valeur != nullptr) gauche += std::string(" ") + option.valeur;
         if (gauche.size() < 24)
             gauche.resize(24, ' ');
         else
             gauche += "  ";
         texte += gauche + option.aide + "\n";
     }
-    texte += "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
-             "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
+    texte +=
+        "\nLes images et les sons sont cherchés dans FENVORAL_DATA si elle est définie,\n"
+        "sinon dans ../share/fenvoral depuis le dossier du programme, puis dans le dossier de travail.\n";
     return texte;
 }
 
-std::string TexteVersion()
-{
-    return std::string("fenvoral ") + FENVORAL_VERSION + "\n";
-}
+std::string TexteVersion() { return std::string("fenvoral ") + FENVORAL_VERSION + "\n"; }

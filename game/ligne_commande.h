@@ -14,11 +14,11 @@ struct OptionsLancement {
     bool aide = false;     // --help: print the usage, end with 0
     bool version = false;  // --version: print the version, end with 0
     // Demos: the game's key events, in the simulator's key-script format.
-    std::string enregistrement;              // --record FILE: where to write them
-    std::string partie;                      // --play FILE: the script played back
+    std::string enregistrement;                      // --record FILE: where to write them
+    std::string partie;                              // --play FILE: the script played back
     std::vector<tessil::ScriptedKey> touchesPartie;  // its events, read with the line
-    bool rapide = false;                     // --fast: no waiting for the frame slots
-    std::string etatFinal;                   // --dump-end FILE: the state at the end
+    bool rapide = false;                             // --fast: no waiting for the frame slots
+    std::string etatFinal;                           // --dump-end FILE: the state at the end
     int facteur = 0;          // --scale N: the window's whole factor for this run (0: the settings')
     bool pleinEcran = false;  // --fullscreen: start full screen
 };

@@ -26,12 +26,11 @@
 namespace {
 
 const OptionsLancement* demo = nullptr;
-std::string derniereLigne;  // the dump of the last pass ended (--dump-end)
+std::string derniereLigne;   // the dump of the last pass ended (--dump-end)
 bool etatFige = false;       // the close request's pass is dumped
 bool scriptEnCours = false;  // --play has events left
 
-void FinDePasse(std::uint32_t passe)
-{
+void FinDePasse(std::uint32_t passe) {
     // The state at the end is that of the first pass that ends after the
     // close request, as the record counts its passes (engine/key_feed.h).
     if (!demo->etatFinal.empty() && !etatFige) {
@@ -49,8 +48,7 @@ void FinDePasse(std::uint32_t passe)
 }
 
 // The demo set-up before start-up; false with the message printed.
-bool PrepareDemo(const OptionsLancement& options)
-{
+bool PrepareDemo(const OptionsLancement& options) {
     std::string erreur;
     if (!options.enregistrement.empty()) {
         const std::string entete = std::string("# ") + TexteVersion().substr(0, TexteVersion().size() - 1) +
@@ -72,16 +70,13 @@ bool PrepareDemo(const OptionsLancement& options)
     // frames change the game a little (the credits load a portrait each), and
     // a demo must be the simulator's game pass for pass.
     tessil::setDrawsEveryPass(!options.enregistrement.empty() || !options.partie.empty());
-    if (!options.etatFinal.empty())
-        sim::EcouteSons();
-    if (!options.etatFinal.empty() || !options.partie.empty())
-        tessil::setPassListener(FinDePasse);
+    if (!options.etatFinal.empty()) sim::EcouteSons();
+    if (!options.etatFinal.empty() || !options.partie.empty()) tessil::setPassListener(FinDePasse);
     return true;
 }
 
 // After the game: the record put in place, the last state written.
-int TermineDemo(const OptionsLancement& options, int code)
-{
+int TermineDemo(const OptionsLancement& options, int code) {
     std::string erreur;
     if (!tessil::finishKeyRecording(erreur)) {
         std::fprintf(stderr, "fenvoral : --record %s\n", erreur.c_str());
@@ -99,8 +94,7 @@ int TermineDemo(const OptionsLancement& options, int code)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     OptionsLancement options;
     std::string erreur;
     switch (LisLigneCommande(argc, argv, options, erreur)) {
@@ -110,15 +104,13 @@ int main(int argc, char** argv)
     case IssueLigne::Sortir:
         std::fputs(options.aide ? TexteAide("fenvoral").c_str() : TexteVersion().c_str(), stdout);
         return CODE_SORTIE_LIGNE;
-    case IssueLigne::Jouer:
-        break;
+    case IssueLigne::Jouer: break;
     }
     if (!ChoisisDossierDonnees(erreur)) {
         tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
         return CODE_ERREUR_FATALE;
     }
     PrepareReglagesJoueur(options);
-    if (!PrepareDemo(options))
-        return CODE_LIGNE_REFUSEE;
+    if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));
 }

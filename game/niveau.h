@@ -32,8 +32,7 @@ extern CouchesNiveau couches;
 // A point outside the level (x <= -32, y <= -32, x >= 17,280, y >= 5,120)
 // answers CODE_MUR. Inline: the ball's pushes and the enemies' sight call it
 // thousands of times a frame.
-inline int CodeCase(double x, double y)
-{
+inline int CodeCase(double x, double y) {
     // Compared as doubles first: a point far outside would not fit an int.
     // The negated test also sends NaN to the wall.
     if (!(x > -TAILLE_CASE && x < LARGEUR_NIVEAU_PIXELS && y > -TAILLE_CASE && y < HAUTEUR_NIVEAU_PIXELS))
@@ -45,7 +44,4 @@ inline int CodeCase(double x, double y)
 
 // Direct access by column and row, for the scans and the patrols; the caller
 // keeps 0 <= colonne < 540 and 0 <= rangee < 160.
-inline std::int32_t CodeCellule(int colonne, int rangee)
-{
-    return couches.codes[rangee * LARGEUR_NIVEAU + colonne];
-}
+inline std::int32_t CodeCellule(int colonne, int rangee) { return couches.codes[rangee * LARGEUR_NIVEAU + colonne]; }

@@ -53,4 +53,3 @@ void AnimePorte(int d) {
         p.ouverte = 1;
     }
 }
-

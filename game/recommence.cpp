@@ -4,19 +4,18 @@
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/jeu.h"
+#include "game/ressources.h"
 
-void Recommence()
-{
+void Recommence() {
     jeu.camera.x = 0;
     jeu.camera.y = 0;
     ReinitialiseBoule();
     PlaceAuPointDeReprise();
-    tessil::Image* partagees[] = {ressources.imgSang,      ressources.imgClef,      ressources.imgClefHud,     ressources.imgPorte,
-                                  ressources.imgEnnemi[0], ressources.imgEnnemi[1], ressources.imgEnnemi[2]};
-    for (tessil::Image* image : partagees)
-        image->setFrame(0);
+    tessil::Image* partagees[] = {ressources.imgSang,     ressources.imgClef,      ressources.imgClefHud,
+                                  ressources.imgPorte,    ressources.imgEnnemi[0], ressources.imgEnnemi[1],
+                                  ressources.imgEnnemi[2]};
+    for (tessil::Image* image : partagees) image->setFrame(0);
     jeu.compteMort = 0;
     ReglePasFondu(PAS_ECLAIRCIT);
 }

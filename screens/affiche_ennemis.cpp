@@ -3,25 +3,24 @@
 // the ball, so that the ball always rolls over the enemies and their labels.
 // Every enemy is drawn every frame wherever it is; what falls outside the
 // window is clipped. The only state it changes is the blood animation.
-#include "engine/tessil.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/boule.h"
-#include "game/etapes.h"
 #include "game/ennemis.h"
+#include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "game/sans_sortie.h"
 
 namespace {
 
-constexpr int MILIEU_SPRITE = 30;      // the sprite's middle column
-constexpr int HAUTEUR_ETIQUETTE = 5;   // the label's line starts this far above the sprite
+constexpr int MILIEU_SPRITE = 30;     // the sprite's middle column
+constexpr int HAUTEUR_ETIQUETTE = 5;  // the label's line starts this far above the sprite
 
-void AfficheEnnemi(int i)
-{
+void AfficheEnnemi(int i) {
     Ennemi& ennemi = jeu.ennemis[i];
     const int sx = ennemi.x - jeu.camera.x;
     const int sy = ennemi.y - jeu.camera.y;
@@ -41,10 +40,8 @@ void AfficheEnnemi(int i)
 
 }  // namespace
 
-void AfficheEnnemis()
-{
+void AfficheEnnemis() {
     AfficheOmbre();
-    for (int i = 0; i < jeu.nbEnnemis; ++i)
-        AfficheEnnemi(i);
+    for (int i = 0; i < jeu.nbEnnemis; ++i) AfficheEnnemi(i);
     AfficheBoule();
 }

@@ -3,8 +3,7 @@
 
 #include "engine/window.h"
 
-int PositionControle(int t)
-{
+int PositionControle(int t) {
     // The product wraps as 32-bit two's complement arithmetic does; doing it
     // unsigned keeps that wrap defined behaviour.
     const std::uint32_t produit = static_cast<std::uint32_t>(t) * static_cast<std::uint32_t>(MULTIPLICATEUR_CONTROLE);

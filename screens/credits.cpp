@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/tessil.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/donnees.h"
-#include "game/etapes.h"
 #include "game/ennemis.h"
+#include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
@@ -37,8 +37,7 @@ const char EXTENSION_PORTRAIT[] = ".gif";
 // Grey weights of red, green and blue; they add up to 255, so white comes out 254.
 constexpr unsigned POIDS_ROUGE = 76, POIDS_VERT = 150, POIDS_BLEU = 29;
 
-void OuvreCredits()
-{
+void OuvreCredits() {
     const int n = jeu.nbEnnemis;
     jeu.credits.portraits = new tessil::Image*[n]();
     jeu.credits.opacites = new int[n]();
@@ -52,10 +51,8 @@ void OuvreCredits()
     jeu.credits.premierePasse = true;
 }
 
-void FermeCredits()
-{
-    for (int i = 0; i < jeu.credits.nbCharges; ++i)
-        delete jeu.credits.portraits[i];
+void FermeCredits() {
+    for (int i = 0; i < jeu.credits.nbCharges; ++i) delete jeu.credits.portraits[i];
     delete[] jeu.credits.portraits;
     delete[] jeu.credits.opacites;
     jeu.credits.portraits = nullptr;
@@ -63,11 +60,9 @@ void FermeCredits()
 }
 
 // Keys and glides of one pass; false when the overlay has faded out.
-bool AvanceCredits()
-{
+bool AvanceCredits() {
     tessil::keyboard.update();
-    if (tessil::keyboard.isPressed(TOUCHE_ESPACE, false))
-        jeu.credits.pasVoile = PAS_VOILE_FERME;
+    if (tessil::keyboard.isPressed(TOUCHE_ESPACE, false)) jeu.credits.pasVoile = PAS_VOILE_FERME;
     if (tessil::keyboard.isPressed(TOUCHE_HAUT, false)) {
         const double cible = jeu.credits.defilementCible - TAILLE_CELLULE_CREDITS;
         jeu.credits.defilementCible = cible > 0 ? cible : 0;
@@ -79,23 +74,19 @@ bool AvanceCredits()
     }
     jeu.credits.defilement += (jeu.credits.defilementCible - jeu.credits.defilement) / FREINAGE_DEFILEMENT;
     jeu.credits.voile += jeu.credits.pasVoile;
-    if (jeu.credits.voile >= VOILE_PLEIN)
-        jeu.credits.pasVoile = 0;
+    if (jeu.credits.voile >= VOILE_PLEIN) jeu.credits.pasVoile = 0;
     return !(jeu.credits.pasVoile < 0 && jeu.credits.voile <= 0);
 }
 
-void DessinePortraits()
-{
+void DessinePortraits() {
     const int decalage = static_cast<int>(jeu.credits.defilement);
     const int premiere = decalage / TAILLE_CELLULE_CREDITS;
     for (int r = premiere; r <= premiere + jeu.credits.lignes + 1; ++r) {
         for (int c = 0; c < jeu.credits.colonnes; ++c) {
             const int i = r * jeu.credits.colonnes + c;
-            if (i >= jeu.nbEnnemis)
-                break;
+            if (i >= jeu.nbEnnemis) break;
             tessil::Image* portrait = i < jeu.credits.nbCharges ? jeu.credits.portraits[i] : nullptr;
-            if (!portrait)
-                continue;
+            if (!portrait) continue;
             portrait->color = tessil::Color(255, 255, 255, static_cast<unsigned char>(jeu.credits.opacites[i] & 0xFF));
             const int w = static_cast<int>(portrait->width);
             const int h = static_cast<int>(portrait->height);
@@ -105,16 +96,14 @@ void DessinePortraits()
     }
 }
 
-void ChargePortraitSuivant()
-{
+void ChargePortraitSuivant() {
     const int i = jeu.credits.nbCharges;
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     const char* nom = jeu.ennemis[i].nom;
     if (CheminPortrait(chemin, nom)) {
         tessil::Image* portrait = new tessil::Image(CheminDonnee(chemin).c_str(), 0, 0, 0);
         jeu.credits.portraits[i] = portrait;
-        if (jeu.ennemis[i].etat != ENNEMI_MORT)
-            GriseImage(*portrait);
+        if (jeu.ennemis[i].etat != ENNEMI_MORT) GriseImage(*portrait);
     } else {
         // The cell stays empty, and the player goes on; this line says why.
         std::fprintf(stderr, "fenvoral : pas de portrait pour « %s » : le chemin %s%s%s dépasserait %d caractères\n",
@@ -123,20 +112,17 @@ void ChargePortraitSuivant()
     jeu.credits.nbCharges += 1;
 }
 
-void DessineCredits()
-{
+void DessineCredits() {
     tessil::beginFrame();
     AfficheJeu();
     tessil::fillRect(0, 0, tessil::screenWidth, tessil::screenHeight,
                      tessil::Color(0, 64, 128, static_cast<unsigned char>(jeu.credits.voile)));
     DessinePortraits();
     tessil::finishFrame();
-    if (jeu.credits.nbCharges < jeu.nbEnnemis)
-        ChargePortraitSuivant();
+    if (jeu.credits.nbCharges < jeu.nbEnnemis) ChargePortraitSuivant();
 }
 
-void FondPortraits()
-{
+void FondPortraits() {
     for (int i = 0; i < jeu.credits.nbCharges; ++i) {
         int& opacite = jeu.credits.opacites[i];
         if (jeu.credits.pasVoile < 0)
@@ -148,20 +134,17 @@ void FondPortraits()
 
 }  // namespace
 
-bool CheminPortrait(char* chemin, const char* nom)
-{
+bool CheminPortrait(char* chemin, const char* nom) {
     const std::size_t longueur = sizeof DOSSIER_PORTRAITS - 1 + std::strlen(nom) + sizeof EXTENSION_PORTRAIT - 1;
     chemin[0] = '\0';
-    if (longueur >= TAILLE_CHEMIN_PORTRAIT)
-        return false;
+    if (longueur >= TAILLE_CHEMIN_PORTRAIT) return false;
     CopieBornee(chemin, DOSSIER_PORTRAITS, TAILLE_CHEMIN_PORTRAIT);
     AjouteBornee(chemin, nom, TAILLE_CHEMIN_PORTRAIT);
     AjouteBornee(chemin, EXTENSION_PORTRAIT, TAILLE_CHEMIN_PORTRAIT);
     return true;
 }
 
-void GriseImage(tessil::Image& image)
-{
+void GriseImage(tessil::Image& image) {
     for (unsigned y = 0; y < image.height; ++y) {
         for (unsigned x = 0; x < image.width; ++x) {
             const tessil::Color c = image.getPixel(x, y);
@@ -172,17 +155,14 @@ void GriseImage(tessil::Image& image)
     }
 }
 
-void AfficheCredits()
-{
+void AfficheCredits() {
     const Boucle avant = jeu.boucle;
     jeu.boucle = Boucle::Credits;
     OuvreCredits();
     try {
         while (!tessil::quitRequested) {
-            if (!AvanceCredits())
-                break;
-            if (!tessil::frameSkipped)
-                DessineCredits();
+            if (!AvanceCredits()) break;
+            if (!tessil::frameSkipped) DessineCredits();
             FondPortraits();
             tessil::endFrame(IMAGES_PAR_SECONDE, jeu.credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
             jeu.credits.premierePasse = false;

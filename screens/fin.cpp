@@ -3,15 +3,15 @@
 // white pixels at the seconds, minutes, hours and the title's pass counter,
 // and one black check pixel whose column mixes the total time. It never
 // returns to play; only quitting ends it.
-#include "engine/tessil.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/jeu.h"
+#include "game/ressources.h"
 #include "screens/controle.h"
 #include "screens/hud.h"
 #include "screens/titre.h"
@@ -26,8 +26,7 @@ constexpr int RANGEE_CONTROLE = 2;
 constexpr int SECONDES_PAR_MINUTE = 60;
 constexpr int SECONDES_PAR_HEURE = 3600;
 
-void DessineFin()
-{
+void DessineFin() {
     const int derniereColonne = tessil::screenWidth - 1;
     const int derniereRangee = tessil::screenHeight - 1;
     const int total = jeu.heures * SECONDES_PAR_HEURE + jeu.minutes * SECONDES_PAR_MINUTE + jeu.secondes;
@@ -47,14 +46,12 @@ void DessineFin()
 
 }  // namespace
 
-void SequenceFin()
-{
+void SequenceFin() {
     jeu.boucle = Boucle::Fin;
     FSOUND_Stream_Stop(ressources.fluxMusique);
     FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxFin);
     while (!tessil::quitRequested) {
-        if (!tessil::frameSkipped)
-            DessineFin();
+        if (!tessil::frameSkipped) DessineFin();
         tessil::endFrame(IMAGES_PAR_SECONDE, RETARD_MAXIMAL, 0);
     }
 }

@@ -3,10 +3,10 @@
 // default font's glyphs in the current colour, which play keeps opaque black.
 #include "screens/hud.h"
 
-#include "engine/tessil.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/cases.h"
 #include "game/etapes.h"
@@ -30,8 +30,7 @@ constexpr int COORD_X_Y = 40;
 constexpr int COORD_Y_Y = 50;
 constexpr int PAS_GLYPHE = 8;
 
-void AfficheChiffre(int x, int y, int chiffre)
-{
+void AfficheChiffre(int x, int y, int chiffre) {
     tessil::Image& chiffres = *ressources.imgChiffres;
     chiffres.setFrame(chiffre);
     chiffres.x = x;
@@ -39,23 +38,20 @@ void AfficheChiffre(int x, int y, int chiffre)
     chiffres.draw();
 }
 
-void AfficheDeuxPoints(int x, int y)
-{
+void AfficheDeuxPoints(int x, int y) {
     tessil::Image& deuxPoints = *ressources.imgDeuxPoints;
     deuxPoints.x = x;
     deuxPoints.y = y;
     deuxPoints.draw();
 }
 
-void AfficheGlyphe(int x, int y, int chiffre)
-{
+void AfficheGlyphe(int x, int y, int chiffre) {
     tessil::defaultFont.drawGlyph(x, y, static_cast<unsigned char>('0' + chiffre));
 }
 
 }  // namespace
 
-void AfficheCompteur(int gauche, int y, int valeur)
-{
+void AfficheCompteur(int gauche, int y, int valeur) {
     const int dizaines = (valeur % 100) / 10;
     const int unites = valeur % 10;
     if (dizaines > 0) {
@@ -66,8 +62,7 @@ void AfficheCompteur(int gauche, int y, int valeur)
     }
 }
 
-void AfficheChrono(int x, int y)
-{
+void AfficheChrono(int x, int y) {
     const int hauteur = y + CHRONO_DECALAGE_Y;
     AfficheCompteur(x + CHRONO_HEURES, hauteur, jeu.heures);
     AfficheDeuxPoints(x + CHRONO_PREMIERS_DEUX_POINTS, hauteur);
@@ -76,8 +71,7 @@ void AfficheChrono(int x, int y)
     AfficheCompteur(x + CHRONO_SECONDES, hauteur, jeu.secondes);
 }
 
-void AfficheNombre(int x, int y, int n)
-{
+void AfficheNombre(int x, int y, int n) {
     const int centaines = (n % 1000) / 100;
     const int dizaines = (n % 100) / 10;
     const int unites = n % 10;
@@ -93,10 +87,8 @@ void AfficheNombre(int x, int y, int n)
     }
 }
 
-void AfficheInfos()
-{
-    if (jeu.afficheHorloge)
-        AfficheChrono(0, 0);
+void AfficheInfos() {
+    if (jeu.afficheHorloge) AfficheChrono(0, 0);
     if (jeu.afficheCoordonnees) {
         const int colonne = static_cast<int>(jeu.boule.position.x) / TAILLE_CASE;
         const int rangee = static_cast<int>(jeu.boule.position.y) / TAILLE_CASE;
@@ -107,8 +99,7 @@ void AfficheInfos()
     }
 }
 
-void AffichePanneau()
-{
+void AffichePanneau() {
     ressources.imgHud->draw();
 
     tessil::Image& vie = *ressources.imgVie;

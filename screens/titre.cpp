@@ -3,16 +3,16 @@
 // its LoadError through after the ones loaded before it are released.
 #include "screens/titre.h"
 
-#include "engine/tessil.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
-#include "game/ressources.h"
 #include "game/jeu.h"
+#include "game/ressources.h"
 #include "game/touches.h"
 #include "screens/rampes.h"
 #include "sound/fsound.h"
@@ -38,20 +38,20 @@ constexpr int IMAGES_REFLET = 12;
 constexpr int CREDITS_X = 146, CREDITS_Y = 436;
 constexpr int MENU_X = 364, MENU_Y = 250;
 constexpr int CADRES_NON_CHOISI = 2;  // the bottom row shows an item not selected
-struct PositionReflet { int decalage, x, y; };
+struct PositionReflet {
+    int decalage, x, y;
+};
 constexpr PositionReflet REFLETS[] = {{0, 28, 85}, {4, 424, 100}, {8, 830, 110}};
 constexpr int TAILLE_REFLET = 32;
 
-void DemarreTitre()
-{
+void DemarreTitre() {
     const double largeur = tessil::screenWidth;
     jeu.titre = EtatTitre{VOILE_NOIR, PAS_LEVE_VOILE, 0, 0.0, 0, false, largeur, largeur};
 }
 
 // One pass's update, before drawing; false when the veil has passed black
 // and the title is over.
-bool AvanceTitre()
-{
+bool AvanceTitre() {
     tessil::keyboard.update();
     const double largeur = tessil::screenWidth;
     if (tessil::keyboard.isPressed(TOUCHE_ENTREE, false)) {
@@ -92,8 +92,7 @@ struct ImagesTitre {
     tessil::Image& reflet;
 };
 
-void DessineTitre(const ImagesTitre& images)
-{
+void DessineTitre(const ImagesTitre& images) {
     const double largeur = tessil::screenWidth;
     const double hauteur = tessil::screenHeight;
     const int instant = jeu.titre.instant;
@@ -141,8 +140,7 @@ void DessineTitre(const ImagesTitre& images)
     tessil::finishFrame();
 }
 
-void PasseALaMusiqueDuJeu()
-{
+void PasseALaMusiqueDuJeu() {
     FSOUND_Stream_Stop(ressources.fluxIntro);
     FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxMusique);
     FSOUND_Stream_SetLoopCount(ressources.fluxMusique, -1);
@@ -150,8 +148,7 @@ void PasseALaMusiqueDuJeu()
 
 }  // namespace
 
-void MenuTitre()
-{
+void MenuTitre() {
     jeu.boucle = Boucle::Titre;
     // Locals, so that they are released in the reverse order of loading,
     // also when a later one fails to load.
@@ -177,10 +174,8 @@ void MenuTitre()
 
     const ImagesTitre images{imgTitre, imgCredits, imgMenuTuto, imgMenuJouer, imgTutoriel, imgReflet};
     while (!tessil::quitRequested) {
-        if (!AvanceTitre())
-            break;
-        if (!tessil::frameSkipped)
-            DessineTitre(images);
+        if (!AvanceTitre()) break;
+        if (!tessil::frameSkipped) DessineTitre(images);
         tessil::endFrame(IMAGES_PAR_SECONDE, RETARD_MAXIMAL, 0);
     }
     PasseALaMusiqueDuJeu();

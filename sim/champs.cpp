@@ -27,14 +27,12 @@ const Membre MEMBRES_VECTEUR[] = {
 
 // Registration runs during static initialisation, in no fixed order between
 // files: the list is built on first use and sorted when read.
-std::vector<Champ>& Registre()
-{
+std::vector<Champ>& Registre() {
     static std::vector<Champ> champs;
     return champs;
 }
 
-const std::vector<Champ>& ChampsTries()
-{
+const std::vector<Champ>& ChampsTries() {
     static std::vector<Champ> tries;
     if (tries.size() != Registre().size()) {
         tries = Registre();
@@ -45,13 +43,11 @@ const std::vector<Champ>& ChampsTries()
 
 void EcrisValeur(std::string& json, const Type& type, const void* adresse);
 
-void EcrisEnregistrement(std::string& json, const Type& type, const void* adresse)
-{
+void EcrisEnregistrement(std::string& json, const Type& type, const void* adresse) {
     json += '{';
     for (int i = 0; i < type.nbMembres; ++i) {
         const Membre& m = type.membres[i];
-        if (i > 0)
-            json += ',';
+        if (i > 0) json += ',';
         EcrisChaine(json, m.nom);
         json += ':';
         EcrisValeur(json, *m.type, static_cast<const char*>(adresse) + m.decalage);
@@ -59,15 +55,12 @@ void EcrisEnregistrement(std::string& json, const Type& type, const void* adress
     json += '}';
 }
 
-int NombreDumpe(const Type& type)
-{
-    if (type.nombre == nullptr)
-        return type.capacite;
+int NombreDumpe(const Type& type) {
+    if (type.nombre == nullptr) return type.capacite;
     return std::clamp(*type.nombre, 0, type.capacite);
 }
 
-void EcrisValeur(std::string& json, const Type& type, const void* adresse)
-{
+void EcrisValeur(std::string& json, const Type& type, const void* adresse) {
     switch (type.genre) {
     case Genre::Entier: {
         char tampon[16];
@@ -75,9 +68,7 @@ void EcrisValeur(std::string& json, const Type& type, const void* adresse)
         json.append(tampon, fin.ptr);
         break;
     }
-    case Genre::Reel:
-        EcrisReel(json, *static_cast<const double*>(adresse));
-        break;
+    case Genre::Reel: EcrisReel(json, *static_cast<const double*>(adresse)); break;
     case Genre::Flottant: {
         const float f = *static_cast<const float*>(adresse);
         if (!std::isfinite(f)) {
@@ -89,9 +80,7 @@ void EcrisValeur(std::string& json, const Type& type, const void* adresse)
         json.append(tampon, fin.ptr);
         break;
     }
-    case Genre::Booleen:
-        json += *static_cast<const bool*>(adresse) ? "true" : "false";
-        break;
+    case Genre::Booleen: json += *static_cast<const bool*>(adresse) ? "true" : "false"; break;
     case Genre::Texte: {
         // A text buffer may lack its terminator after a bad write: never read past it.
         const char* texte = static_cast<const char*>(adresse);
@@ -99,15 +88,12 @@ void EcrisValeur(std::string& json, const Type& type, const void* adresse)
         EcrisChaine(json, borne.c_str());
         break;
     }
-    case Genre::Enregistrement:
-        EcrisEnregistrement(json, type, adresse);
-        break;
+    case Genre::Enregistrement: EcrisEnregistrement(json, type, adresse); break;
     case Genre::Tableau: {
         json += '[';
         const int n = NombreDumpe(type);
         for (int i = 0; i < n; ++i) {
-            if (i > 0)
-                json += ',';
+            if (i > 0) json += ',';
             EcrisValeur(json, *type.element, static_cast<const char*>(adresse) + i * type.pas);
         }
         json += ']';
@@ -116,13 +102,9 @@ void EcrisValeur(std::string& json, const Type& type, const void* adresse)
     }
 }
 
-bool EstFeuille(const Type& type)
-{
-    return type.genre != Genre::Enregistrement && type.genre != Genre::Tableau;
-}
+bool EstFeuille(const Type& type) { return type.genre != Genre::Enregistrement && type.genre != Genre::Tableau; }
 
-bool RegleFeuille(const Type& type, void* adresse, const std::string& texte, std::string& erreur)
-{
+bool RegleFeuille(const Type& type, void* adresse, const std::string& texte, std::string& erreur) {
     const char* debut = texte.c_str();
     char* fin = nullptr;
     errno = 0;
@@ -171,14 +153,12 @@ bool RegleFeuille(const Type& type, void* adresse, const std::string& texte, std
         }
         std::memcpy(adresse, texte.c_str(), texte.size() + 1);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // Splits "a,b,c" at the commas.
-std::vector<std::string> Morceaux(const char* valeur)
-{
+std::vector<std::string> Morceaux(const char* valeur) {
     std::vector<std::string> morceaux(1);
     for (const char* c = valeur; *c != '\0'; ++c) {
         if (*c == ',')
@@ -189,17 +169,15 @@ std::vector<std::string> Morceaux(const char* valeur)
     return morceaux;
 }
 
-bool RegleValeur(const Type& type, void* adresse, const char* valeur, std::string& erreur)
-{
-    if (EstFeuille(type))
-        return RegleFeuille(type, adresse, valeur, erreur);
+bool RegleValeur(const Type& type, void* adresse, const char* valeur, std::string& erreur) {
+    if (EstFeuille(type)) return RegleFeuille(type, adresse, valeur, erreur);
 
     // A record or an array of leaves takes one value per member or element.
     const std::vector<std::string> morceaux = Morceaux(valeur);
     const int attendus = type.genre == Genre::Enregistrement ? type.nbMembres : type.capacite;
     if (static_cast<int>(morceaux.size()) != attendus) {
-        erreur = "expected " + std::to_string(attendus) + " comma-separated values, got " +
-                 std::to_string(morceaux.size());
+        erreur =
+            "expected " + std::to_string(attendus) + " comma-separated values, got " + std::to_string(morceaux.size());
         return false;
     }
     // Check every value before writing any, so a refused value changes nothing.
@@ -210,15 +188,13 @@ bool RegleValeur(const Type& type, void* adresse, const char* valeur, std::strin
             return false;
         }
         std::vector<char> essai(std::max<std::size_t>(t.taille, sizeof(double)));
-        if (!RegleFeuille(t, essai.data(), morceaux[i], erreur))
-            return false;
+        if (!RegleFeuille(t, essai.data(), morceaux[i], erreur)) return false;
     }
     for (int i = 0; i < attendus; ++i) {
         const bool enregistrement = type.genre == Genre::Enregistrement;
         const Type& t = enregistrement ? *type.membres[i].type : *type.element;
         void* cible = static_cast<char*>(adresse) + (enregistrement ? type.membres[i].decalage : i * type.pas);
-        if (!RegleFeuille(t, cible, morceaux[i], erreur))
-            return false;
+        if (!RegleFeuille(t, cible, morceaux[i], erreur)) return false;
     }
     return true;
 }
@@ -227,13 +203,9 @@ bool RegleValeur(const Type& type, void* adresse, const char* valeur, std::strin
 
 const Type VECTEUR = Enregistrement(MEMBRES_VECTEUR);
 
-void Enregistre(const Champ& champ)
-{
-    Registre().push_back(champ);
-}
+void Enregistre(const Champ& champ) { Registre().push_back(champ); }
 
-void EcrisReel(std::string& json, double v)
-{
+void EcrisReel(std::string& json, double v) {
     if (!std::isfinite(v)) {
         json += "null";
         return;
@@ -243,8 +215,7 @@ void EcrisReel(std::string& json, double v)
     json.append(tampon, fin.ptr);
 }
 
-void EcrisChaine(std::string& json, const char* texte)
-{
+void EcrisChaine(std::string& json, const char* texte) {
     json += '"';
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(texte); *c != '\0'; ++c) {
         if (*c == '"' || *c == '\\') {
@@ -261,15 +232,13 @@ void EcrisChaine(std::string& json, const char* texte)
     json += '"';
 }
 
-void EcrisEtat(std::uint32_t passe, std::string& ligne)
-{
+void EcrisEtat(std::uint32_t passe, std::string& ligne) {
     ligne.clear();
     ligne += "{\"pass\":";
     ligne += std::to_string(passe);
     const unsigned boucle = Dans(jeu.boucle);
     for (const Champ& champ : ChampsTries()) {
-        if ((champ.boucles & boucle) == 0)
-            continue;
+        if ((champ.boucles & boucle) == 0) continue;
         ligne += ',';
         EcrisChaine(ligne, champ.nom);
         ligne += ':';
@@ -281,21 +250,18 @@ void EcrisEtat(std::uint32_t passe, std::string& ligne)
     ligne += '}';
 }
 
-bool RegleChamp(const char* chemin, const char* valeur, std::string& erreur)
-{
+bool RegleChamp(const char* chemin, const char* valeur, std::string& erreur) {
     // The field's name runs up to the first '.' or '['.
     const std::size_t longueurNom = std::strcspn(chemin, ".[");
     const Champ* champ = nullptr;
     for (const Champ& c : ChampsTries())
-        if (std::strlen(c.nom) == longueurNom && std::strncmp(c.nom, chemin, longueurNom) == 0)
-            champ = &c;
+        if (std::strlen(c.nom) == longueurNom && std::strncmp(c.nom, chemin, longueurNom) == 0) champ = &c;
     if (champ == nullptr) {
         erreur = "no field named '" + std::string(chemin, longueurNom) + "'";
         return false;
     }
     const char* reste = chemin + longueurNom;
-    if (champ->regle != nullptr)
-        return champ->regle(reste, valeur, erreur);
+    if (champ->regle != nullptr) return champ->regle(reste, valeur, erreur);
     if (champ->type == nullptr) {
         erreur = "field '" + std::string(champ->nom) + "' cannot be set";
         return false;
@@ -314,7 +280,8 @@ bool RegleChamp(const char* chemin, const char* valeur, std::string& erreur)
                         std::strncmp(type->membres[i].nom, nom, longueur) == 0)
                         trouve = &type->membres[i];
             if (trouve == nullptr) {
-                erreur = "no member '" + std::string(nom, longueur) + "' in '" + std::string(chemin, reste - chemin) + "'";
+                erreur =
+                    "no member '" + std::string(nom, longueur) + "' in '" + std::string(chemin, reste - chemin) + "'";
                 return false;
             }
             adresse += trouve->decalage;

@@ -12,9 +12,9 @@
 // assigned in member or index order ("boule.position=600,300", "camera=0,0").
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <climits>
 #include <string>
 
 #include "game/etat_jeu.h"
@@ -33,14 +33,14 @@ struct Membre {
 
 struct Type {
     Genre genre;
-    std::size_t taille = 0;               // Texte: size of the buffer, terminator included
-    const Membre* membres = nullptr;      // Enregistrement
+    std::size_t taille = 0;           // Texte: size of the buffer, terminator included
+    const Membre* membres = nullptr;  // Enregistrement
     int nbMembres = 0;
-    const Type* element = nullptr;        // Tableau
-    std::size_t pas = 0;                  // Tableau: bytes from one element to the next
-    int capacite = 0;                     // Tableau: elements that may be set
-    const std::int32_t* nombre = nullptr; // Tableau: elements dumped (null: all)
-    std::int32_t minimum = INT32_MIN;     // Entier: the values --set accepts
+    const Type* element = nullptr;         // Tableau
+    std::size_t pas = 0;                   // Tableau: bytes from one element to the next
+    int capacite = 0;                      // Tableau: elements that may be set
+    const std::int32_t* nombre = nullptr;  // Tableau: elements dumped (null: all)
+    std::int32_t minimum = INT32_MIN;      // Entier: the values --set accepts
     std::int32_t maximum = INT32_MAX;
 };
 
@@ -52,8 +52,7 @@ extern const Type BOOLEEN;   // bool
 extern const Type VECTEUR;   // Vecteur {x, y}
 
 template <std::size_t N>
-constexpr Type Enregistrement(const Membre (&membres)[N])
-{
+constexpr Type Enregistrement(const Membre (&membres)[N]) {
     Type t{Genre::Enregistrement};
     t.membres = membres;
     t.nbMembres = static_cast<int>(N);
@@ -61,8 +60,7 @@ constexpr Type Enregistrement(const Membre (&membres)[N])
 }
 
 template <typename T>
-constexpr Type Tableau(const Type& element, int capacite, const std::int32_t* nombre = nullptr)
-{
+constexpr Type Tableau(const Type& element, int capacite, const std::int32_t* nombre = nullptr) {
     Type t{Genre::Tableau};
     t.element = &element;
     t.pas = sizeof(T);
@@ -73,26 +71,21 @@ constexpr Type Tableau(const Type& element, int capacite, const std::int32_t* no
 
 // An int that --set keeps within [minimum, maximum] (an index, a counter
 // the game relies on staying in range).
-constexpr Type EntierBorne(std::int32_t minimum, std::int32_t maximum)
-{
+constexpr Type EntierBorne(std::int32_t minimum, std::int32_t maximum) {
     Type t{Genre::Entier};
     t.minimum = minimum;
     t.maximum = maximum;
     return t;
 }
 
-constexpr Type Texte(std::size_t taille)
-{
+constexpr Type Texte(std::size_t taille) {
     Type t{Genre::Texte};
     t.taille = taille;
     return t;
 }
 
 // Bits of the loops in which a field is dumped.
-constexpr unsigned Dans(Boucle b)
-{
-    return 1u << static_cast<unsigned>(b);
-}
+constexpr unsigned Dans(Boucle b) { return 1u << static_cast<unsigned>(b); }
 constexpr unsigned TOUTES_BOUCLES = Dans(Boucle::Titre) | Dans(Boucle::Jeu) | Dans(Boucle::Credits) | Dans(Boucle::Fin);
 
 // Ranks in use: 100s the game core, 200s the enemies, keys and doors, 300s

@@ -19,19 +19,16 @@ constexpr unsigned CREDITS = Dans(Boucle::Credits);
 static_assert(sizeof(int) == sizeof(std::int32_t), "the registry reads ints as 32-bit");
 
 // One alpha per enemy, as many as the table holds while the overlay is open.
-void EcrisOpacites(std::string& json)
-{
+void EcrisOpacites(std::string& json) {
     json += '[';
     for (int i = 0; jeu.credits.opacites != nullptr && i < jeu.nbEnnemis; ++i) {
-        if (i > 0)
-            json += ',';
+        if (i > 0) json += ',';
         json += std::to_string(jeu.credits.opacites[i]);
     }
     json += ']';
 }
 
-Champ Opacites()
-{
+Champ Opacites() {
     Champ c{"opacites", 335, nullptr, nullptr, CREDITS};
     c.ecris = EcrisOpacites;
     return c;

@@ -12,25 +12,17 @@ using sim::Champ;
 using sim::Inscription;
 using sim::Membre;
 
-const char* NomBoucle(Boucle b)
-{
+const char* NomBoucle(Boucle b) {
     switch (b) {
-    case Boucle::Titre:
-        return "titre";
-    case Boucle::Jeu:
-        return "jeu";
-    case Boucle::Credits:
-        return "credits";
-    case Boucle::Fin:
-        return "fin";
+    case Boucle::Titre: return "titre";
+    case Boucle::Jeu: return "jeu";
+    case Boucle::Credits: return "credits";
+    case Boucle::Fin: return "fin";
     }
     return "?";
 }
 
-void EcrisBoucle(std::string& json)
-{
-    sim::EcrisChaine(json, NomBoucle(jeu.boucle));
-}
+void EcrisBoucle(std::string& json) { sim::EcrisChaine(json, NomBoucle(jeu.boucle)); }
 
 // The values the ball's drawing indexes with stay in range.
 constexpr sim::Type NIVEAU = sim::EntierBorne(0, NB_TAILLES_BOULE - 1);
@@ -69,8 +61,7 @@ const Membre MEMBRES_CAMERA[] = {
 };
 const sim::Type CAMERA = sim::Enregistrement(MEMBRES_CAMERA);
 
-Champ Boucle_()
-{
+Champ Boucle_() {
     Champ c{"boucle", 100, nullptr, nullptr};
     c.ecris = EcrisBoucle;
     return c;

@@ -13,12 +13,10 @@
 
 namespace sim {
 
-bool LisCouche(const std::string& fichier, std::vector<std::int32_t>& cases, std::string& erreur)
-{
+bool LisCouche(const std::string& fichier, std::vector<std::int32_t>& cases, std::string& erreur) {
     constexpr std::size_t OCTETS_ATTENDUS = NB_CASES_NIVEAU * 4;
     std::ifstream f;
-    if (!tessil::openForReading(fichier, f, erreur))
-        return false;
+    if (!tessil::openForReading(fichier, f, erreur)) return false;
     std::vector<unsigned char> octets(OCTETS_ATTENDUS + 1);
     f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
     const std::size_t lus = static_cast<std::size_t>(f.gcount());
@@ -47,16 +45,14 @@ bool LisCouche(const std::string& fichier, std::vector<std::int32_t>& cases, std
     return true;
 }
 
-bool NomsSuffisent(const std::vector<std::int32_t>& codes, std::string& erreur)
-{
+bool NomsSuffisent(const std::vector<std::int32_t>& codes, std::string& erreur) {
     // The names the game's buffers hold: start-up copies each list into one.
     std::array<int, NB_TYPES_ENNEMIS> noms{};
     for (int t = 0; t < NB_TYPES_ENNEMIS; ++t)
         for (int i = 0; i < TAILLE_LISTE_NOMS - 1 && LISTES_NOMS[t][i] != '\0'; ++i)
             noms[t] += LISTES_NOMS[t][i] == '!';
     const std::vector<std::string> raisons = niveau::fautesNoms(niveau::compteTypes(codes), noms, false);
-    if (raisons.empty())
-        return true;
+    if (raisons.empty()) return true;
     erreur = raisons.front();
     return false;
 }

@@ -5,8 +5,7 @@
 
 namespace sim {
 
-bool EcrisPng(const std::string& fichier, const std::uint8_t* rgba, int largeur, int hauteur, std::string& erreur)
-{
+bool EcrisPng(const std::string& fichier, const std::uint8_t* rgba, int largeur, int hauteur, std::string& erreur) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(largeur);

@@ -7,8 +7,7 @@
 #include "sim/options.h"
 #include "sim/simulation.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(sim::USAGE, stdout);

@@ -20,26 +20,21 @@ const char* const USAGE =
 namespace {
 
 // A whole decimal number in 0..maximum.
-bool LisNombre(const std::string& texte, unsigned long long maximum, unsigned long long& valeur)
-{
-    if (texte.empty() || texte.size() > 20 || texte.find_first_not_of("0123456789") != std::string::npos)
-        return false;
+bool LisNombre(const std::string& texte, unsigned long long maximum, unsigned long long& valeur) {
+    if (texte.empty() || texte.size() > 20 || texte.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
     valeur = std::strtoull(texte.c_str(), nullptr, 10);
     return errno != ERANGE && valeur <= maximum;
 }
 
-bool LisPasse(const std::string& texte, std::uint32_t& passe)
-{
+bool LisPasse(const std::string& texte, std::uint32_t& passe) {
     unsigned long long v = 0;
-    if (!LisNombre(texte, UINT32_MAX, v))
-        return false;
+    if (!LisNombre(texte, UINT32_MAX, v)) return false;
     passe = static_cast<std::uint32_t>(v);
     return true;
 }
 
-bool LisDump(const std::string& texte, OptionsSim& options, std::string& erreur)
-{
+bool LisDump(const std::string& texte, OptionsSim& options, std::string& erreur) {
     if (texte == "all") {
         options.dump = ModeDump::Tous;
         return true;
@@ -58,16 +53,16 @@ bool LisDump(const std::string& texte, OptionsSim& options, std::string& erreur)
     std::size_t debut = 0;
     while (true) {
         const std::size_t virgule = texte.find(',', debut);
-        const std::string morceau = texte.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
+        const std::string morceau =
+            texte.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
         std::uint32_t p = 0;
         if (!LisPasse(morceau, p)) {
-            erreur = "--dump takes all, every:K or pass numbers separated by commas; '" + morceau +
-                     "' is not a pass number";
+            erreur =
+                "--dump takes all, every:K or pass numbers separated by commas; '" + morceau + "' is not a pass number";
             return false;
         }
         passes.push_back(p);
-        if (virgule == std::string::npos)
-            break;
+        if (virgule == std::string::npos) break;
         debut = virgule + 1;
     }
     std::sort(passes.begin(), passes.end());
@@ -79,17 +74,12 @@ bool LisDump(const std::string& texte, OptionsSim& options, std::string& erreur)
 
 }  // namespace
 
-bool OptionsSim::dumpe(std::uint32_t passe) const
-{
+bool OptionsSim::dumpe(std::uint32_t passe) const {
     switch (dump) {
-    case ModeDump::Aucun:
-        return false;
-    case ModeDump::Tous:
-        return true;
-    case ModeDump::Chaque:
-        return passe % chaque == 0;
-    case ModeDump::Liste:
-        return std::binary_search(passesDump.begin(), passesDump.end(), passe);
+    case ModeDump::Aucun: return false;
+    case ModeDump::Tous: return true;
+    case ModeDump::Chaque: return passe % chaque == 0;
+    case ModeDump::Liste: return std::binary_search(passesDump.begin(), passesDump.end(), passe);
     }
     return false;
 }
@@ -98,10 +88,8 @@ namespace {
 
 // The script's events added to those already read, the whole kept in pass
 // order (the file's order within a pass).
-void AjouteTouches(const std::vector<tessil::ScriptedKey>& lues, std::vector<EvenementTouche>& touches)
-{
-    for (const tessil::ScriptedKey& k : lues)
-        touches.push_back({k.pass, k.event, k.code});
+void AjouteTouches(const std::vector<tessil::ScriptedKey>& lues, std::vector<EvenementTouche>& touches) {
+    for (const tessil::ScriptedKey& k : lues) touches.push_back({k.pass, k.event, k.code});
     std::stable_sort(touches.begin(), touches.end(),
                      [](const EvenementTouche& a, const EvenementTouche& b) { return a.passe < b.passe; });
 }
@@ -110,30 +98,25 @@ void AjouteTouches(const std::vector<tessil::ScriptedKey>& lues, std::vector<Eve
 
 // The format is the engine's, shared with the game's --record and --play.
 bool LisScript(const std::string& texte, const std::string& nomFichier, std::vector<EvenementTouche>& touches,
-               std::string& erreur)
-{
+               std::string& erreur) {
     std::vector<tessil::ScriptedKey> lues;
-    if (!tessil::parseKeyScript(texte, nomFichier, lues, erreur))
-        return false;
+    if (!tessil::parseKeyScript(texte, nomFichier, lues, erreur)) return false;
     AjouteTouches(lues, touches);
     return true;
 }
 
 namespace {
 
-bool LisFichierScript(const std::string& nom, std::vector<EvenementTouche>& touches, std::string& erreur)
-{
+bool LisFichierScript(const std::string& nom, std::vector<EvenementTouche>& touches, std::string& erreur) {
     std::vector<tessil::ScriptedKey> lues;
-    if (!tessil::readKeyScript(nom, lues, erreur))
-        return false;
+    if (!tessil::readKeyScript(nom, lues, erreur)) return false;
     AjouteTouches(lues, touches);
     return true;
 }
 
 }  // namespace
 
-bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::string& erreur)
-{
+bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::string& erreur) {
     for (int i = 0; i < argc; ++i) {
         std::string option = argv[i];
         std::string valeur;
@@ -160,8 +143,7 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
 
         if (option == "--frames") {
             std::string v;
-            if (!suivant(v))
-                return false;
+            if (!suivant(v)) return false;
             if (!LisPasse(v, options.passes)) {
                 erreur = "--frames needs a whole number of passes, not '" + v + "'";
                 return false;
@@ -174,16 +156,14 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.titre = true;
         } else if (option == "--keys") {
             std::string nom;
-            if (!suivant(nom))
-                return false;
+            if (!suivant(nom)) return false;
             if (!LisFichierScript(nom, options.touches, erreur)) {
                 erreur = "--keys " + erreur;
                 return false;
             }
         } else if (option == "--set") {
             std::string v;
-            if (!suivant(v))
-                return false;
+            if (!suivant(v)) return false;
             const std::size_t e = v.find('=');
             if (e == std::string::npos || e == 0) {
                 erreur = "--set needs PATH=VALUE, not '" + v + "'";
@@ -192,17 +172,14 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
             options.reglages.push_back({v.substr(0, e), v.substr(e + 1)});
         } else if (option == "--codes" || option == "--decor") {
             std::string nom;
-            if (!suivant(nom))
-                return false;
+            if (!suivant(nom)) return false;
             (option == "--codes" ? options.fichierCodes : options.fichierDecor) = nom;
         } else if (option == "--dump") {
             std::string v;
-            if (!suivant(v) || !LisDump(v, options, erreur))
-                return false;
+            if (!suivant(v) || !LisDump(v, options, erreur)) return false;
         } else if (option == "--shot") {
             std::string v;
-            if (!suivant(v))
-                return false;
+            if (!suivant(v)) return false;
             const std::size_t deuxPoints = v.find(':');
             Cliche c{};
             if (deuxPoints == std::string::npos || !LisPasse(v.substr(0, deuxPoints), c.passe) ||

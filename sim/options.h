@@ -14,7 +14,7 @@ namespace sim {
 struct EvenementTouche {
     std::uint32_t passe;  // posted before this pass begins
     tessil::KeyEvent evenement;
-    int touche;           // virtual-key code 0..255
+    int touche;  // virtual-key code 0..255
 };
 
 struct Reglage {
@@ -31,7 +31,7 @@ enum class ModeDump { Aucun, Tous, Chaque, Liste };
 
 struct OptionsSim {
     std::uint32_t passes = 1;
-    bool titre = false;             // the script drives the title screen from pass 0
+    bool titre = false;                    // the script drives the title screen from pass 0
     std::vector<EvenementTouche> touches;  // in pass order, file order within a pass
     std::vector<Reglage> reglages;
     std::string fichierCodes;

@@ -30,37 +30,31 @@ struct Execution {
     std::FILE* sortie = nullptr;
     std::size_t prochaineTouche = 0;  // first key event not posted yet
     std::string ligne;
-    bool echec = false;   // a picture could not be written
-    bool refus = false;   // a --set refused once the game had started
+    bool echec = false;  // a picture could not be written
+    bool refus = false;  // a --set refused once the game had started
 };
 Execution execution;
 
 std::vector<std::int32_t> codesFichier;
 std::vector<std::int32_t> decorFichier;
 
-void PosteTouches(std::uint32_t passe)
-{
+void PosteTouches(std::uint32_t passe) {
     const std::vector<EvenementTouche>& touches = execution.options->touches;
     std::size_t& i = execution.prochaineTouche;
     // Events of passes already gone (none, unless a script names a pass of
     // the skipped title) are dropped rather than posted late.
-    while (i < touches.size() && touches[i].passe < passe)
-        ++i;
+    while (i < touches.size() && touches[i].passe < passe) ++i;
     for (; i < touches.size() && touches[i].passe == passe; ++i)
         tessil::headless::postKey(touches[i].touche, touches[i].evenement);
 }
 
-void Arrete()
-{
-    if (!tessil::quitRequested)
-        tessil::headless::requestQuit();
+void Arrete() {
+    if (!tessil::quitRequested) tessil::headless::requestQuit();
 }
 
-void Cliches(std::uint32_t passe)
-{
+void Cliches(std::uint32_t passe) {
     for (const Cliche& c : execution.options->cliches) {
-        if (c.passe != passe)
-            continue;
+        if (c.passe != passe) continue;
         const std::vector<std::uint8_t> pixels = tessil::headless::readPixels();
         std::string erreur;
         if (pixels.empty()) {
@@ -73,13 +67,11 @@ void Cliches(std::uint32_t passe)
     }
 }
 
-void FinDePasse(std::uint32_t passe)
-{
+void FinDePasse(std::uint32_t passe) {
     const OptionsSim& options = *execution.options;
     // A nested loop left by the quit request can still end one more pass in
     // its caller's frame: it is not one of the passes asked for.
-    if (passe >= options.passes)
-        return;
+    if (passe >= options.passes) return;
     if (options.dumpe(passe)) {
         EcrisEtat(passe, execution.ligne);
         execution.ligne += '\n';
@@ -93,8 +85,7 @@ void FinDePasse(std::uint32_t passe)
         Arrete();
 }
 
-bool AppliqueReglages(std::string& erreur)
-{
+bool AppliqueReglages(std::string& erreur) {
     for (const Reglage& r : execution.options->reglages) {
         if (!RegleChamp(r.chemin.c_str(), r.valeur.c_str(), erreur)) {
             erreur = "--set " + r.chemin + "=" + r.valeur + ": " + erreur;
@@ -104,8 +95,7 @@ bool AppliqueReglages(std::string& erreur)
     return true;
 }
 
-void ApresDemarrage()
-{
+void ApresDemarrage() {
     std::string erreur;
     if (!AppliqueReglages(erreur)) {
         // Checked before the run, so only a field whose range depends on the
@@ -120,14 +110,12 @@ void ApresDemarrage()
         tessil::headless::postKey(tessil::VK_RETURN, tessil::KeyEvent::Up);
         PosteTouches(0);
     }
-    if (execution.options->passes == 0)
-        Arrete();
+    if (execution.options->passes == 0) Arrete();
 }
 
 // Every --set is tried once on a scratch copy of the state, so a bad path or
 // value is refused before anything runs.
-bool VerifieReglages(std::string& erreur)
-{
+bool VerifieReglages(std::string& erreur) {
     static EtatJeu sauvegarde;
     sauvegarde = jeu;
     const bool bons = AppliqueReglages(erreur);
@@ -135,8 +123,7 @@ bool VerifieReglages(std::string& erreur)
     return bons;
 }
 
-bool ChargeCouches(const OptionsSim& options)
-{
+bool ChargeCouches(const OptionsSim& options) {
     std::string erreur;
     if (!options.fichierCodes.empty()) {
         if (LisCouche(options.fichierCodes, codesFichier, erreur) && !NomsSuffisent(codesFichier, erreur))
@@ -159,8 +146,7 @@ bool ChargeCouches(const OptionsSim& options)
 
 }  // namespace
 
-int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie)
-{
+int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie) {
     execution = Execution{};
     execution.options = &options;
     execution.sortie = sortie;
@@ -171,15 +157,13 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie)
         std::fprintf(stderr, "fenvoral-sim: %s\n", erreur.c_str());
         return CODE_MAUVAIS_ARGUMENTS;
     }
-    if (!ChargeCouches(options))
-        return CODE_MAUVAIS_ARGUMENTS;
+    if (!ChargeCouches(options)) return CODE_MAUVAIS_ARGUMENTS;
 
     const bool images = !options.cliches.empty();
     tessil::headless::setDrawing(images ? tessil::headless::Drawing::Offscreen : tessil::headless::Drawing::None);
     // Without pictures every OpenGL call is free, and the engine's checks for
     // draws that change no pixel only cost time.
-    if (!images)
-        tessil::setDrawingShortcuts(false);
+    if (!images) tessil::setDrawingShortcuts(false);
     FSOUND_InitOffline(FREQUENCE_HORS_LIGNE, CANAUX_HORS_LIGNE);
     EcouteSons();
     tessil::headless::setPassHook(FinDePasse);
@@ -193,10 +177,8 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie)
     std::fflush(sortie);
     tessil::headless::setPassHook(nullptr);
     FSOUND_SetObserver(nullptr, nullptr);
-    if (code != 0)
-        return code;
-    if (execution.refus)
-        return CODE_MAUVAIS_ARGUMENTS;
+    if (code != 0) return code;
+    if (execution.refus) return CODE_MAUVAIS_ARGUMENTS;
     return execution.echec ? 1 : 0;
 }
 

@@ -21,52 +21,52 @@ constexpr int kFrameBytes = kStereo * int(sizeof(std::int16_t));
 void noAlsaMessages(const char*, int, const char*, int, const char*, ...) {}
 
 void quietAlsa() {
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (!driver || std::strcmp(driver, "alsa") != 0) return;
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-  if (!alsa) return;
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  using SetHandler = int (*)(Handler);
-  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&noAlsaMessages);
-  dlclose(alsa);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "alsa") != 0) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&noAlsaMessages);
+    dlclose(alsa);
 }
 
 }  // namespace
 
 void Device::callback(void* user, std::uint8_t* stream, int bytes) {
-  static_cast<Mixer*>(user)->render(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes, nullptr);
+    static_cast<Mixer*>(user)->render(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes, nullptr);
 }
 
 bool Device::open(int rate, Mixer* mixer) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  subsystem_ = true;
-  quietAlsa();
-  SDL_AudioSpec wanted{};
-  wanted.freq = rate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = kStereo;
-  wanted.samples = kDeviceBufferFrames;
-  wanted.callback = &Device::callback;
-  wanted.userdata = mixer;
-  SDL_AudioSpec obtained{};
-  id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (id_ == 0) {
-    close();
-    return false;
-  }
-  SDL_PauseAudioDevice(id_, 0);
-  return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+    quietAlsa();
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kStereo;
+    wanted.samples = kDeviceBufferFrames;
+    wanted.callback = &Device::callback;
+    wanted.userdata = mixer;
+    SDL_AudioSpec obtained{};
+    id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id_ == 0) {
+        close();
+        return false;
+    }
+    SDL_PauseAudioDevice(id_, 0);
+    return true;
 }
 
 void Device::close() {
-  if (id_ != 0) {
-    SDL_CloseAudioDevice(id_);
-    id_ = 0;
-  }
-  if (subsystem_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystem_ = false;
-  }
+    if (id_ != 0) {
+        SDL_CloseAudioDevice(id_);
+        id_ = 0;
+    }
+    if (subsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+    }
 }
 
 }  // namespace fsound

@@ -11,18 +11,18 @@ class Mixer;
 constexpr int kDeviceBufferFrames = 512;  // about 11.6 ms at 44,100 Hz
 
 class Device {
- public:
-  ~Device() { close(); }
+public:
+    ~Device() { close(); }
 
-  // False, quietly, when there is no usable device.
-  bool open(int rate, Mixer* mixer);
-  void close();
+    // False, quietly, when there is no usable device.
+    bool open(int rate, Mixer* mixer);
+    void close();
 
- private:
-  static void callback(void* user, std::uint8_t* stream, int bytes);
+private:
+    static void callback(void* user, std::uint8_t* stream, int bytes);
 
-  std::uint32_t id_ = 0;
-  bool subsystem_ = false;
+    std::uint32_t id_ = 0;
+    bool subsystem_ = false;
 };
 
 }  // namespace fsound

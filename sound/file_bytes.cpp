@@ -9,23 +9,23 @@
 namespace fsound {
 
 bool readFileBytes(const char* path, int offset, int length, std::vector<unsigned char>& bytes) {
-  bytes.clear();
-  if (!path || offset < 0 || length < 0) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
-  if (!file) return false;
-  struct stat info {};
-  if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file.get());
-  if (size < 0 || offset > size) return false;
-  long count = size - offset;
-  if (length > 0) {
-    if (length > count) return false;
-    count = length;
-  }
-  if (std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
-  bytes.resize(std::size_t(count));
-  return count == 0 || std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    bytes.clear();
+    if (!path || offset < 0 || length < 0) return false;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
+    if (!file) return false;
+    struct stat info {};
+    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file.get());
+    if (size < 0 || offset > size) return false;
+    long count = size - offset;
+    if (length > 0) {
+        if (length > count) return false;
+        count = length;
+    }
+    if (std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
+    bytes.resize(std::size_t(count));
+    return count == 0 || std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
 }
 
 }  // namespace fsound

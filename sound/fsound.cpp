@@ -21,11 +21,11 @@ void (*observer)(void*, FSOUND_Event, const void*) = nullptr;
 void* observerUser = nullptr;
 
 void tell(FSOUND_Event event, const void* handle) {
-  if (observer) observer(observerUser, event, handle);
+    if (observer) observer(observerUser, event, handle);
 }
 
 bool validSetUp(int rate, int channels) {
-  return rate >= kMinRate && rate <= kMaxRate && channels >= 1 && channels <= kMaxChannels;
+    return rate >= kMinRate && rate <= kMaxRate && channels >= 1 && channels <= kMaxChannels;
 }
 
 }  // namespace
@@ -35,66 +35,66 @@ SoundSystem* currentSystem() { return systemInUse.get(); }
 }  // namespace fsound
 
 bool FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned int /*flags*/) {
-  if (systemInUse) return true;
-  if (!validSetUp(mixrate, maxsoftwarechannels)) return false;
-  auto system = std::make_unique<fsound::SoundSystem>(mixrate, maxsoftwarechannels);
-  if (!system->startOutput()) return false;
-  systemInUse = std::move(system);
-  return true;
+    if (systemInUse) return true;
+    if (!validSetUp(mixrate, maxsoftwarechannels)) return false;
+    auto system = std::make_unique<fsound::SoundSystem>(mixrate, maxsoftwarechannels);
+    if (!system->startOutput()) return false;
+    systemInUse = std::move(system);
+    return true;
 }
 
 bool FSOUND_InitOffline(int rate, int channels) {
-  if (systemInUse || !validSetUp(rate, channels)) return false;
-  systemInUse = std::make_unique<fsound::SoundSystem>(rate, channels);
-  return true;
+    if (systemInUse || !validSetUp(rate, channels)) return false;
+    systemInUse = std::make_unique<fsound::SoundSystem>(rate, channels);
+    return true;
 }
 
 void FSOUND_MixOffline(short* out, int frames) {
-  if (!systemInUse || !out || frames <= 0) return;
-  systemInUse->mixOffline(out, frames);
+    if (!systemInUse || !out || frames <= 0) return;
+    systemInUse->mixOffline(out, frames);
 }
 
 void FSOUND_Close() { systemInUse.reset(); }
 
 void FSOUND_SetObserver(void (*fn)(void* user, FSOUND_Event ev, const void* handle), void* user) {
-  observer = fn;
-  observerUser = fn ? user : nullptr;
+    observer = fn;
+    observerUser = fn ? user : nullptr;
 }
 
 FSOUND_SAMPLE* FSOUND_Sample_Load(int /*index*/, const char* name, unsigned int /*mode*/, int offset, int length) {
-  if (!systemInUse || !name) return nullptr;
-  return systemInUse->loadSample(name, offset, length);
+    if (!systemInUse || !name) return nullptr;
+    return systemInUse->loadSample(name, offset, length);
 }
 
 FSOUND_STREAM* FSOUND_Stream_Open(const char* name, unsigned int mode, int offset, int length) {
-  if (!systemInUse || !name) return nullptr;
-  return systemInUse->openStream(name, mode, offset, length);
+    if (!systemInUse || !name) return nullptr;
+    return systemInUse->openStream(name, mode, offset, length);
 }
 
 int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
-  if (!sample) return -1;
-  const int result = systemInUse ? systemInUse->playSound(channel, sample) : -1;
-  tell(FSOUND_Event::PlaySound, sample);
-  return result;
+    if (!sample) return -1;
+    const int result = systemInUse ? systemInUse->playSound(channel, sample) : -1;
+    tell(FSOUND_Event::PlaySound, sample);
+    return result;
 }
 
 int FSOUND_Stream_Play(int channel, FSOUND_STREAM* stream) {
-  if (!stream) return -1;
-  const int result = systemInUse ? systemInUse->playStream(channel, stream) : -1;
-  tell(FSOUND_Event::StreamPlay, stream);
-  return result;
+    if (!stream) return -1;
+    const int result = systemInUse ? systemInUse->playStream(channel, stream) : -1;
+    tell(FSOUND_Event::StreamPlay, stream);
+    return result;
 }
 
 bool FSOUND_Stream_SetLoopCount(FSOUND_STREAM* stream, int count) {
-  if (!stream) return false;
-  if (systemInUse) systemInUse->setLoopCount(stream, count);
-  tell(FSOUND_Event::StreamSetLoopCount, stream);
-  return systemInUse != nullptr;
+    if (!stream) return false;
+    if (systemInUse) systemInUse->setLoopCount(stream, count);
+    tell(FSOUND_Event::StreamSetLoopCount, stream);
+    return systemInUse != nullptr;
 }
 
 bool FSOUND_Stream_Stop(FSOUND_STREAM* stream) {
-  if (!stream) return false;
-  if (systemInUse) systemInUse->stopStream(stream);
-  tell(FSOUND_Event::StreamStop, stream);
-  return systemInUse != nullptr;
+    if (!stream) return false;
+    if (systemInUse) systemInUse->stopStream(stream);
+    tell(FSOUND_Event::StreamStop, stream);
+    return systemInUse != nullptr;
 }

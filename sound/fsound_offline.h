@@ -24,10 +24,10 @@ void FSOUND_MixOffline(short* out, int frames);
 void FSOUND_Close();
 
 enum class FSOUND_Event {
-  PlaySound,           // handle: the FSOUND_SAMPLE
-  StreamPlay,          // handle: the FSOUND_STREAM
-  StreamSetLoopCount,  // handle: the FSOUND_STREAM
-  StreamStop,          // handle: the FSOUND_STREAM
+    PlaySound,           // handle: the FSOUND_SAMPLE
+    StreamPlay,          // handle: the FSOUND_STREAM
+    StreamSetLoopCount,  // handle: the FSOUND_STREAM
+    StreamStop,          // handle: the FSOUND_STREAM
 };
 
 // `fn` is called on the calling thread, after the call has taken effect, for

@@ -15,38 +15,38 @@ struct mpg123_handle_struct;
 namespace fsound {
 
 class Mp3Source {
- public:
-  Mp3Source() = default;
-  ~Mp3Source();
-  Mp3Source(const Mp3Source&) = delete;
-  Mp3Source& operator=(const Mp3Source&) = delete;
+public:
+    Mp3Source() = default;
+    ~Mp3Source();
+    Mp3Source(const Mp3Source&) = delete;
+    Mp3Source& operator=(const Mp3Source&) = delete;
 
-  // `bytes` must outlive the source. Returns false when they are no whole MP3.
-  bool open(const std::vector<unsigned char>* bytes);
+    // `bytes` must outlive the source. Returns false when they are no whole MP3.
+    bool open(const std::vector<unsigned char>* bytes);
 
-  int rate() const { return rate_; }
+    int rate() const { return rate_; }
 
-  // Decodes up to `frames` frames into `out`; returns how many. 0 means the end
-  // of the file, or a decoding error (then failed() is true).
-  std::size_t read(std::int16_t* out, std::size_t frames);
-  bool failed() const { return failed_; }
+    // Decodes up to `frames` frames into `out`; returns how many. 0 means the end
+    // of the file, or a decoding error (then failed() is true).
+    std::size_t read(std::int16_t* out, std::size_t frames);
+    bool failed() const { return failed_; }
 
-  // Back to the first frame of sound.
-  bool rewind();
+    // Back to the first frame of sound.
+    bool rewind();
 
-  // The reader callbacks libmpg123 calls on the in-memory bytes.
-  struct Cursor {
-    const std::vector<unsigned char>* bytes = nullptr;
-    std::size_t pos = 0;
-  };
+    // The reader callbacks libmpg123 calls on the in-memory bytes.
+    struct Cursor {
+        const std::vector<unsigned char>* bytes = nullptr;
+        std::size_t pos = 0;
+    };
 
- private:
-  void close();
+private:
+    void close();
 
-  mpg123_handle_struct* handle_ = nullptr;
-  Cursor cursor_;
-  int rate_ = 0;
-  bool failed_ = false;
+    mpg123_handle_struct* handle_ = nullptr;
+    Cursor cursor_;
+    int rate_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace fsound

@@ -9,8 +9,8 @@
 #include "sound/fsound.h"
 
 struct FSOUND_SAMPLE {
-  std::vector<std::int16_t> pcm;  // stereo, interleaved, at the mixing rate
-  std::uint32_t frames = 0;
+    std::vector<std::int16_t> pcm;  // stereo, interleaved, at the mixing rate
+    std::uint32_t frames = 0;
 };
 
 namespace fsound {

@@ -15,39 +15,39 @@
 #include "sound/resampler.h"
 
 struct FSOUND_STREAM {
-  // Fixed at open.
-  std::vector<unsigned char> bytes;
-  bool loops = false;
-  int mixRate = 0;
+    // Fixed at open.
+    std::vector<unsigned char> bytes;
+    bool loops = false;
+    int mixRate = 0;
 
-  // Written by the game thread, read by the decoder. `session` is the play
-  // number shifted left by one, with the low bit set while it should play.
-  std::atomic<std::uint32_t> session{0};
-  std::atomic<int> loopCount{0};
-  std::atomic<std::uint32_t> loopVersion{0};
+    // Written by the game thread, read by the decoder. `session` is the play
+    // number shifted left by one, with the low bit set while it should play.
+    std::atomic<std::uint32_t> session{0};
+    std::atomic<int> loopCount{0};
+    std::atomic<std::uint32_t> loopVersion{0};
 
-  // Game thread only.
-  std::uint32_t plays = 0;
-  int channel = -1;
-  std::uint32_t serial = 0;
+    // Game thread only.
+    std::uint32_t plays = 0;
+    int channel = -1;
+    std::uint32_t serial = 0;
 
-  // Decoder only.
-  fsound::Mp3Source source;
-  fsound::Resampler resampler;
-  std::uint32_t decodedSession = 0;
-  std::uint32_t seenLoopVersion = 0;
-  int loopsLeft = 0;
-  bool finishing = false;  // the file has ended for good; the resampler's tail is owed
-  bool ended = false;      // the last block has been written
-  std::size_t passFrames = 0;
-  std::vector<std::int16_t> decoded;
-  std::size_t decodedPos = 0;
-  std::size_t decodedLen = 0;
+    // Decoder only.
+    fsound::Mp3Source source;
+    fsound::Resampler resampler;
+    std::uint32_t decodedSession = 0;
+    std::uint32_t seenLoopVersion = 0;
+    int loopsLeft = 0;
+    bool finishing = false;  // the file has ended for good; the resampler's tail is owed
+    bool ended = false;      // the last block has been written
+    std::size_t passFrames = 0;
+    std::vector<std::int16_t> decoded;
+    std::size_t decodedPos = 0;
+    std::size_t decodedLen = 0;
 
-  // Mixer only: frames already taken from the block at the ring's front.
-  int readOffset = 0;
+    // Mixer only: frames already taken from the block at the ring's front.
+    int readOffset = 0;
 
-  fsound::PcmRing ring;
+    fsound::PcmRing ring;
 };
 
 namespace fsound {

@@ -16,27 +16,27 @@ struct FSOUND_STREAM;
 namespace fsound {
 
 class StreamDecoder : public ChunkFeeder {
- public:
-  ~StreamDecoder();
+public:
+    ~StreamDecoder();
 
-  void add(FSOUND_STREAM* stream);
-  void feed() override;
+    void add(FSOUND_STREAM* stream);
+    void feed() override;
 
-  void startThread();
-  void stopThread();
-  void wake();
+    void startThread();
+    void stopThread();
+    void wake();
 
- private:
-  void run();
+private:
+    void run();
 
-  std::mutex streamsMutex_;  // held while decoding; the mixer never takes it
-  std::vector<FSOUND_STREAM*> streams_;
+    std::mutex streamsMutex_;  // held while decoding; the mixer never takes it
+    std::vector<FSOUND_STREAM*> streams_;
 
-  std::mutex wakeMutex_;
-  std::condition_variable wakeUp_;
-  bool woken_ = false;
-  bool quit_ = false;
-  std::thread thread_;
+    std::mutex wakeMutex_;
+    std::condition_variable wakeUp_;
+    bool woken_ = false;
+    bool quit_ = false;
+    std::thread thread_;
 };
 
 }  // namespace fsound

@@ -19,14 +19,14 @@ play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng
 # tools that drive it and read it back, the picture and sound checkers; the
 # Debian package's tools and the validators of the installed files; clang,
 # its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
-# sanitizer and fuzzing builds.
+# sanitizer and fuzzing builds; clang-format, which checks the code's layout
+# (tools/verifie_format.sh).
 test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox
            dpkg-dev file lintian desktop-file-utils appstream man-db
-           clang libclang-rt-14-dev llvm)
-# Regenerating the pictures and sounds: the title's display face; checking
-# the code's layout (tools/verifie_format.sh): clang-format.
-tools_pkgs=(fonts-comfortaa clang-format)
+           clang libclang-rt-14-dev llvm clang-format)
+# Regenerating the pictures and sounds: the title's display face.
+tools_pkgs=(fonts-comfortaa)
 
 pkgs=("${play_pkgs[@]}")
 case "$what" in

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite
-# headless; the tests that need a display start their own Xvfb. Then:
+# headless; the tests that need a display start their own Xvfb. First the
+# code's layout is checked (tools/verifie_format.sh). Then:
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
 #   build-tsan  the tests of the threaded parts under TSan
@@ -11,6 +12,9 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
 jobs=$(nproc)
 source tools/sanitizers/builds.sh
+
+echo "== The code's layout"
+bash tools/verifie_format.sh
 
 echo "== The build and the whole suite"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENVORAL_TESTS=ON -DFENVORAL_WERROR=ON >/dev/null

@@ -5,4 +5,4 @@
 namespace bench {
 // shortcuts: the engine's drawing shortcuts on (as in the game) or off.
 double engineFrameMillis(bool shortcuts = true);
-}
+}  // namespace bench

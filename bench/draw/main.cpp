@@ -28,12 +28,12 @@
 #include "sdl_frame.h"
 #include "timing.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,8 +61,7 @@ double child(const std::string& env, const std::string& program, const char* mod
     char line[256];
     while (std::fgets(line, sizeof line, out))
         if (std::sscanf(line, "median_ms=%lf", &ms) == 1) break;
-    while (std::fgets(line, sizeof line, out)) {
-    }
+    while (std::fgets(line, sizeof line, out)) {}
     if (pclose(out) != 0 || ms < 0) throw std::runtime_error("failed: " + command);
     return ms;
 }
@@ -89,9 +88,10 @@ WindowFigures windowFigures() {
         sdl2.push_back(child(two, program, "--sdl-gl"));
         engineDefault.push_back(child(standard, program, "--engine"));
         sdlDefault.push_back(child(standard, program, "--sdl-gl"));
-        std::printf("window round %d: engine %.3f ms, SDL opengl %.3f ms (2 threads); "
-                    "engine %.3f ms, SDL opengl %.3f ms (default)\n",
-                    round + 1, engine2.back(), sdl2.back(), engineDefault.back(), sdlDefault.back());
+        std::printf(
+            "window round %d: engine %.3f ms, SDL opengl %.3f ms (2 threads); "
+            "engine %.3f ms, SDL opengl %.3f ms (default)\n",
+            round + 1, engine2.back(), sdl2.back(), engineDefault.back(), sdlDefault.back());
     }
     std::vector<double> x2, k4, glX2, gl4k;
     for (int round = 0; round < PRESENT_ROUNDS; ++round) {
@@ -100,8 +100,8 @@ WindowFigures windowFigures() {
         glX2.push_back(child(two, program, "--present-gl 1920 1088"));
         gl4k.push_back(child(two, program, "--present-gl 3840 2160"));
     }
-    return WindowFigures{bench::median(engine2), bench::median(sdl2),   bench::median(engineDefault),
-                         bench::median(sdlDefault), bench::median(x2), bench::median(k4),
+    return WindowFigures{bench::median(engine2),    bench::median(sdl2), bench::median(engineDefault),
+                         bench::median(sdlDefault), bench::median(x2),   bench::median(k4),
                          bench::median(glX2),       bench::median(gl4k)};
 }
 
@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
         // The figures move with what else the machine runs; say how busy it was.
         if (FILE* load = std::fopen("/proc/loadavg", "r")) {
             double busy = 0;
-            if (std::fscanf(load, "%lf", &busy) == 1)
-                std::printf("load average when started: %.2f\n", busy);
+            if (std::fscanf(load, "%lf", &busy) == 1) std::printf("load average when started: %.2f\n", busy);
             std::fclose(load);
         }
         // The two figures of the ratio come from children taken in turns,
@@ -135,8 +134,7 @@ int main(int argc, char** argv) {
         for (int round = 0; round < ROUNDS; ++round) {
             twos.push_back(child("env LP_NUM_THREADS=2", "--engine"));
             sdls.push_back(child("env", "--sdl"));
-            std::printf("round %d: engine (2 threads) %.3f ms, SDL2 %.3f ms\n", round + 1, twos.back(),
-                        sdls.back());
+            std::printf("round %d: engine (2 threads) %.3f ms, SDL2 %.3f ms\n", round + 1, twos.back(), sdls.back());
         }
         const double two = bench::median(twos), sdl = bench::median(sdls);
         std::printf("engine on llvmpipe, LP_NUM_THREADS=2:  %.3f ms per frame (median)\n", two);
@@ -146,20 +144,22 @@ int main(int argc, char** argv) {
         std::printf("the same, 2 threads, drawing shortcuts off: %.3f ms per frame (median)\n", plain);
         std::printf("SDL2 software renderer, same frame:    %.3f ms per frame (median)\n", sdl);
         const WindowFigures w = windowFigures();
-        std::printf("GLX window, 2 threads: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n",
-                    w.engine2, w.sdl2);
+        std::printf("GLX window, 2 threads: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n", w.engine2,
+                    w.sdl2);
         std::printf("GLX window, Mesa's default: engine %.3f ms, SDL opengl renderer %.3f ms (medians)\n",
                     w.engineDefault, w.sdlDefault);
-        std::printf("presentation scaled through X11 images, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms "
-                    "(medians)\n",
-                    w.presentX2, w.present4k);
+        std::printf(
+            "presentation scaled through X11 images, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms "
+            "(medians)\n",
+            w.presentX2, w.present4k);
         std::printf("the same through OpenGL (TESSIL_PRESENT=opengl): 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms\n",
                     w.presentGlX2, w.presentGl4k);
-        std::printf("ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f ratio_sdl_gl=%.3f "
-                    "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f present_gl_x2_ms=%.3f "
-                    "present_gl_4k_ms=%.3f\n",
-                    two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault, w.presentX2,
-                    w.present4k, w.presentGlX2, w.presentGl4k);
+        std::printf(
+            "ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f ratio_sdl_gl=%.3f "
+            "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f present_gl_x2_ms=%.3f "
+            "present_gl_4k_ms=%.3f\n",
+            two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault, w.presentX2, w.present4k,
+            w.presentGlX2, w.presentGl4k);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw: %s\n", e.what());

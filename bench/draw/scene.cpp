@@ -25,8 +25,7 @@ Pictures makePictures() {
     Pictures s;
     s.background = blank(WIDTH, HEIGHT);
     for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x)
-            s.background.pixels[y * WIDTH + x] = rgba(x / 4, y / 3, (x ^ y) & 63, 255);
+        for (int x = 0; x < WIDTH; ++x) s.background.pixels[y * WIDTH + x] = rgba(x / 4, y / 3, (x ^ y) & 63, 255);
 
     // Walls opaque, details with holes, the floor tile wholly clear.
     s.tiles = blank(SHEET_SIDE, SHEET_SIDE);
@@ -34,8 +33,10 @@ Pictures makePictures() {
         for (int x = 0; x < SHEET_SIDE; ++x) {
             const int tile = (y / TILE) * (SHEET_SIDE / TILE) + x / TILE;
             int alpha = 255;
-            if (tile == FLOOR_TILE) alpha = 0;
-            else if (tile % 3 == 1) alpha = ((x + y) % 5 == 0) ? 0 : 255;
+            if (tile == FLOOR_TILE)
+                alpha = 0;
+            else if (tile % 3 == 1)
+                alpha = ((x + y) % 5 == 0) ? 0 : 255;
             s.tiles.pixels[y * SHEET_SIDE + x] = rgba(tile * 3, x, y, alpha);
         }
 

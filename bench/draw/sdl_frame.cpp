@@ -21,9 +21,8 @@ namespace bench {
 namespace {
 
 SDL_Texture* texture(SDL_Renderer* renderer, const Picture& p) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(p.pixels.data()), p.width, p.height, 32, p.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(p.pixels.data()), p.width,
+                                                              p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(SDL_GetError());
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
@@ -93,7 +92,8 @@ double sdlFrameMillis() {
     if (!target) throw std::runtime_error(SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     if (!renderer) throw std::runtime_error(SDL_GetError());
-    const double ms = drawnMillis(renderer, [] {}, [] {});
+    const double ms = drawnMillis(
+        renderer, [] {}, [] {});
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     return ms;
@@ -102,8 +102,8 @@ double sdlFrameMillis() {
 double sdlGlFrameMillis() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_Window* window = SDL_CreateWindow("draw", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, WIDTH,
-                                          HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("draw", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, WIDTH, HEIGHT,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!window) throw std::runtime_error(SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) throw std::runtime_error(SDL_GetError());

@@ -7,4 +7,4 @@ double sdlFrameMillis();
 // The "opengl" renderer in a window of the current display, timed to
 // glFinish, each frame then presented (untimed).
 double sdlGlFrameMillis();
-}
+}  // namespace bench

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         else if (argc == 4 && std::strcmp(argv[1], "--present-gl") == 0)
             ms = bench::presentMillis(std::atoi(argv[2]), std::atoi(argv[3]), bench::Presentation::OpenGl);
         else
-            throw std::runtime_error("usage: draw-window --engine | --plain | --sdl-gl | --present W H | --present-gl W H");
+            throw std::runtime_error(
+                "usage: draw-window --engine | --plain | --sdl-gl | --present W H | --present-gl W H");
         std::printf("median_ms=%.3f\n", ms);
         return 0;
     } catch (const std::exception& e) {

@@ -34,8 +34,7 @@ double threadCpuSeconds() {
 
 void busyFor(std::int64_t micros) {
     const std::int64_t until = tessil::elapsedMicros() + micros;
-    while (tessil::elapsedMicros() < until) {
-    }
+    while (tessil::elapsedMicros() < until) {}
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -78,11 +77,10 @@ int main(int argc, char** argv) {
     const double p50 = percentile(lateMs, 0.50);
     const double p99 = percentile(lateMs, 0.99);
     const double worst = *std::max_element(lateMs.begin(), lateMs.end());
-    std::printf("frames=%d fps=%d work_ms=%.1f wall_s=%.3f skipped=%d late_max_ms=%.3f "
-                "waited_frames=%zu waited_late_p99_ms=%.3f\n",
-                frames, kFps, workMs, wallSeconds, skipped, worst, waitedLateMs.size(),
-                percentile(waitedLateMs, 0.99));
-    std::printf("late_p50_ms=%.3f late_p99_ms=%.3f wait_core_share=%.4f\n", p50, p99,
-                waitCpu / wallSeconds);
+    std::printf(
+        "frames=%d fps=%d work_ms=%.1f wall_s=%.3f skipped=%d late_max_ms=%.3f "
+        "waited_frames=%zu waited_late_p99_ms=%.3f\n",
+        frames, kFps, workMs, wallSeconds, skipped, worst, waitedLateMs.size(), percentile(waitedLateMs, 0.99));
+    std::printf("late_p50_ms=%.3f late_p99_ms=%.3f wait_core_share=%.4f\n", p50, p99, waitCpu / wallSeconds);
     return 0;
 }

@@ -30,8 +30,7 @@ struct FinDeDemarrage {
     bool vue = false;
 };
 
-ssize_t NoteLaPremierePasse(void* cookie, const char*, size_t taille)
-{
+ssize_t NoteLaPremierePasse(void* cookie, const char*, size_t taille) {
     auto* fin = static_cast<FinDeDemarrage*>(cookie);
     if (!fin->vue) {
         fin->quand = Horloge::now();
@@ -41,8 +40,7 @@ ssize_t NoteLaPremierePasse(void* cookie, const char*, size_t taille)
 }
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::error_code erreur;
     std::filesystem::current_path(argc > 1 ? argv[1] : FENVORAL_RACINE, erreur);
     if (erreur) {
@@ -53,8 +51,7 @@ int main(int argc, char** argv)
     options.passes = PASSES;
     for (std::uint32_t p = 0; p < PASSES; p += QUART_DE_TOUR) {
         const std::uint32_t tour = p / QUART_DE_TOUR;
-        if (p > 0)
-            options.touches.push_back({p, tessil::KeyEvent::Up, CERCLE[(tour + 3) % 4]});
+        if (p > 0) options.touches.push_back({p, tessil::KeyEvent::Up, CERCLE[(tour + 3) % 4]});
         options.touches.push_back({p, tessil::KeyEvent::Down, CERCLE[tour % 4]});
     }
     options.dump = sim::ModeDump::Liste;
@@ -81,8 +78,9 @@ int main(int argc, char** argv)
     const double secondes = std::chrono::duration<double>(arret - debut).count();
     const double demarrage = std::chrono::duration<double>(fin.quand - debut).count();
     const double jeu = std::chrono::duration<double>(arret - fin.quand).count();
-    std::printf("passes=%u\nseconds=%.3f (start-up included)\nstartup_seconds=%.3f (to the end of the first pass)\n"
-                "passes_per_s_with_startup=%.0f\npasses_per_s=%.0f\n",
-                PASSES, secondes, demarrage, PASSES / secondes, (PASSES - 1) / jeu);
+    std::printf(
+        "passes=%u\nseconds=%.3f (start-up included)\nstartup_seconds=%.3f (to the end of the first pass)\n"
+        "passes_per_s_with_startup=%.0f\npasses_per_s=%.0f\n",
+        PASSES, secondes, demarrage, PASSES / secondes, (PASSES - 1) / jeu);
     return 0;
 }

@@ -29,9 +29,8 @@ double number(T value) {
 
 // Entries allowed between glBegin and glEnd.
 bool allowedInsideBegin(const std::string& name) {
-    return name == "Vertex2d" || name == "Vertex2i" || name == "Vertex3d" ||
-           name == "TexCoord2d" || name == "TexCoord2i" || name == "Color4ub" ||
-           name == "Color4f" || name == "End";
+    return name == "Vertex2d" || name == "Vertex2i" || name == "Vertex3d" || name == "TexCoord2d" ||
+           name == "TexCoord2i" || name == "Color4ub" || name == "Color4f" || name == "End";
 }
 
 void record(std::size_t index, std::vector<double> args) {
@@ -60,9 +59,9 @@ enum Index : std::size_t {
 
 std::vector<Matrix>& currentStack() {
     switch (state.matrixMode) {
-        case GL_PROJECTION: return state.projection;
-        case GL_TEXTURE: return state.texture;
-        default: return state.modelview;
+    case GL_PROJECTION: return state.projection;
+    case GL_TEXTURE: return state.texture;
+    default: return state.modelview;
     }
 }
 
@@ -98,8 +97,8 @@ double currentU = 0, currentV = 0;
 
 void vertex(double x, double y, double z) {
     if (!state.insideBegin) ++state.errors;
-    state.vertices.push_back(Vertex{x, y, z, currentU, currentV, state.color,
-                                    state.boundTexture, state.isEnabled(GL_TEXTURE_2D)});
+    state.vertices.push_back(
+        Vertex{x, y, z, currentU, currentV, state.color, state.boundTexture, state.isEnabled(GL_TEXTURE_2D)});
 }
 
 void glBeginR(GLenum mode) {
@@ -145,8 +144,7 @@ void glEnableR(GLenum cap) {
 }
 void glDisableR(GLenum cap) {
     record(I_Disable, {double(cap)});
-    state.enabled.erase(std::remove(state.enabled.begin(), state.enabled.end(), cap),
-                        state.enabled.end());
+    state.enabled.erase(std::remove(state.enabled.begin(), state.enabled.end(), cap), state.enabled.end());
 }
 GLboolean glIsEnabledR(GLenum cap) {
     record(I_IsEnabled, {double(cap)});
@@ -170,8 +168,7 @@ void glGenTexturesR(GLsizei n, GLuint* names) {
     handOutNames(state.textures, n, names);
 }
 // Frees names (unbinding them where bound) and logs the call with them.
-void freeNames(std::size_t call, std::vector<unsigned>& inUse, unsigned& bound, GLsizei n,
-               const GLuint* names) {
+void freeNames(std::size_t call, std::vector<unsigned>& inUse, unsigned& bound, GLsizei n, const GLuint* names) {
     std::vector<double> args{double(n)};
     for (GLsizei i = 0; i < n; ++i) {
         args.push_back(names[i]);
@@ -267,9 +264,7 @@ const GLubyte* glGetStringR(GLenum what) {
 
 }  // namespace
 
-bool Model::isEnabled(GLenum cap) const {
-    return std::find(enabled.begin(), enabled.end(), cap) != enabled.end();
-}
+bool Model::isEnabled(GLenum cap) const { return std::find(enabled.begin(), enabled.end(), cap) != enabled.end(); }
 
 Matrix identity() {
     Matrix m{};
@@ -285,8 +280,7 @@ void install() {
     state.texture = {identity()};
     currentU = currentV = 0;
     GlApi table{};
-#define TESSIL_GL_RECORD(name, ret, params) \
-    table.name = &Recorder<I_##name, decltype(table.name)>::call;
+#define TESSIL_GL_RECORD(name, ret, params) table.name = &Recorder<I_##name, decltype(table.name)>::call;
     TESSIL_GL_FUNCTIONS(TESSIL_GL_RECORD)
 #undef TESSIL_GL_RECORD
     table.Begin = glBeginR;
@@ -333,8 +327,8 @@ const std::vector<Call>& calls() { return log; }
 const Model& model() { return state; }
 
 std::size_t count(const std::string& name) {
-    return static_cast<std::size_t>(std::count_if(
-        log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));
+    return static_cast<std::size_t>(
+        std::count_if(log.begin(), log.end(), [&](const Call& c) { return c.name == name; }));
 }
 
 std::vector<Call> callsNamed(const std::string& name) {

@@ -26,10 +26,10 @@ using Matrix = std::array<double, 16>;  // column-major, as OpenGL keeps it
 
 struct Vertex {
     double x, y, z;
-    double u, v;                  // the texture coordinate in effect
-    std::array<int, 4> color;     // the colour in effect
-    unsigned texture;             // texture bound when it was given
-    bool textured;                // GL_TEXTURE_2D enabled
+    double u, v;               // the texture coordinate in effect
+    std::array<int, 4> color;  // the colour in effect
+    unsigned texture;          // texture bound when it was given
+    bool textured;             // GL_TEXTURE_2D enabled
 };
 
 struct Model {
@@ -43,7 +43,7 @@ struct Model {
     std::vector<Vertex> vertices;  // every vertex since the last clear
     int errors = 0;                // calls OpenGL would refuse
     GLint viewport[4] = {0, 0, 0, 0};
-    std::vector<unsigned> textures;  // names in use; freed names are handed out again, as OpenGL does
+    std::vector<unsigned> textures;      // names in use; freed names are handed out again, as OpenGL does
     unsigned readFramebuffer = 0;        // bound to GL_READ_FRAMEBUFFER
     std::vector<unsigned> framebuffers;  // names in use
     bool isEnabled(GLenum cap) const;

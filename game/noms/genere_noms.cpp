@@ -52,7 +52,8 @@ bool LitListes(const std::string& fichier, std::string listes[NOMBRE_TYPES]) {
             return Echoue(fichier, numero, "name '" + ligne + "' is not 3 to 14 characters long");
         for (char c : ligne)
             if (c == '!' || c < ' ' || c > '~')
-                return Echoue(fichier, numero, "name '" + ligne + "' holds a '!' or a character that is not printable ASCII");
+                return Echoue(fichier, numero,
+                              "name '" + ligne + "' holds a '!' or a character that is not printable ASCII");
         listes[courante] += ligne + '!';
         if (listes[courante].size() > LONGUEUR_MAX_LISTE)
             return Echoue(fichier, numero, "the names of this section exceed the game's 1023 characters");

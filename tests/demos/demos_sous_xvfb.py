@@ -24,6 +24,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_under_xvfb as xvfb  # noqa: E402
 
 GAME = SIM = SOURCE = None
+# One rasteriser thread: the pixels are the same with any number, and on a
+# loaded machine one thread draws a pass several times faster than many
+# contending for the cores (the complete game is some 30,000 passes).
+RASTERISER_THREADS = "1"
 
 
 def x(*args):
@@ -33,11 +37,12 @@ def x(*args):
 class Partie:
     """One run of the game in the window, from the source folder."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, cwd=None):
         self.err = tempfile.TemporaryFile("w+")
-        self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
-                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy"))
+                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
+                                              LP_NUM_THREADS=RASTERISER_THREADS))
         self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)
 
@@ -187,6 +192,41 @@ class Demos(unittest.TestCase):
         played, state = self.play_back("--fast")
         self.check_played_back(played, state)
 
+    def test_the_record_is_in_place_before_the_error_box_waits(self):
+        # A data folder without the ball's first picture, which the first
+        # restart loads once "Jouer" is chosen.
+        folder = os.path.join(self.dir, "sans_boule")
+        os.makedirs(os.path.join(folder, "data", "gfx"))
+        for name in os.listdir(os.path.join(SOURCE, "data")):
+            if name != "gfx":
+                os.symlink(os.path.join(SOURCE, "data", name), os.path.join(folder, "data", name))
+        for name in os.listdir(os.path.join(SOURCE, "data", "gfx")):
+            if name != "boule01.png":
+                os.symlink(os.path.join(SOURCE, "data", "gfx", name), os.path.join(folder, "data", "gfx", name))
+        record = os.path.join(self.dir, "erreur.keys")
+        p = Partie("--record", record, cwd=folder)
+        try:
+            time.sleep(0.5)
+            p.key("Return")
+            box = None
+            deadline = time.time() + 30
+            while box is None and time.time() < deadline:
+                for line in x("xwininfo", "-root", "-tree").splitlines():
+                    fields = line.split()
+                    if len(fields) > 1 and fields[1] == '"Erreur":':
+                        box = fields[0]
+                time.sleep(0.1)
+            self.assertIsNotNone(box, "no error box")
+            self.assertIsNone(p.proc.poll(), "the game waits for the box")
+            events, passes = script(record)
+            self.assertIsNotNone(passes, "the record is finished before the box")
+            self.assertIn((events[-1][1], events[-1][2]), [("down", "return"), ("up", "return")])
+            x("xdotool", "windowfocus", box)
+            x("xdotool", "key", "Return")
+            self.assertEqual(p.proc.wait(30), 1)
+        finally:
+            p.kill()
+
     def test_a_bad_script_is_refused_with_its_line(self):
         bad = os.path.join(self.dir, "mauvais.keys")
         with open(bad, "w") as f:
@@ -215,10 +255,4 @@ def played_file(directory, state):
 
 if __name__ == "__main__":
     GAME, SIM, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
-    server, xvfb.DISPLAY = xvfb.start_xvfb()
-    try:
-        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
-    finally:
-        server.terminate()
-        server.wait()
-    sys.exit(0 if result.wasSuccessful() else 1)
+    xvfb.run_tests()

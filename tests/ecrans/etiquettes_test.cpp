@@ -21,16 +21,14 @@ namespace rec = tessil::glrecorder;
 
 class Etiquettes : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const std::string dossier = essai::DossierTemporaire();
         auto charge = [&](const char* nom, int l, int h, int cadre) {
             const std::string chemin = dossier + "/" + nom;
             essai::EcritPng(chemin, l, h, 0xFF808080u);
             images.emplace_back(std::make_unique<tessil::Image>(chemin.c_str()));
             tessil::Image* image = images.back().get();
-            if (cadre > 0)
-                image->frameWidth = image->frameHeight = cadre;
+            if (cadre > 0) image->frameWidth = image->frameHeight = cadre;
             return image;
         };
         for (int t = 0; t < NB_TYPES_ENNEMIS; ++t)
@@ -54,8 +52,7 @@ protected:
         rec::setViewport(960, 544);
     }
 
-    std::vector<rec::Vertex> TexteSeul(int x, int y, const char* texte)
-    {
+    std::vector<rec::Vertex> TexteSeul(int x, int y, const char* texte) {
         rec::clearLog();
         tessil::defaultFont.drawText(x, y, texte);
         return rec::model().vertices;
@@ -66,8 +63,7 @@ protected:
     std::vector<std::unique_ptr<tessil::Image>> images;
 };
 
-TEST_F(Etiquettes, UneEtiquettePlusLargeQueSonSpriteDepasseAutantDeChaqueCote)
-{
+TEST_F(Etiquettes, UneEtiquettePlusLargeQueSonSpriteDepasseAutantDeChaqueCote) {
     std::snprintf(jeu.ennemis[0].nom, sizeof jeu.ennemis[0].nom, "%s", "Capitaine Irma");
     const int largeur = tessil::defaultFont.textWidth("Capitaine Irma");
     ASSERT_GT(largeur, 60);
@@ -90,8 +86,7 @@ TEST_F(Etiquettes, UneEtiquettePlusLargeQueSonSpriteDepasseAutantDeChaqueCote)
     EXPECT_EQ(vus.back().texture, ressources.imgBoule[0]->textureName);
 }
 
-TEST_F(Etiquettes, UnEnnemiMortGitSurSaFlaqueDeSangDansSaRangee)
-{
+TEST_F(Etiquettes, UnEnnemiMortGitSurSaFlaqueDeSangDansSaRangee) {
     Ennemi& e = jeu.ennemis[0];
     e.type = 3;
     e.etat = 0;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/gl_context.h"
-#include "engine/window.h"
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/tessil.h"
+#include "engine/window.h"
+#include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
-#include "game/etapes.h"
 #include "images_essai.h"
 #include "screens/hud.h"
 
@@ -25,8 +25,7 @@ struct Quad {
     double x, y, u, v;
 };
 
-std::vector<Quad> Quads()
-{
+std::vector<Quad> Quads() {
     std::vector<Quad> quads;
     const auto& sommets = rec::model().vertices;
     for (std::size_t i = 0; i + 3 < sommets.size(); i += 4)
@@ -36,8 +35,7 @@ std::vector<Quad> Quads()
 
 class Hud : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const std::string dossier = essai::DossierTemporaire();
         auto charge = [&](const char* nom, int l, int h) {
             const std::string chemin = dossier + "/" + nom;
@@ -65,13 +63,11 @@ protected:
     }
 
     // The quads of one picture, as (x, y, frame) with frames counted along a row.
-    std::vector<std::array<int, 3>> Traces(const tessil::Image* image, int largeurCadre)
-    {
+    std::vector<std::array<int, 3>> Traces(const tessil::Image* image, int largeurCadre) {
         std::vector<std::array<int, 3>> dessins;
         for (const Quad& q : Quads())
             if (q.texture == image->textureName)
-                dessins.push_back({static_cast<int>(q.x), static_cast<int>(q.y),
-                                   static_cast<int>(q.u) / largeurCadre});
+                dessins.push_back({static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.u) / largeurCadre});
         return dessins;
     }
 
@@ -80,8 +76,7 @@ protected:
 
 using Dessins = std::vector<std::array<int, 3>>;
 
-TEST_F(Hud, LesCompteursCentrentUnChiffreSeulEtMontrentDeuxChiffresCoteACote)
-{
+TEST_F(Hud, LesCompteursCentrentUnChiffreSeulEtMontrentDeuxChiffresCoteACote) {
     jeu.ennemisRestants[0] = 7;
     jeu.ennemisRestants[1] = 12;
     jeu.ennemisRestants[2] = 0;
@@ -89,8 +84,7 @@ TEST_F(Hud, LesCompteursCentrentUnChiffreSeulEtMontrentDeuxChiffresCoteACote)
     EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 7}, {910, 136, 1}, {928, 136, 2}, {919, 192, 0}}));
 }
 
-TEST_F(Hud, LeTroisiemeTypeNeMontreQueSesUnites)
-{
+TEST_F(Hud, LeTroisiemeTypeNeMontreQueSesUnites) {
     jeu.ennemisRestants[0] = 0;
     jeu.ennemisRestants[1] = 0;
     jeu.ennemisRestants[2] = 13;
@@ -98,17 +92,14 @@ TEST_F(Hud, LeTroisiemeTypeNeMontreQueSesUnites)
     EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{919, 78, 0}, {919, 136, 0}, {919, 192, 3}}));
 }
 
-TEST_F(Hud, LesIconesDeClefMontrentLaCouleurTantQuUneClefEnEstTenue)
-{
+TEST_F(Hud, LesIconesDeClefMontrentLaCouleurTantQuUneClefEnEstTenue) {
     const int tenues[4] = {0, 2, 0, 1};
-    for (int c = 0; c < 4; ++c)
-        jeu.clefsTenues[c] = tenues[c];
+    for (int c = 0; c < 4; ++c) jeu.clefsTenues[c] = tenues[c];
     AffichePanneau();
     EXPECT_EQ(Traces(ressources.imgClefHud, 30), (Dessins{{915, 215, 0}, {915, 235, 2}, {915, 255, 0}, {915, 275, 4}}));
 }
 
-TEST_F(Hud, LaJaugeDeVieMontreLeCadreDeLaTailleDeLaBoule)
-{
+TEST_F(Hud, LaJaugeDeVieMontreLeCadreDeLaTailleDeLaBoule) {
     for (int niveau : {0, 4}) {
         rec::clearLog();
         jeu.boule.niveau = niveau;
@@ -124,8 +115,7 @@ struct CasHorloge {
 
 class Horloge : public Hud, public ::testing::WithParamInterface<CasHorloge> {};
 
-TEST_P(Horloge, DessineChaqueChampSansZeroEnTete)
-{
+TEST_P(Horloge, DessineChaqueChampSansZeroEnTete) {
     const CasHorloge& cas = GetParam();
     jeu.heures = cas.heures;
     jeu.minutes = cas.minutes;
@@ -141,22 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasHorloge{100, 0, 9, {{19, 10, 0}, {73, 10, 0}, {127, 10, 9}}},
                       CasHorloge{112, 59, 0, {{10, 10, 1}, {28, 10, 2}, {64, 10, 5}, {82, 10, 9}, {127, 10, 0}}}));
 
-TEST_F(Hud, LHorlogeDeLImageDeFinEstDecaleeDeSonOrigine)
-{
+TEST_F(Hud, LHorlogeDeLImageDeFinEstDecaleeDeSonOrigine) {
     jeu.heures = 0;
     jeu.minutes = 12;
     jeu.secondes = 34;
     AfficheChrono(400, 395);
-    EXPECT_EQ(Traces(ressources.imgChiffres, 18), (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
+    EXPECT_EQ(Traces(ressources.imgChiffres, 18),
+              (Dessins{{419, 405, 0}, {464, 405, 1}, {482, 405, 2}, {518, 405, 3}, {536, 405, 4}}));
 }
 
 // The coordinate read-out must draw exactly what drawGlyph draws for each digit
 // at 8-pixel steps, whatever the glyphs' own advance widths.
-std::vector<rec::Vertex> GlyphesAttendus(std::initializer_list<std::pair<int, char>> glyphes, int y)
-{
+std::vector<rec::Vertex> GlyphesAttendus(std::initializer_list<std::pair<int, char>> glyphes, int y) {
     rec::clearLog();
-    for (auto [x, c] : glyphes)
-        tessil::defaultFont.drawGlyph(x, y, c);
+    for (auto [x, c] : glyphes) tessil::defaultFont.drawGlyph(x, y, c);
     return rec::model().vertices;
 }
 
@@ -165,8 +153,7 @@ struct CasCoordonnee {
     std::initializer_list<std::pair<int, char>> glyphes;
 };
 
-TEST_F(Hud, LesCoordonneesAvancentDUnPasFixeParGlyphe)
-{
+TEST_F(Hud, LesCoordonneesAvancentDUnPasFixeParGlyphe) {
     const CasCoordonnee cas[] = {{105, {{60, '1'}, {68, '0'}, {76, '5'}}},
                                  {7, {{60, '7'}}},
                                  {40, {{60, '4'}, {68, '0'}}}};
@@ -183,8 +170,7 @@ TEST_F(Hud, LesCoordonneesAvancentDUnPasFixeParGlyphe)
     }
 }
 
-TEST_F(Hud, LesCoordonneesMontrentLaCaseDeLaBouleSeulementQuandEllesSontAllumees)
-{
+TEST_F(Hud, LesCoordonneesMontrentLaCaseDeLaBouleSeulementQuandEllesSontAllumees) {
     jeu.afficheHorloge = false;
     jeu.afficheCoordonnees = false;
     AfficheInfos();
@@ -214,8 +200,7 @@ TEST_F(Hud, LesCoordonneesMontrentLaCaseDeLaBouleSeulementQuandEllesSontAllumees
 // Sprites of one sheet share a glBegin; a frame that ends with the panel must
 // still close it before the frame is finished, and the next frame must start
 // from a clean state, or the clock of that frame is lost.
-TEST_F(Hud, UneTrameQuiFinitParLePanneauNeLaisseAucunDessinOuvert)
-{
+TEST_F(Hud, UneTrameQuiFinitParLePanneauNeLaisseAucunDessinOuvert) {
     AffichePanneau();
     tessil::finishFrame();
     EXPECT_FALSE(rec::model().insideBegin);

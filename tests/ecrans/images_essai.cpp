@@ -9,8 +9,7 @@
 
 namespace essai {
 
-void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t rgba)
-{
+void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t rgba) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(largeur) * hauteur, rgba);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -21,12 +20,10 @@ void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t
         throw std::runtime_error("cannot write " + chemin);
 }
 
-std::string DossierTemporaire()
-{
+std::string DossierTemporaire() {
     char modele[] = "/tmp/fenvoral-ecrans-XXXXXX";
     const char* dossier = mkdtemp(modele);
-    if (!dossier)
-        throw std::runtime_error("cannot make a temporary folder");
+    if (!dossier) throw std::runtime_error("cannot make a temporary folder");
     return dossier;
 }
 

@@ -29,8 +29,7 @@ TEST(FontFace, TheCellIsAscentPlusDescentAtElevenPixelsPerEm) {
         EXPECT_EQ(raster.pixelsPerEm(), 11) << family;
         EXPECT_EQ(raster.ascent() + raster.descent(), 13) << family;
     }
-    EXPECT_NE(tessil::GlyphRasterizer("Tahoma", 13, true, false).file().find("tahomabd"),
-              std::string::npos);
+    EXPECT_NE(tessil::GlyphRasterizer("Tahoma", 13, true, false).file().find("tahomabd"), std::string::npos);
 }
 
 // A machine without the first face: a private fontconfig file that rejects
@@ -43,7 +42,9 @@ TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
     {
         std::ofstream out(conf);
         out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-               "  <dir>/usr/share/fonts</dir>\n  <cachedir>" << folder << "/cache</cachedir>\n"
+               "  <dir>/usr/share/fonts</dir>\n  <cachedir>"
+            << folder
+            << "/cache</cachedir>\n"
                "  <selectfont><rejectfont><glob>/usr/share/wine/fonts/*</glob></rejectfont></selectfont>\n"
                "</fontconfig>\n";
     }
@@ -51,7 +52,10 @@ TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
     const std::string saved = before ? before : "";
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     tessil::GlyphRasterizer raster("Tahoma", 13, true, false);
-    if (before) setenv("FONTCONFIG_FILE", saved.c_str(), 1); else unsetenv("FONTCONFIG_FILE");
+    if (before)
+        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else
+        unsetenv("FONTCONFIG_FILE");
     std::filesystem::remove_all(folder);
 
     ASSERT_TRUE(raster.ready()) << "no fallback face: fonts-dejavu-extra holds DejaVu Sans Condensed Bold";
@@ -61,8 +65,8 @@ TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
 }
 
 TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {
-    const std::pair<int, std::uint32_t> cases[] = {
-        {'A', 'A'}, {0x80, 0x20AC}, {0x9C, 0x0153}, {0x81, 0x81}, {0xE9, 0xE9}, {0xFF, 0xFF}};
+    const std::pair<int, std::uint32_t> cases[] = {{'A', 'A'},   {0x80, 0x20AC}, {0x9C, 0x0153},
+                                                   {0x81, 0x81}, {0xE9, 0xE9},   {0xFF, 0xFF}};
     for (const auto& c : cases) EXPECT_EQ(tessil::windows1252ToUnicode(c.first), c.second) << c.first;
 }
 

@@ -90,12 +90,33 @@ TEST(HiddenQuads, QuadsThatOnlyLookOpaqueHideNothing) {
         std::function<void(tessil::Image&)> draw;
     };
     const Cover scenes[] = {
-        {"colour alpha below 255", [](tessil::Image& t) { t.color = Color(255, 255, 255, 254); t.draw(100, 100); }},
+        {"colour alpha below 255",
+         [](tessil::Image& t) {
+             t.color = Color(255, 255, 255, 254);
+             t.draw(100, 100);
+         }},
         {"half-pixel position", [](tessil::Image& t) { t.draw(100.5, 100); }},
-        {"scaled up", [](tessil::Image& t) { t.setScale(1.5, 1.5); t.draw(100, 100); }},
-        {"turned", [](tessil::Image& t) { t.angle = 0.3f; t.draw(100, 100); t.angle = 0; }},
-        {"mirrored", [](tessil::Image& t) { std::swap(t.srcLeft, t.srcRight); t.draw(100, 100); }},
-        {"smooth texels", [](tessil::Image& t) { t.smooth = true; t.draw(100, 100); }},
+        {"scaled up",
+         [](tessil::Image& t) {
+             t.setScale(1.5, 1.5);
+             t.draw(100, 100);
+         }},
+        {"turned",
+         [](tessil::Image& t) {
+             t.angle = 0.3f;
+             t.draw(100, 100);
+             t.angle = 0;
+         }},
+        {"mirrored",
+         [](tessil::Image& t) {
+             std::swap(t.srcLeft, t.srcRight);
+             t.draw(100, 100);
+         }},
+        {"smooth texels",
+         [](tessil::Image& t) {
+             t.smooth = true;
+             t.draw(100, 100);
+         }},
         {"additive blending",
          [](tessil::Image& t) {
              // A change of blend mode draws what was held; the tile under
@@ -253,10 +274,20 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
              p.logo->draw(100, 100);
          },
          0, halfClearRim},
-        {"tinted", [](Pictures& p) { p.full->color = Color(250, 255, 255); p.full->draw(0, 0); }, 0},
+        {"tinted",
+         [](Pictures& p) {
+             p.full->color = Color(250, 255, 255);
+             p.full->draw(0, 0);
+         },
+         0},
         {"with a clear texel", [](Pictures& p) { p.logo->draw(100, 100); }, 0,
          [](Pictures& p) { p.logo->setPixel(150, 60, Color(0, 0, 0, 0)); }},
-        {"scaled", [](Pictures& p) { p.backdrop->setScale(2, 2); p.backdrop->draw(0, 0); }, 0},
+        {"scaled",
+         [](Pictures& p) {
+             p.backdrop->setScale(2, 2);
+             p.backdrop->draw(0, 0);
+         },
+         0},
         {"mirrored",
          [](Pictures& p) {
              std::swap(p.backdrop->srcLeft, p.backdrop->srcRight);
@@ -280,8 +311,8 @@ TEST(HiddenQuads, PicturesCopiedByABlitMatchTheirQuads) {
         const auto picturesFor = [&c] {
             auto p = std::make_unique<Pictures>();
             c.prepare(*p);
-            for (tessil::Image* i : {p->backdrop.get(), p->full.get(), p->tiles.get(), p->sprites.get(),
-                                     p->panel.get(), p->gauge.get(), p->logo.get()})
+            for (tessil::Image* i : {p->backdrop.get(), p->full.get(), p->tiles.get(), p->sprites.get(), p->panel.get(),
+                                     p->gauge.get(), p->logo.get()})
                 i->bind();
             return p;
         };
@@ -329,9 +360,9 @@ TEST(HiddenQuads, OpacityOfLongRowsIsFoundTexelExactly) {
         bool opaque;
     };
     const Case cases[] = {
-        {0, 0, 600, 2, true},   {0, 0, 600, 3, false}, {0, 2, 520, 3, true}, {521, 0, 600, 4, true},
-        {300, 2, 521, 3, false}, {0, 0, 601, 1, false}, {-1, 0, 10, 1, false}, {5, 1, 5, 2, false},
-        {0, 0, 600, 5, false},
+        {0, 0, 600, 2, true},   {0, 0, 600, 3, false},   {0, 2, 520, 3, true},
+        {521, 0, 600, 4, true}, {300, 2, 521, 3, false}, {0, 0, 601, 1, false},
+        {-1, 0, 10, 1, false},  {5, 1, 5, 2, false},     {0, 0, 600, 5, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(texture.opaqueIn(c.left, c.top, c.right, c.bottom), c.opaque)

@@ -60,8 +60,8 @@ private:
 Offscreen::Offscreen() : context_(new Context) {
     // Blue first, as the game's windows and offscreen picture: copies from
     // the textures (stored so) are then the memory copies the game gets.
-    const int attributes[] = {OSMESA_FORMAT, OSMESA_BGRA, OSMESA_DEPTH_BITS, 0,
-                              OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+    const int attributes[] =
+        {OSMESA_FORMAT, OSMESA_BGRA, OSMESA_DEPTH_BITS, 0, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
     context_->mesa = OSMesaCreateContextAttribs(attributes, nullptr);
     if (!context_->mesa) {
         delete context_;
@@ -137,8 +137,7 @@ void countVertex2i(GLint x, GLint y) {
     countVertex();
     passedTo.Vertex2i(x, y);
 }
-void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m,
-               GLenum filter) {
+void countBlit(GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h, GLbitfield m, GLenum filter) {
     ++counting->blits;
     passedTo.BlitFramebuffer(a, b, c, d, e, f, g, h, m, filter);
 }

@@ -39,16 +39,15 @@ private:
 // drawing shortcuts took effect.
 struct Sent {
     int begins = 0;
-    int vertices = 0;  // glVertex3d and glVertex2i
-    int blits = 0;     // glBlitFramebuffer
+    int vertices = 0;      // glVertex3d and glVertex2i
+    int blits = 0;         // glBlitFramebuffer
     int longestBatch = 0;  // vertices between one glBegin and its glEnd, at most
 };
 
 // Draws `scene` in a fresh frame on the cleared screen with the drawing
 // shortcuts on or off, counting into `sent`, and returns the picture; the
 // shortcuts are on again afterwards.
-std::vector<tessil::Color> drawnWith(Offscreen& screen, bool shortcuts, const std::function<void()>& scene,
-                                     Sent& sent);
+std::vector<tessil::Color> drawnWith(Offscreen& screen, bool shortcuts, const std::function<void()>& scene, Sent& sent);
 
 // How many pixels of two pictures differ (all of them when the sizes do).
 std::size_t differing(const std::vector<tessil::Color>& a, const std::vector<tessil::Color>& b);

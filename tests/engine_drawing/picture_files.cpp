@@ -26,17 +26,14 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(root_, ignored);
 }
 
-void writePng(const std::string& path, int width, int height,
-              const std::vector<tessil::Color>& pixels, PngKind kind) {
+void writePng(const std::string& path, int width, int height, const std::vector<tessil::Color>& pixels, PngKind kind) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     const int channels = kind == PngKind::Rgba ? 4 : kind == PngKind::Rgb ? 3 : 1;
-    image.format = kind == PngKind::Rgba  ? PNG_FORMAT_RGBA
-                   : kind == PngKind::Rgb ? PNG_FORMAT_RGB
-                                          : PNG_FORMAT_GRAY;
+    image.format = kind == PngKind::Rgba ? PNG_FORMAT_RGBA : kind == PngKind::Rgb ? PNG_FORMAT_RGB : PNG_FORMAT_GRAY;
     std::vector<png_byte> bytes;
     for (const tessil::Color c : pixels) {
         if (kind == PngKind::Gray) {
@@ -84,8 +81,7 @@ void writeGif(const std::string& path, const GifPicture& p) {
         for (int row = 0; row < p.height; ++row) order.push_back(row);
     }
     for (int row : order) {
-        std::vector<GifPixelType> line(p.indices.begin() + row * p.width,
-                                       p.indices.begin() + (row + 1) * p.width);
+        std::vector<GifPixelType> line(p.indices.begin() + row * p.width, p.indices.begin() + (row + 1) * p.width);
         EGifPutLine(gif, line.data(), p.width);
     }
     GifFreeMapObject(map);
@@ -107,9 +103,8 @@ std::vector<tessil::Color> gradient(int width, int height, int alpha) {
     std::vector<tessil::Color> pixels;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.push_back(tessil::Color(x * 255 / std::max(1, width - 1),
-                                           y * 255 / std::max(1, height - 1), 40 + (x + y) % 200,
-                                           alpha));
+            pixels.push_back(tessil::Color(x * 255 / std::max(1, width - 1), y * 255 / std::max(1, height - 1),
+                                           40 + (x + y) % 200, alpha));
     return pixels;
 }
 

@@ -27,8 +27,8 @@ private:
 enum class PngKind { Rgba, Rgb, Gray };
 
 // pixels: width * height Colors, row by row from the top.
-void writePng(const std::string& path, int width, int height,
-              const std::vector<tessil::Color>& pixels, PngKind kind = PngKind::Rgba);
+void writePng(const std::string& path, int width, int height, const std::vector<tessil::Color>& pixels,
+              PngKind kind = PngKind::Rgba);
 
 struct GifPicture {
     int screenWidth = 0, screenHeight = 0;

@@ -14,9 +14,9 @@
 
 namespace {
 
-using tessil::Color;
 using fixtures::SCREEN_HEIGHT;
 using fixtures::SCREEN_WIDTH;
+using tessil::Color;
 
 const Color BLACK(0, 0, 0, 255);
 
@@ -170,8 +170,7 @@ TEST_F(Pixels, TransparentTexelsLeaveTheBackground) {
 
 // Ink where the atlas has ink, the background elsewhere, over the glyph
 // quads of a text; everything outside them untouched.
-void expectText(fixtures::Offscreen& screen, int x, int y, const char* text, Color ink,
-                Color background) {
+void expectText(fixtures::Offscreen& screen, int x, int y, const char* text, Color ink, Color background) {
     const tessil::Font& font = tessil::defaultFont;
     std::vector<Color> expected(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, background);
     int pen = x;

@@ -18,9 +18,9 @@
 
 namespace {
 
-using tessil::Color;
 using fixtures::SCREEN_HEIGHT;
 using fixtures::SCREEN_WIDTH;
+using tessil::Color;
 
 constexpr int TILE = 32;
 constexpr int SPRITE = 60;
@@ -110,8 +110,7 @@ void playFrame(Scenery& s) {
 // What the last scene sent to OpenGL.
 fixtures::Sent sent;
 
-std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts,
-                         const std::function<void()>& scene) {
+std::vector<Color> drawn(fixtures::Offscreen& screen, bool shortcuts, const std::function<void()>& scene) {
     return fixtures::drawnWith(screen, shortcuts, scene, sent);
 }
 

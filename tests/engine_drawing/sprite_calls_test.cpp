@@ -60,8 +60,11 @@ TEST_F(Sprites, APlainDrawIsOneQuadFromTheSourceRectangle) {
     sheet->draw(64, 96);
     const auto& v = rec::model().vertices;
     ASSERT_EQ(v.size(), 4u);
-    const double expected[4][4] = {  // u, v, x, y
-        {0, 0, 64, 96}, {32, 0, 128, 96}, {32, 32, 128, 128}, {0, 32, 64, 128}};
+    const double expected[4][4] = {// u, v, x, y
+                                   {0, 0, 64, 96},
+                                   {32, 0, 128, 96},
+                                   {32, 32, 128, 128},
+                                   {0, 32, 64, 128}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(v[i].u, expected[i][0]) << i;
         EXPECT_EQ(v[i].v, expected[i][1]) << i;
@@ -115,12 +118,27 @@ TEST_F(Sprites, TheColourGoesBackToTheCurrentColourAfterEverySprite) {
     const Case cases[] = {
         {"plain", false, [](tessil::Image& i) { i.draw(10, 10); }, true},
         {"plain, shortcuts", true, [](tessil::Image& i) { i.draw(10, 10); }, true},
-        {"transparent frame", true, [](tessil::Image& i) { i.setFrame(1); i.draw(10, 10); }, false},
+        {"transparent frame", true,
+         [](tessil::Image& i) {
+             i.setFrame(1);
+             i.draw(10, 10);
+         },
+         false},
         {"off the window", true, [](tessil::Image& i) { i.draw(-100, 10); }, false},
         {"hotspot and no size", false,
-         [](tessil::Image& i) { i.centerHotspot(); i.setScale(0, 0); i.draw(10, 10); }, false},
+         [](tessil::Image& i) {
+             i.centerHotspot();
+             i.setScale(0, 0);
+             i.draw(10, 10);
+         },
+         false},
         {"hotspot and no size, shortcuts", true,
-         [](tessil::Image& i) { i.centerHotspot(); i.setScale(0, 0); i.draw(10, 10); }, false},
+         [](tessil::Image& i) {
+             i.centerHotspot();
+             i.setScale(0, 0);
+             i.draw(10, 10);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,8 +221,8 @@ TEST_F(Sprites, OnlyQuadsWhollyOutsideTheWindowAreLeftOut) {
         bool drawn;
     };
     const Case cases[] = {
-        {-40, 0, false}, {-31, 0, true},   {959, 0, true},  {962, 0, false},
-        {0, -40, false}, {0, 543, true},   {0, 546, false}, {500, 300, true},
+        {-40, 0, false}, {-31, 0, true}, {959, 0, true},  {962, 0, false},
+        {0, -40, false}, {0, 543, true}, {0, 546, false}, {500, 300, true},
     };
     for (const Case& c : cases) {
         rec::clearLog();
@@ -293,8 +311,7 @@ TEST_F(Sprites, ALargeOpaquePictureFirstInTheFrameIsCopiedByABlit) {
         ASSERT_EQ(blits.size(), 1u);
         EXPECT_EQ(rec::model().vertices.size(), 0u);
         // Texels (20, 0)-(200, 64) to window pixels (0, 480)-(180, 544), counted from the bottom.
-        const std::vector<double> expected{20, 0, 200, 64, 0, WINDOW_H - 480, 180, 0,
-                                           GL_COLOR_BUFFER_BIT, GL_NEAREST};
+        const std::vector<double> expected{20, 0, 200, 64, 0, WINDOW_H - 480, 180, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST};
         EXPECT_EQ(blits[0].args, expected);
         EXPECT_EQ(rec::model().readFramebuffer, 0u);
         ASSERT_EQ(rec::model().framebuffers.size(), 1u);
@@ -321,7 +338,7 @@ TEST_F(Sprites, AFramebufferRefusedByOneContextIsAskedForAgainInTheNext) {
     EXPECT_EQ(blitsOfAFrame(), 0u);
     EXPECT_EQ(blitsOfAFrame(), 0u);
     EXPECT_EQ(rec::count("GenFramebuffers"), 0u);  // not asked again in the same context
-    rec::install();  // a new context
+    rec::install();                                // a new context
     rec::setViewport(WINDOW_W, WINDOW_H);
     tessil::resetRenderState();
     EXPECT_EQ(blitsOfAFrame(), 1u);

@@ -31,8 +31,7 @@ protected:
         tessil::resetRenderState();
         tessil::loadNoOpGl();
     }
-    std::string png(int w, int h, const std::vector<Color>& pixels,
-                    fixtures::PngKind kind = fixtures::PngKind::Rgba) {
+    std::string png(int w, int h, const std::vector<Color>& pixels, fixtures::PngKind kind = fixtures::PngKind::Rgba) {
         const std::string file = dir.path("p" + std::to_string(files++) + ".png");
         fixtures::writePng(file, w, h, pixels, kind);
         return file;
@@ -72,9 +71,7 @@ TEST(PixelFormat, KnowsTwoLayouts) {
 
 TEST(NextPowerOfTwo, RoundsUp) {
     const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {0, 0},       {1, 1},        {2, 2},
-        {3, 4},       {70, 128},     {512, 512},
-        {544, 1024},  {960, 1024},   {0x80000000u, 0x80000000u},
+        {0, 0}, {1, 1}, {2, 2}, {3, 4}, {70, 128}, {512, 512}, {544, 1024}, {960, 1024}, {0x80000000u, 0x80000000u},
     };
     for (const auto& c : cases) EXPECT_EQ(tessil::nextPowerOfTwo(c.first), c.second) << c.first;
 }
@@ -100,18 +97,16 @@ TEST_F(Pictures, BuffersAreRoundedUpToPowersOfTwoAndPaddedWithTransparentBlack) 
 }
 
 TEST_F(Pictures, PngPixelsArriveStraightInEveryColourType) {
-    const std::vector<Color> pixels = {Color(10, 20, 30, 40), Color(200, 100, 50, 0),
-                                       Color(1, 2, 3, 255), Color(255, 255, 255, 128)};
+    const std::vector<Color> pixels = {Color(10, 20, 30, 40), Color(200, 100, 50, 0), Color(1, 2, 3, 255),
+                                       Color(255, 255, 255, 128)};
     struct Case {
         fixtures::PngKind kind;
         std::vector<Color> expected;
     };
     const Case cases[] = {
         {fixtures::PngKind::Rgba, pixels},  // not premultiplied: 40 keeps (10, 20, 30)
-        {fixtures::PngKind::Rgb,
-         {Color(10, 20, 30), Color(200, 100, 50), Color(1, 2, 3), Color(255, 255, 255)}},
-        {fixtures::PngKind::Gray,
-         {Color(10, 10, 10), Color(200, 200, 200), Color(1, 1, 1), Color(255, 255, 255)}},
+        {fixtures::PngKind::Rgb, {Color(10, 20, 30), Color(200, 100, 50), Color(1, 2, 3), Color(255, 255, 255)}},
+        {fixtures::PngKind::Gray, {Color(10, 10, 10), Color(200, 200, 200), Color(1, 1, 1), Color(255, 255, 255)}},
     };
     for (const Case& c : cases) {
         tessil::Image picture(png(2, 2, pixels, c.kind).c_str());
@@ -161,8 +156,7 @@ TEST_F(Pictures, InterlacedAndOffsetGifPicturesLandOnTheirRows) {
     gif.interlaced = true;
     for (int i = 0; i < 16; ++i) gif.palette.push_back(Color(i * 16, 255 - i * 16, i));
     for (int row = 0; row < gif.height; ++row)
-        for (int col = 0; col < gif.width; ++col)
-            gif.indices.push_back(static_cast<std::uint8_t>(row + col));
+        for (int col = 0; col < gif.width; ++col) gif.indices.push_back(static_cast<std::uint8_t>(row + col));
     const std::string file = dir.path("entrelace.gif");
     fixtures::writeGif(file, gif);
     tessil::Image picture(file.c_str());
@@ -177,8 +171,7 @@ TEST_F(Pictures, InterlacedAndOffsetGifPicturesLandOnTheirRows) {
 }
 
 TEST_F(Pictures, ColourKeyTurnsExactMatchesTransparent) {
-    const std::vector<Color> pixels = {Color(255, 0, 255), Color(255, 0, 254), Color(0u),
-                                       Color(255, 0, 255, 254)};
+    const std::vector<Color> pixels = {Color(255, 0, 255), Color(255, 0, 254), Color(0u), Color(255, 0, 255, 254)};
     const std::string file = png(2, 2, pixels);
     struct Case {
         Color key;
@@ -243,8 +236,7 @@ TEST_F(Pictures, BadFilesAreRefusedWithTheirPath) {
 struct GifFrame {
     int width, height, index;
 };
-std::vector<std::uint8_t> gifOfFrames(int screenWidth, int screenHeight,
-                                      const std::vector<GifFrame>& frames) {
+std::vector<std::uint8_t> gifOfFrames(int screenWidth, int screenHeight, const std::vector<GifFrame>& frames) {
     auto word = [](std::vector<std::uint8_t>& b, int v) {
         b.push_back(static_cast<std::uint8_t>(v & 0xFF));
         b.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -276,14 +268,15 @@ TEST_F(Pictures, PictureBombsAreRefusedFromTheirHeader) {
         bool loads;
     };
     const Case pngs[] = {
-        {"large.png", 4096, 1, true},   {"haut.png", 1, 4096, true},
-        {"trop_large.png", 4097, 1, false}, {"trop_haut.png", 1, 4097, false},
+        {"large.png", 4096, 1, true},
+        {"haut.png", 1, 4096, true},
+        {"trop_large.png", 4097, 1, false},
+        {"trop_haut.png", 1, 4097, false},
         {"trop_de_pixels.png", 4096, 3907, false},  // 16,003,072 pixels
     };
     for (const Case& c : pngs) {
         const std::string path = dir.path(c.name);
-        fixtures::writePng(path, c.width, c.height,
-                           std::vector<Color>(static_cast<std::size_t>(c.width) * c.height),
+        fixtures::writePng(path, c.width, c.height, std::vector<Color>(static_cast<std::size_t>(c.width) * c.height),
                            fixtures::PngKind::Gray);
         if (c.loads) {
             tessil::Texture texture;
@@ -320,8 +313,8 @@ TEST_F(Pictures, PictureBombsAreRefusedFromTheirHeader) {
         wide.indices.assign(static_cast<std::size_t>(width), 1);
         const std::string path = dir.path("image.gif");
         fixtures::writeGif(path, wide);
-        gifs.push_back({"image_" + std::to_string(width) + ".gif", fixtures::readBytes(path),
-                        width == 4096, Color(4, 5, 6)});
+        gifs.push_back(
+            {"image_" + std::to_string(width) + ".gif", fixtures::readBytes(path), width == 4096, Color(4, 5, 6)});
     }
     for (const GifCase& c : gifs) {
         const std::string path = dir.path(c.name);

@@ -210,7 +210,10 @@ TEST_F(FastPaths, DrawsOverTheNoOpTableLeaveTheRecordsTheFullPathLeaves) {
         [&] { b->draw(70, 10); },
         [&] { tessil::boundTexture = tessil::NO_TEXTURE; },  // as a test may do
         [&] { b->draw(80, 10); },
-        [&] { tessil::resetRenderState(); tessil::setDrawingShortcuts(false); },
+        [&] {
+            tessil::resetRenderState();
+            tessil::setDrawingShortcuts(false);
+        },
         [&] { b->draw(90, 10); },
     };
     auto run = [&](bool noOp) {
@@ -237,8 +240,7 @@ TEST_F(FastPaths, DrawsOverTheNoOpTableLeaveTheRecordsTheFullPathLeaves) {
     ASSERT_EQ(full.size(), fast.size());
     for (std::size_t i = 0; i < full.size(); ++i) {
         EXPECT_TRUE(full[i] == fast[i]) << "step " << i << ": texturing " << full[i].texturing << " / "
-                                        << fast[i].texturing << ", bound " << full[i].bound << " / "
-                                        << fast[i].bound;
+                                        << fast[i].texturing << ", bound " << full[i].bound << " / " << fast[i].bound;
     }
 }
 

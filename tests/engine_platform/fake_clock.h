@@ -14,11 +14,11 @@ public:
     std::int64_t now = 0;
     std::int64_t frequency = 1000000;
     std::int64_t margin = 0;
-    std::int64_t oversleep = 0;    // added to every sleep
-    std::int64_t yieldStep = 1;    // time one yield takes
+    std::int64_t oversleep = 0;  // added to every sleep
+    std::int64_t yieldStep = 1;  // time one yield takes
     int sleeps = 0;
     int yields = 0;
-    std::int64_t slept = 0;        // total asked for
+    std::int64_t slept = 0;  // total asked for
     std::function<void()> afterSleep;
 
     std::int64_t ticks() override { return now; }

@@ -34,11 +34,11 @@ protected:
     // Brings the timer to a drawn frame that starts exactly at a slot, with
     // skipRun 0: the state of a game that has been keeping up for a while.
     void settle() {
-        end();                 // first call: waits for slot 1
-        clock.now += 3 * P;    // late after start-up: resynchronises
+        end();               // first call: waits for slot 1
+        clock.now += 3 * P;  // late after start-up: resynchronises
         ASSERT_FALSE(end());
         ASSERT_EQ(timer.skipRun, 0);
-        end();                 // on time or early: to the next slot start
+        end();  // on time or early: to the next slot start
         ASSERT_EQ(clock.now % P, 0);
     }
 
@@ -102,9 +102,9 @@ TEST_F(FrameTimerTest, SkippedFramesAreNotPresented) {
     settle();
     clock.now += 3 * P;
     int before = presents;
-    EXPECT_TRUE(end());   // presents the drawn frame, asks to skip the next
+    EXPECT_TRUE(end());  // presents the drawn frame, asks to skip the next
     EXPECT_EQ(presents, before + 1);
-    EXPECT_TRUE(end());   // the skipped frame: nothing to present
+    EXPECT_TRUE(end());  // the skipped frame: nothing to present
     EXPECT_EQ(presents, before + 1);
     EXPECT_FALSE(end());
     EXPECT_EQ(presents, before + 1);
@@ -298,10 +298,10 @@ TEST(FrameTimerClock, ElapsedMicrosDoesNotOverflowOnLongRuns) {
         std::int64_t ticks;
     };
     const Case cases[] = {
-        {1000000000, INT64_C(1) << 62},         // ~146 years in nanoseconds
+        {1000000000, INT64_C(1) << 62},  // ~146 years in nanoseconds
         {3579545, INT64_C(3579545) * 86400 * 365 * 20 + 3579544},
         {1000000, 16666},
-        {3, 2},                                 // rounds towards zero
+        {3, 2},  // rounds towards zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frequency);

@@ -58,8 +58,7 @@ TEST_F(GlContext, PresentationFollowsTheBuffering) {
         ASSERT_TRUE(tessil::createWindow("Fenvoral", 960, 544, c.doubleBuffered));
         EXPECT_EQ(rec::count("ReadBuffer"), c.frontBufferCalls);
         EXPECT_EQ(rec::count("DrawBuffer"), c.frontBufferCalls);
-        for (const rec::Call& call : rec::callsNamed("DrawBuffer"))
-            EXPECT_EQ(call.args.at(0), GL_FRONT);
+        for (const rec::Call& call : rec::callsNamed("DrawBuffer")) EXPECT_EQ(call.args.at(0), GL_FRONT);
 
         const rec::Model& m = rec::model();
         EXPECT_EQ(m.matrixMode, static_cast<GLenum>(GL_MODELVIEW));

@@ -59,8 +59,7 @@ TEST_F(Offscreen, FirstPictureIsBlack) {
     std::vector<std::uint8_t> picture = headless::readPixels();
     ASSERT_EQ(picture.size(), static_cast<std::size_t>(W) * H * 4);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            ASSERT_EQ(pixel(picture, x, y), (Rgba{0, 0, 0, 255})) << x << "," << y;
+        for (int x = 0; x < W; ++x) ASSERT_EQ(pixel(picture, x, y), (Rgba{0, 0, 0, 255})) << x << "," << y;
 }
 
 TEST_F(Offscreen, OnePixelQuadLightsExactlyThatPixelCountedFromTheTop) {
@@ -90,8 +89,7 @@ TEST_F(Offscreen, WindowSizedQuadCoversEveryPixel) {
     tessil::finishFrame();
     std::vector<std::uint8_t> picture = headless::readPixels();
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            ASSERT_EQ(pixel(picture, x, y), (Rgba{10, 20, 30, 255})) << x << "," << y;
+        for (int x = 0; x < W; ++x) ASSERT_EQ(pixel(picture, x, y), (Rgba{10, 20, 30, 255})) << x << "," << y;
 }
 
 TEST_F(Offscreen, HalfAlphaOverBlackGivesHalfIntensity) {

@@ -36,8 +36,8 @@ void pass() {
 class KeyFeed : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "feed_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                ".keys";
+        path_ =
+            ::testing::TempDir() + "feed_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys";
         std::remove(path_.c_str());
         tessil::keyboard.update();  // nothing left pending from elsewhere
     }
@@ -50,9 +50,12 @@ protected:
 
 TEST(KeyScript, LinesReadBackAsWritten) {
     const std::vector<ScriptedKey> keys = {
-        {0, KeyEvent::Down, tessil::VK_RETURN}, {7, KeyEvent::Repeat, tessil::VK_LEFT},
-        {7, KeyEvent::Up, tessil::VK_T},        {4294967295u, KeyEvent::Down, tessil::VK_P},
-        {12, KeyEvent::Up, 0},                  {12, KeyEvent::Down, 255},
+        {0, KeyEvent::Down, tessil::VK_RETURN},
+        {7, KeyEvent::Repeat, tessil::VK_LEFT},
+        {7, KeyEvent::Up, tessil::VK_T},
+        {4294967295u, KeyEvent::Down, tessil::VK_P},
+        {12, KeyEvent::Up, 0},
+        {12, KeyEvent::Down, 255},
     };
     std::string text;
     for (const ScriptedKey& k : keys) text += tessil::keyScriptLine(k);
@@ -97,14 +100,14 @@ TEST_F(KeyFeed, PlaybackPostsTheScriptDropsTheWindowThenHandsOver) {
     tessil::startKeyPlayback({{0, KeyEvent::Down, tessil::VK_LEFT}, {2, KeyEvent::Up, tessil::VK_LEFT}});
     EXPECT_TRUE(tessil::keyPlaybackRunning());
     tessil::postKeyEvent(tessil::VK_RIGHT, KeyEvent::Down);  // the player, during the playback
-    tessil::keyboard.update();                              // pass 0
+    tessil::keyboard.update();                               // pass 0
     EXPECT_TRUE(tessil::keyboard.isPressed(tessil::VK_LEFT));
     tessil::endFrame(60, 60, 0);
     pass();  // pass 1
     EXPECT_FALSE(tessil::keyboard.isHeld(tessil::VK_RIGHT));
     EXPECT_FALSE(tessil::keyPlaybackRunning()) << "pass 2's events are posted: the script is over";
     tessil::postKeyEvent(tessil::VK_DOWN, KeyEvent::Down);  // the player's again, recorded
-    tessil::keyboard.update();  // pass 2
+    tessil::keyboard.update();                              // pass 2
     EXPECT_EQ(tessil::keyboard.state(tessil::VK_LEFT), tessil::KeyState::Released);
     EXPECT_FALSE(tessil::keyboard.isHeld(tessil::VK_DOWN));
     tessil::endFrame(60, 60, 0);

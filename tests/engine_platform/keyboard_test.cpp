@@ -44,21 +44,12 @@ const Sequence kSequences[] = {
       kHeld,
       {{R, R}, KeyState::Repeated, false, true, true}}},
     {"release",
-     {{{D}, KeyState::Pressed, true, true, true},
-      kHeld,
-      {{U}, KeyState::Released, false, false, false},
-      kUp}},
-    {"press and release within one frame",
-     {{{D, U}, KeyState::Released, false, false, false}, kUp}},
+     {{{D}, KeyState::Pressed, true, true, true}, kHeld, {{U}, KeyState::Released, false, false, false}, kUp}},
+    {"press and release within one frame", {{{D, U}, KeyState::Released, false, false, false}, kUp}},
     {"release and press again within one frame",
-     {{{D}, KeyState::Pressed, true, true, true},
-      kHeld,
-      {{U, D}, KeyState::Pressed, true, true, true},
-      kHeld}},
-    {"repeat of a key already down when the window got it",
-     {{{R}, KeyState::Repeated, false, true, true}, kHeld}},
-    {"pressed reads held at the next update without events",
-     {{{D}, KeyState::Pressed, true, true, true}, kHeld}},
+     {{{D}, KeyState::Pressed, true, true, true}, kHeld, {{U, D}, KeyState::Pressed, true, true, true}, kHeld}},
+    {"repeat of a key already down when the window got it", {{{R}, KeyState::Repeated, false, true, true}, kHeld}},
+    {"pressed reads held at the next update without events", {{{D}, KeyState::Pressed, true, true, true}, kHeld}},
     {"nothing posted", {kUp, kUp}},
 };
 
@@ -106,12 +97,9 @@ TEST_F(KeyboardSequences, KeysAreIndependent) {
 // last included, goes through press, hold, release and up on its own.
 TEST_F(KeyboardSequences, EveryCodeAges) {
     tessil::Keyboard kb;
-    const std::vector<Frame> frames = {{{D}, KeyState::Pressed, true, true, true},
-                                       kHeld,
-                                       {{R}, KeyState::Repeated, false, true, true},
-                                       kHeld,
-                                       {{U}, KeyState::Released, false, false, false},
-                                       kUp};
+    const std::vector<Frame> frames = {{{D}, KeyState::Pressed, true, true, true},     kHeld,
+                                       {{R}, KeyState::Repeated, false, true, true},   kHeld,
+                                       {{U}, KeyState::Released, false, false, false}, kUp};
     for (int k = 0; k < tessil::kKeyCount; ++k) {
         SCOPED_TRACE(k);
         for (const Frame& f : frames) {

@@ -102,8 +102,7 @@ void printSettings(const tessil::PlayerSettings& s) {
 void reportKeys() {
     for (int k = 0; k < tessil::kKeyCount; ++k) {
         tessil::KeyState s = tessil::keyboard.state(k);
-        if (s == tessil::KeyState::Pressed || s == tessil::KeyState::Repeated ||
-            s == tessil::KeyState::Released)
+        if (s == tessil::KeyState::Pressed || s == tessil::KeyState::Repeated || s == tessil::KeyState::Released)
             std::printf("key %d %s\n", k, stateName(s));
     }
 }
@@ -143,9 +142,8 @@ int run(const Options& o) {
         tessil::endFrame(kFps, kMaxSkip, 0);
         auto took = std::chrono::steady_clock::now() - before;
         if (took > kHeldFrame)
-            std::printf("held %lld\n", static_cast<long long>(
-                                           std::chrono::duration_cast<std::chrono::milliseconds>(took)
-                                               .count()));
+            std::printf("held %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     }
 }
 

@@ -36,8 +36,7 @@ TEST(Window, WithoutADisplayCreateWindowSaysWhyInsteadOfWaiting) {
         FAIL() << "no window can be made here";
     } catch (const tessil::Exception& e) {
         EXPECT_STREQ(e.name(), "general error");
-        EXPECT_EQ(std::string(e.description()).rfind("The window could not be opened: ", 0), 0u)
-            << e.description();
+        EXPECT_EQ(std::string(e.description()).rfind("The window could not be opened: ", 0), 0u) << e.description();
     }
     EXPECT_EQ(tessil::screenWidth, 960);
     EXPECT_EQ(tessil::screenHeight, 544);
@@ -47,8 +46,7 @@ TEST(Window, LongTitleIsCutTo255Characters) {
     std::string title(300, 't');
     try {
         tessil::createWindow(title.c_str(), 960, 544, true);
-    } catch (const tessil::Exception&) {
-    }
+    } catch (const tessil::Exception&) {}
     EXPECT_EQ(std::strlen(tessil::windowTitle()), 255u);
     EXPECT_EQ(std::string(tessil::windowTitle()), title.substr(0, 255));
 }

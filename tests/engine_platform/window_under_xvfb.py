@@ -386,12 +386,19 @@ class WindowTest(ProbeCase):
         self.assertNotIn("ready 960 544", p.output())
 
 
-if __name__ == "__main__":
-    PROBE, SEND_CLOSE, SLOW_EXIT = sys.argv[1], sys.argv[2], sys.argv[3]
+def run_tests():
+    """Runs the __main__ module's tests under a private X server (this
+    module's DISPLAY while they run); exits with their verdict."""
+    global DISPLAY
     server, DISPLAY = start_xvfb()
     try:
-        result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+        result = unittest.main(module="__main__", argv=[sys.argv[0], "-v"], exit=False).result
     finally:
         server.terminate()
         server.wait()
     sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    PROBE, SEND_CLOSE, SLOW_EXIT = sys.argv[1], sys.argv[2], sys.argv[3]
+    run_tests()

@@ -5,10 +5,10 @@
 // opens.
 #include <string>
 
+#include "ennemis_essai.h"
 #include "game/boule.h"
 #include "game/clefs_portes.h"
 #include "game/ressources.h"
-#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {

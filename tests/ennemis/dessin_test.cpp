@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/image.h"
+#include "ennemis_essai.h"
 #include "game/clefs_portes.h"
 #include "game/ressources.h"
-#include "ennemis_essai.h"
 #include "tests/jeu/dessin_essai.h"
 #include "tests/jeu/png_essai.h"
 
@@ -23,7 +23,8 @@ protected:
         PrepareDessinEssai();
         clef = std::make_unique<tessil::Image>(EcrisPngEssai("clefs", NB_COULEURS * COTE_CLEF, COTE_CLEF).c_str());
         clef->frameWidth = clef->frameHeight = COTE_CLEF;
-        porte = std::make_unique<tessil::Image>(EcrisPngEssai("portes", NB_COULEURS * LARGEUR_PORTE, HAUTEUR_PORTE).c_str());
+        porte = std::make_unique<tessil::Image>(
+            EcrisPngEssai("portes", NB_COULEURS * LARGEUR_PORTE, HAUTEUR_PORTE).c_str());
         porte->frameWidth = LARGEUR_PORTE;
         porte->frameHeight = HAUTEUR_PORTE;
         ressources.imgClef = clef.get();

@@ -19,7 +19,9 @@ protected:
     EnnemisEssai() { jeu = EtatJeu{}; }
 
     void Efface() { niveau_.Efface(); }
-    void Pose(int colonne, int rangee, std::initializer_list<std::int32_t> suite) { niveau_.Pose(colonne, rangee, suite); }
+    void Pose(int colonne, int rangee, std::initializer_list<std::int32_t> suite) {
+        niveau_.Pose(colonne, rangee, suite);
+    }
     void PoseColonne(int colonne, int rangee, std::initializer_list<std::int32_t> suite) {
         niveau_.PoseColonne(colonne, rangee, suite);
     }

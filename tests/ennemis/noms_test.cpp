@@ -17,8 +17,10 @@ std::string ListeDuFichier(int type) {
     std::string ligne, section, liste;
     while (std::getline(fichier, ligne)) {
         if (ligne.empty() || ligne[0] == '#') continue;
-        if (ligne[0] == '[') section = ligne;
-        else if (section == "[type" + std::to_string(type) + "]") liste += ligne + "!";
+        if (ligne[0] == '[')
+            section = ligne;
+        else if (section == "[type" + std::to_string(type) + "]")
+            liste += ligne + "!";
     }
     return liste;
 }
@@ -50,10 +52,7 @@ void VerifieTampon(const char (&tampon)[TAILLE_TAMPON], const CasCopie& cas) {
 
 TEST(CopieBornee, CopieAuPlusTailleMoinsUnCaracteres) {
     const CasCopie cas[] = {
-        {"", "abc", 10, "abc"},
-        {"", "abcdef", 4, "abc"},
-        {"", "abc", 4, "abc"},
-        {"xyz", "", 5, ""},  // empties a name
+        {"", "abc", 10, "abc"}, {"", "abcdef", 4, "abc"}, {"", "abc", 4, "abc"}, {"xyz", "", 5, ""},  // empties a name
         {"", "abc", 1, ""},
     };
     for (const CasCopie& c : cas) {
@@ -67,11 +66,8 @@ TEST(CopieBornee, CopieAuPlusTailleMoinsUnCaracteres) {
 
 TEST(AjouteBornee, AjouteSansDepasserLaTaille) {
     const CasCopie cas[] = {
-        {"ab", "cd", 10, "abcd"},
-        {"ab", "cdef", 5, "abcd"},
-        {"abcd", "x", 5, "abcd"},  // already full
-        {"", "x", 2, "x"},
-        {"ab", "", 5, "ab"},
+        {"ab", "cd", 10, "abcd"}, {"ab", "cdef", 5, "abcd"}, {"abcd", "x", 5, "abcd"},  // already full
+        {"", "x", 2, "x"},        {"ab", "", 5, "ab"},
     };
     for (const CasCopie& c : cas) {
         SCOPED_TRACE(std::string(c.depart) + " + " + c.source + " / " + std::to_string(c.taille));

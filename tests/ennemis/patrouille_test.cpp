@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/window.h"
+#include "ennemis_essai.h"
 #include "game/ennemis.h"
 #include "game/ressources.h"
-#include "ennemis_essai.h"
 #include "sons_essai.h"
 
 namespace {
@@ -45,10 +45,12 @@ TEST_F(Patrouille, UnePatrouilleFaitDemiTourSurSesMarqueurs) {
         PoseBoule(LOIN_X, LOIN_Y);
         if (c.vertical) {
             Pose(AUTRE - 1, DEBUT, {CODE_ENNEMI_1, CODE_VERS_BAS});
-            PoseColonne(AUTRE, DEBUT + 1, {CODE_CHEMIN_VERTICAL, CODE_CHEMIN_VERTICAL, CODE_CHEMIN_VERTICAL, CODE_VERS_HAUT});
+            PoseColonne(AUTRE, DEBUT + 1,
+                        {CODE_CHEMIN_VERTICAL, CODE_CHEMIN_VERTICAL, CODE_CHEMIN_VERTICAL, CODE_VERS_HAUT});
         } else {
-            Pose(DEBUT - 1, AUTRE, {CODE_ENNEMI_1, CODE_VERS_DROITE, CODE_CHEMIN_HORIZONTAL, CODE_CHEMIN_HORIZONTAL,
-                                    CODE_CHEMIN_HORIZONTAL, CODE_VERS_GAUCHE});
+            Pose(DEBUT - 1, AUTRE,
+                 {CODE_ENNEMI_1, CODE_VERS_DROITE, CODE_CHEMIN_HORIZONTAL, CODE_CHEMIN_HORIZONTAL,
+                  CODE_CHEMIN_HORIZONTAL, CODE_VERS_GAUCHE});
         }
         PlaceEnnemis();
         ASSERT_EQ(jeu.nbEnnemis, 1);
@@ -62,7 +64,10 @@ TEST_F(Patrouille, UnePatrouilleFaitDemiTourSurSesMarqueurs) {
         // Out until the corner enters the far marker's cell...
         const int loin = FIN * TAILLE_CASE, pres = DEBUT * TAILLE_CASE + TAILLE_CASE - 1;
         int trames = 0;
-        while (le_long() < loin && trames < 1000) { GereEnnemis(); ++trames; }
+        while (le_long() < loin && trames < 1000) {
+            GereEnnemis();
+            ++trames;
+        }
         EXPECT_EQ(trames, loin - DEBUT * TAILLE_CASE);
         EXPECT_EQ(le_long(), loin);
         EXPECT_EQ(pas(), -1);
@@ -71,7 +76,10 @@ TEST_F(Patrouille, UnePatrouilleFaitDemiTourSurSesMarqueurs) {
         GereEnnemis();
         EXPECT_EQ(le_long(), loin - 1);
         trames = 0;
-        while (le_long() > pres && trames < 1000) { GereEnnemis(); ++trames; }
+        while (le_long() > pres && trames < 1000) {
+            GereEnnemis();
+            ++trames;
+        }
         EXPECT_EQ(le_long(), pres);
         EXPECT_EQ(pas(), 1);
         EXPECT_EQ(e.rangee, allerRangee);
@@ -236,8 +244,8 @@ TEST_F(Patrouille, LaBouleEcraseEnTouchantLeCoeur) {
     // The ball's box taken 10 pixels inside must reach the core square
     // (x + 20, y + 20, 20 x 20): bx from x - 16 to x + 30, the same for by.
     const CasContact cas[] = {
-        {-16, 0, true},   {-16.5, 0, false}, {30, 0, true},   {30.5, 0, false},
-        {0, -16, true},   {0, -16.5, false}, {0, 30, true},   {0, 30.5, false},
+        {-16, 0, true}, {-16.5, 0, false}, {30, 0, true}, {30.5, 0, false},
+        {0, -16, true}, {0, -16.5, false}, {0, 30, true}, {0, 30.5, false},
     };
     for (const CasContact& c : cas) {
         SCOPED_TRACE(std::to_string(c.bx) + ", " + std::to_string(c.by));

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ennemis_essai.h"
 #include "game/clefs_portes.h"
 #include "game/ennemis.h"
-#include "ennemis_essai.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 // random enemies, balls and wall patterns, near the level's edges too.
 #include <random>
 
+#include "ennemis_essai.h"
 #include "game/boule.h"
 #include "game/ennemis.h"
-#include "ennemis_essai.h"
 
 namespace {
 
@@ -20,20 +20,17 @@ struct Test {
 
 // The four tests as written, with the full wall counts.
 bool Droite(const Ennemi& e, int i, double bx, double by) {
-    return e.x + 40 <= bx && CompteMursDroite(i) == 0 && bx <= e.x + 200 && by <= e.y + 40 &&
-           by + 70 >= e.y + 30;
+    return e.x + 40 <= bx && CompteMursDroite(i) == 0 && bx <= e.x + 200 && by <= e.y + 40 && by + 70 >= e.y + 30;
 }
 bool Gauche(const Ennemi& e, int i, double bx, double by, int bandeBas) {
     return bx + 70 <= e.x + 40 && CompteMursGauche(i) == 0 && bx >= e.x - 250 && by <= e.y + bandeBas &&
            by + 70 >= e.y + 30;
 }
 bool Bas(const Ennemi& e, int i, double bx, double by) {
-    return e.y + 40 <= by && CompteMursBas(i) == 0 && by <= e.y + 200 && bx <= e.x + 40 &&
-           bx + 70 >= e.x + 30;
+    return e.y + 40 <= by && CompteMursBas(i) == 0 && by <= e.y + 200 && bx <= e.x + 40 && bx + 70 >= e.x + 30;
 }
 bool Haut(const Ennemi& e, int i, double bx, double by) {
-    return by + 70 <= e.y + 20 && CompteMursHaut(i) == 0 && by >= e.y - 250 && bx <= e.x + 40 &&
-           bx + 70 >= e.x + 30;
+    return by + 70 <= e.y + 20 && CompteMursHaut(i) == 0 && by >= e.y - 250 && bx <= e.x + 40 && bx + 70 >= e.x + 30;
 }
 
 // GuetteBoule for a straight walker, the plain way.

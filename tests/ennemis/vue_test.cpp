@@ -4,8 +4,8 @@
 // case is one call of GuetteBoule with the ball placed relative to the enemy.
 #include <string>
 
-#include "game/ennemis.h"
 #include "ennemis_essai.h"
+#include "game/ennemis.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ constexpr int EY = 50 * TAILLE_CASE;
 
 struct CasVue {
     const char* quoi;
-    int marche;          // walking row of the enemy
-    double bx, by;       // ball position relative to the enemy's (x, y)
-    int tir;             // shooting row, or -1 for "does not shoot"
-    int hx, hy;          // the ball's knock-back direction
+    int marche;     // walking row of the enemy
+    double bx, by;  // ball position relative to the enemy's (x, y)
+    int tir;        // shooting row, or -1 for "does not shoot"
+    int hx, hy;     // the ball's knock-back direction
 };
 constexpr int NE_TIRE_PAS = -1;
 
@@ -151,8 +151,8 @@ TEST_F(Vue, UnEnnemiQuiTireOuMortNeGuettePas) {
 struct CasMur {
     const char* quoi;
     int marche;
-    double bx, by;      // ball, relative to the enemy
-    int murX, murY;     // a point of the wall cell, relative to the enemy
+    double bx, by;   // ball, relative to the enemy
+    int murX, murY;  // a point of the wall cell, relative to the enemy
 };
 
 TEST_F(Vue, UnMurSurLaLigneDeVisee) {

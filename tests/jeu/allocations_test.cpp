@@ -25,75 +25,50 @@ namespace {
 std::atomic<bool> compte{false};
 std::atomic<long> allocations{0};
 
-void* Alloue(std::size_t taille)
-{
+void* Alloue(std::size_t taille) {
     if (compte.load(std::memory_order_relaxed)) {
         allocations.fetch_add(1, std::memory_order_relaxed);
         // To find the caller: run under a debugger with this set.
-        if (std::getenv("FENVORAL_ALLOCATION_FATALE") != nullptr)
-            std::abort();
+        if (std::getenv("FENVORAL_ALLOCATION_FATALE") != nullptr) std::abort();
     }
-    if (void* p = std::malloc(taille == 0 ? 1 : taille))
-        return p;
+    if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
     throw std::bad_alloc();
 }
 }  // namespace
 
-void* operator new(std::size_t taille)
-{
-    return Alloue(taille);
-}
-void* operator new[](std::size_t taille)
-{
-    return Alloue(taille);
-}
-void* operator new(std::size_t taille, const std::nothrow_t&) noexcept
-{
+void* operator new(std::size_t taille) { return Alloue(taille); }
+void* operator new[](std::size_t taille) { return Alloue(taille); }
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
     try {
         return Alloue(taille);
     } catch (...) {
         return nullptr;
     }
 }
-void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept
-{
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
     try {
         return Alloue(taille);
     } catch (...) {
         return nullptr;
     }
 }
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr int TOUCHES_CERCLE[] = {TOUCHE_DROITE, TOUCHE_BAS, TOUCHE_GAUCHE, TOUCHE_HAUT};
 
-TEST(Allocations, UneTrameDeJeuNAlloueRien)
-{
+TEST(Allocations, UneTrameDeJeuNAlloueRien) {
     DemarrePartieEssai();
     NiveauPartie().Remplit(52, 88, 56, 92, CODE_CROISSANCE);
     NiveauPartie().Case(44, 96, CODE_TROU);
     // With the engine's drawing shortcuts on, as the game runs: they answer
     // which frames are transparent and must not allocate either.
     tessil::setDrawingShortcuts(true);
-    for (int i = 0; i < 5; ++i)
-        PasseJeu();
+    for (int i = 0; i < 5; ++i) PasseJeu();
 
     compte = true;
     for (int passe = 0; passe < 900; ++passe) {
@@ -102,12 +77,9 @@ TEST(Allocations, UneTrameDeJeuNAlloueRien)
             Relache({TOUCHES_CERCLE[(passe / 40 + 3) % 4]});
             Enfonce({TOUCHES_CERCLE[(passe / 40) % 4]});
         }
-        if (passe == 300)
-            Enfonce({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
-        if (passe == 310)
-            Relache({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
-        if (passe == 500)
-            FrappeBoule(1, 0);
+        if (passe == 300) Enfonce({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
+        if (passe == 310) Relache({TOUCHE_R, TOUCHE_T, TOUCHE_C, TOUCHE_D});
+        if (passe == 500) FrappeBoule(1, 0);
         PasseJeu();
     }
     compte = false;
@@ -125,22 +97,19 @@ struct EcranEnBoucle {
     Boucle boucle;  // the loop running while counted
 };
 
-TEST(Allocations, LesEcransEnBoucleNAllouentRien)
-{
+TEST(Allocations, LesEcransEnBoucleNAllouentRien) {
     constexpr std::uint32_t COMPTEES = 300;
     const EcranEnBoucle ecrans[] = {
         // The one portrait is loaded at the first drawn pass, the veil full after 64.
         {"le générique ouvert", [] { Enfonce({TOUCHE_ESPACE}); }, [] { Enfonce({TOUCHE_ESPACE}); }, 80,
          Boucle::Credits},
-        {"la fin", [] { jeu.ennemis[0].etat = ENNEMI_MORT; }, [] { tessil::headless::requestQuit(); }, 30,
-         Boucle::Fin},
+        {"la fin", [] { jeu.ennemis[0].etat = ENNEMI_MORT; }, [] { tessil::headless::requestQuit(); }, 30, Boucle::Fin},
     };
     for (const EcranEnBoucle& ecran : ecrans) {
         SCOPED_TRACE(ecran.nom);
         DemarrePartieEssai();
         tessil::setDrawingShortcuts(true);
-        for (int i = 0; i < 5; ++i)
-            PasseJeu();
+        for (int i = 0; i < 5; ++i) PasseJeu();
         allocations = 0;
         std::uint32_t passes = 0;
         Boucle comptee = Boucle::Jeu;
@@ -150,8 +119,7 @@ TEST(Allocations, LesEcransEnBoucleNAllouentRien)
             if (passes == ecran.attente) {
                 compte = true;
                 comptee = jeu.boucle;
-            }
-            else if (passes == ecran.attente + COMPTEES)
+            } else if (passes == ecran.attente + COMPTEES)
                 ecran.sort();
             else if (passes > ecran.attente + 10 * COMPTEES)
                 tessil::headless::requestQuit();  // the screen did not end: stop all the same

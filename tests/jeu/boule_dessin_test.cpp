@@ -17,8 +17,7 @@ namespace {
 
 class DessinBouleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrepareDessinEssai();
         jeu = EtatJeu{};
         planche = std::make_unique<tessil::Image>(EcrisPngEssai("boule", 420, 560).c_str());
@@ -35,8 +34,7 @@ protected:
     std::unique_ptr<tessil::Image> ombre;
 };
 
-TEST_F(DessinBouleTest, LeCadreDeSoixanteDixEstCentreSurLaBoiteEtLOmbreDecalee)
-{
+TEST_F(DessinBouleTest, LeCadreDeSoixanteDixEstCentreSurLaBoiteEtLOmbreDecalee) {
     // A 46-pixel box at window position (556, 274).
     jeu.boule.taille = Vecteur(46, 46);
     jeu.boule.position = Vecteur(1556, 2274);
@@ -51,8 +49,7 @@ TEST_F(DessinBouleTest, LeCadreDeSoixanteDixEstCentreSurLaBoiteEtLOmbreDecalee)
     EXPECT_EQ(quads[1].largeur, 70);
 }
 
-TEST_F(DessinBouleTest, LaPlusGrosseBouleRemplitSonCadre)
-{
+TEST_F(DessinBouleTest, LaPlusGrosseBouleRemplitSonCadre) {
     jeu.boule.taille = Vecteur(70, 70);
     jeu.boule.position = Vecteur(1100, 2100);
     AfficheBoule();
@@ -62,8 +59,7 @@ TEST_F(DessinBouleTest, LaPlusGrosseBouleRemplitSonCadre)
     EXPECT_EQ(quads[0].y, 100.5);
 }
 
-TEST_F(DessinBouleTest, AMiRetrecissementLaBouleEstDessineeDeMoitieEtRecentree)
-{
+TEST_F(DessinBouleTest, AMiRetrecissementLaBouleEstDessineeDeMoitieEtRecentree) {
     jeu.boule.taille = Vecteur(46, 46);
     jeu.boule.position = Vecteur(1556, 2274);
     jeu.boule.retrecissement = 50;
@@ -86,8 +82,7 @@ TEST_F(DessinBouleTest, AMiRetrecissementLaBouleEstDessineeDeMoitieEtRecentree)
 
 // Each size has its own sheet, which shows the frame of the last roll step
 // taken at that size: a size change shows the other sheet as it was left.
-TEST_F(DessinBouleTest, ChaqueTailleMontreLeCadreDeSonDernierPasDeRoulement)
-{
+TEST_F(DessinBouleTest, ChaqueTailleMontreLeCadreDeSonDernierPasDeRoulement) {
     const NiveauEssai niveau;  // plain floor: the roll steps' ground tests do nothing
     auto deuxieme = std::make_unique<tessil::Image>(EcrisPngEssai("boule2", 420, 560).c_str());
     deuxieme->frameWidth = 70;

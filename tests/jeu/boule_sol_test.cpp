@@ -17,8 +17,7 @@ using essai::operator<<;
 
 class SolTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         jeu = EtatJeu{};
         jeu.boucle = Boucle::Jeu;
         RelacheTouches();
@@ -29,8 +28,7 @@ protected:
         jeu.camera = {1600, 1780};
     }
 
-    static void Trame()
-    {
+    static void Trame() {
         tessil::keyboard.update();
         DeplaceBoule();
     }
@@ -38,8 +36,7 @@ protected:
     NiveauEssai niveau;
 };
 
-TEST_F(SolTest, AUneVitesseDeDeuxEtDemiUnPasDeRoulementToutesLesCinqTrames)
-{
+TEST_F(SolTest, AUneVitesseDeDeuxEtDemiUnPasDeRoulementToutesLesCinqTrames) {
     niveau.Remplit(55, 55, 120, 70, CODE_CROISSANCE);  // friction 1.0: the speed stays
     jeu.boule.amorti = AMORTI_GLISSANT;
     jeu.boule.vitesse = Vecteur(2.5, 0);
@@ -52,8 +49,7 @@ TEST_F(SolTest, AUneVitesseDeDeuxEtDemiUnPasDeRoulementToutesLesCinqTrames)
     EXPECT_EQ(jeu.boule.compteurCroissance, 4);
 }
 
-TEST_F(SolTest, LaPhaseFaitLeTourEnSixPas)
-{
+TEST_F(SolTest, LaPhaseFaitLeTourEnSixPas) {
     jeu.boule.phase = 5;
     jeu.boule.deplacement = Vecteur(12, 0);
     AnimeBoule();
@@ -73,8 +69,7 @@ struct CasCroissance {
 
 class CroissanceTest : public SolTest, public ::testing::WithParamInterface<CasCroissance> {};
 
-TEST_P(CroissanceTest, LeCompteurDeCroissanceFaitGrossirAuOnziemePas)
-{
+TEST_P(CroissanceTest, LeCompteurDeCroissanceFaitGrossirAuOnziemePas) {
     const CasCroissance& cas = GetParam();
     jeu.boule.niveau = cas.niveauDepart;
     for (const char* p = cas.pas; *p != '\0'; ++p) {
@@ -96,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCroissance{"qui_atteint_la_plus_grosse_arrete_de_compter", 3, "gggggggggggggg", 4, 0}),
     essai::NomDuCas{});
 
-TEST_F(SolTest, UnTrouSousLeCentreTueAuPasDeRoulementSuivant)
-{
-    niveau.Case(63, 63, CODE_TROU);  // x 2016..2047
+TEST_F(SolTest, UnTrouSousLeCentreTueAuPasDeRoulementSuivant) {
+    niveau.Case(63, 63, CODE_TROU);            // x 2016..2047
     jeu.boule.position = Vecteur(1990, 2000);  // centre at x 2013, left of the pit
     jeu.boule.amorti = AMORTI_GLISSANT;
     jeu.boule.vitesse = Vecteur(1, 0);
@@ -113,16 +107,13 @@ TEST_F(SolTest, UnTrouSousLeCentreTueAuPasDeRoulementSuivant)
     EXPECT_EQ(jeu.boule.amorti, AMORTI_TROU);
 }
 
-TEST_F(SolTest, UneBouleArreteeAuDessusDUnTrouSurvit)
-{
+TEST_F(SolTest, UneBouleArreteeAuDessusDUnTrouSurvit) {
     niveau.Case(63, 63, CODE_TROU);
-    for (int trame = 0; trame < 200; ++trame)
-        Trame();
+    for (int trame = 0; trame < 200; ++trame) Trame();
     EXPECT_EQ(jeu.compteMort, 0);
 }
 
-TEST_F(SolTest, UneBouleMourranteNeTestePlusLeSol)
-{
+TEST_F(SolTest, UneBouleMourranteNeTestePlusLeSol) {
     niveau.Case(63, 63, CODE_CROISSANCE);
     jeu.compteMort = 50;
     TesteSol();
@@ -130,8 +121,7 @@ TEST_F(SolTest, UneBouleMourranteNeTestePlusLeSol)
     EXPECT_EQ(jeu.boule.amorti, AMORTI_SOL);
 }
 
-TEST_F(SolTest, UnTirRetireUneTailleEtReculeLaBoule)
-{
+TEST_F(SolTest, UnTirRetireUneTailleEtReculeLaBoule) {
     jeu.boule.niveau = 2;
     FrappeBoule(1, 0);
     EXPECT_EQ(jeu.boule.vitesse.x, 8);
@@ -147,8 +137,7 @@ TEST_F(SolTest, UnTirRetireUneTailleEtReculeLaBoule)
     EXPECT_EQ(jeu.boule.protection, DUREE_PROTECTION - 1);
 }
 
-TEST_F(SolTest, LaProtectionDureSoixanteTrames)
-{
+TEST_F(SolTest, LaProtectionDureSoixanteTrames) {
     jeu.boule.niveau = 1;
     FrappeBoule(0, -1);
     jeu.boule.vitesse = Vecteur(0, 0);
@@ -159,8 +148,7 @@ TEST_F(SolTest, LaProtectionDureSoixanteTrames)
     EXPECT_FALSE(BouleProtegee());
 }
 
-TEST_F(SolTest, UnTirALaPlusPetiteTailleTueEtUnSecondNeFaitRien)
-{
+TEST_F(SolTest, UnTirALaPlusPetiteTailleTueEtUnSecondNeFaitRien) {
     FrappeBoule(-1, 1);
     EXPECT_EQ(jeu.compteMort, DUREE_MORT);
     EXPECT_EQ(jeu.boule.retrecissement, RETRECISSEMENT_MORT);
@@ -173,36 +161,32 @@ TEST_F(SolTest, UnTirALaPlusPetiteTailleTueEtUnSecondNeFaitRien)
     EXPECT_EQ(jeu.boule.niveau, 0);
 }
 
-TEST_F(SolTest, UneBouleMourranteRouleSansDirection)
-{
+TEST_F(SolTest, UneBouleMourranteRouleSansDirection) {
     jeu.compteMort = 100;
     jeu.boule.retrecissement = 100;
     Enfonce({TOUCHE_DROITE, TOUCHE_BAS});
-    for (int trame = 0; trame < 150; ++trame)
-        Trame();
+    for (int trame = 0; trame < 150; ++trame) Trame();
     EXPECT_EQ(jeu.boule.vitesse.x, 0);
     EXPECT_EQ(jeu.boule.position.x, 2000);
     // The shrink counter stops at 1 until the next reset.
     EXPECT_EQ(jeu.boule.retrecissement, 1);
 }
 
-TEST_F(SolTest, LaTailleMaximaleNeGrossitPlus)
-{
+TEST_F(SolTest, LaTailleMaximaleNeGrossitPlus) {
     jeu.boule.niveau = NIVEAU_MAXIMAL;
     GrossitBoule();
     EXPECT_EQ(jeu.boule.niveau, NIVEAU_MAXIMAL);
 }
 
-TEST(DirectionBoule, LaPremiereLigneQuiConvientGagne)
-{
+TEST(DirectionBoule, LaPremiereLigneQuiConvientGagne) {
     const struct {
         Vecteur deplacement;
         int direction;
     } cas[] = {
-        {{-3, 0.4}, DIRECTION_GAUCHE}, {{0.3, 0.3}, DIRECTION_DROITE},   {{-1, -1}, DIRECTION_HAUT_GAUCHE},
-        {{0, 0}, DIRECTION_DROITE},    {{0.4, -2}, DIRECTION_HAUT},      {{-0.4, 2}, DIRECTION_BAS},
-        {{1, -1}, DIRECTION_HAUT_DROITE}, {{-1, 1}, DIRECTION_BAS_GAUCHE}, {{1, 1}, DIRECTION_BAS_DROITE},
-        {{0.2, 0.5}, DIRECTION_BAS},   {{-0.5, 0.5}, DIRECTION_BAS_GAUCHE},
+        {{-3, 0.4}, DIRECTION_GAUCHE},    {{0.3, 0.3}, DIRECTION_DROITE},      {{-1, -1}, DIRECTION_HAUT_GAUCHE},
+        {{0, 0}, DIRECTION_DROITE},       {{0.4, -2}, DIRECTION_HAUT},         {{-0.4, 2}, DIRECTION_BAS},
+        {{1, -1}, DIRECTION_HAUT_DROITE}, {{-1, 1}, DIRECTION_BAS_GAUCHE},     {{1, 1}, DIRECTION_BAS_DROITE},
+        {{0.2, 0.5}, DIRECTION_BAS},      {{-0.5, 0.5}, DIRECTION_BAS_GAUCHE},
     };
     for (const auto& c : cas) {
         jeu.boule.deplacement = c.deplacement;
@@ -210,28 +194,25 @@ TEST(DirectionBoule, LaPremiereLigneQuiConvientGagne)
     }
 }
 
-TEST(Touche, UneClefEstPriseQuandLaBouleRetreceDeDixAtteintSonCarre)
-{
+TEST(Touche, UneClefEstPriseQuandLaBouleRetreceDeDixAtteintSonCarre) {
     // A 46-pixel ball whose top edge is level with the key's cell.
     const double kx = 3200, ky = 640;
     const struct {
         double x;
         bool prise;
     } cas[] = {{kx - 27, false}, {kx - 26, true}, {kx, true}, {kx + 20, true}, {kx + 21, false}};
-    for (const auto& c : cas)
-        EXPECT_EQ(Touche(c.x, ky, 46, 46, kx + 10, ky + 10, 20, 20), c.prise) << c.x - kx;
+    for (const auto& c : cas) EXPECT_EQ(Touche(c.x, ky, 46, 46, kx + 10, ky + 10, 20, 20), c.prise) << c.x - kx;
     EXPECT_FALSE(Touche(kx, ky - 27, 46, 46, kx + 10, ky + 10, 20, 20));
     EXPECT_TRUE(Touche(kx, ky - 26, 46, 46, kx + 10, ky + 10, 20, 20));
 }
 
-TEST(PointDeReprise, LaZoneDeXChoisitLePointAuxBornesPres)
-{
+TEST(PointDeReprise, LaZoneDeXChoisitLePointAuxBornesPres) {
     const struct {
         double x;
         Vecteur point;
     } cas[] = {
-        {0, {1536, 2882}},        {3519.9, {1536, 2882}},   {3520, {3456, 825}},    {8383.9, {3456, 825}},
-        {8384, {8300, 760}},      {12927.9, {8300, 760}},   {12928, {12864, 2870}}, {17000, {12864, 2870}},
+        {0, {1536, 2882}},   {3519.9, {1536, 2882}}, {3520, {3456, 825}},    {8383.9, {3456, 825}},
+        {8384, {8300, 760}}, {12927.9, {8300, 760}}, {12928, {12864, 2870}}, {17000, {12864, 2870}},
     };
     for (const auto& c : cas) {
         jeu.boule.position = Vecteur(c.x, 999);

@@ -16,8 +16,7 @@ using essai::operator<<;
 
 class BouleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         jeu = EtatJeu{};
         jeu.boucle = Boucle::Jeu;
         RelacheTouches();
@@ -31,8 +30,7 @@ protected:
     void TearDown() override { RelacheTouches(); }
 
     // One frame of the ball: the key states, then the ball step.
-    static void Trame()
-    {
+    static void Trame() {
         tessil::keyboard.update();
         DeplaceBoule();
     }
@@ -40,18 +38,15 @@ protected:
     NiveauEssai niveau;
 };
 
-TEST_F(BouleTest, AuReposSansToucheRienNeBouge)
-{
-    for (int i = 0; i < 10; ++i)
-        Trame();
+TEST_F(BouleTest, AuReposSansToucheRienNeBouge) {
+    for (int i = 0; i < 10; ++i) Trame();
     EXPECT_EQ(jeu.boule.position.x, 2000);
     EXPECT_EQ(jeu.boule.position.y, 2000);
     EXPECT_EQ(jeu.boule.deplacement.x, 0);
     EXPECT_EQ(jeu.boule.deplacement.y, 0);
 }
 
-TEST_F(BouleTest, TenueADroiteDepuisLeReposLaVitesseAtteintCinqALaVingtEtUniemeTrame)
-{
+TEST_F(BouleTest, TenueADroiteDepuisLeReposLaVitesseAtteintCinqALaVingtEtUniemeTrame) {
     Enfonce({TOUCHE_DROITE});
     Trame();
     // The move comes before the keys: the first frame held does not move.
@@ -72,8 +67,7 @@ TEST_F(BouleTest, TenueADroiteDepuisLeReposLaVitesseAtteintCinqALaVingtEtUniemeT
     EXPECT_EQ(jeu.boule.vitesse.y, 0);
 }
 
-TEST_F(BouleTest, DeuxTouchesOpposeesSAnnulentLoinDesLimitesSeulement)
-{
+TEST_F(BouleTest, DeuxTouchesOpposeesSAnnulentLoinDesLimitesSeulement) {
     jeu.boule.amorti = AMORTI_GLISSANT;
     jeu.boule.vitesse = Vecteur(-4.9, 0);
     Enfonce({TOUCHE_GAUCHE, TOUCHE_DROITE});
@@ -96,8 +90,7 @@ struct CasRecul {
 
 class ReculTest : public BouleTest, public ::testing::WithParamInterface<CasRecul> {};
 
-TEST_P(ReculTest, UnReculAuDelaDeLaLimiteNEstPasPousseParLaToucheDeMemeSens)
-{
+TEST_P(ReculTest, UnReculAuDelaDeLaLimiteNEstPasPousseParLaToucheDeMemeSens) {
     const CasRecul& cas = GetParam();
     jeu.boule.vitesse = Vecteur(cas.vitesse, 0);
     Enfonce({cas.touche});
@@ -127,8 +120,7 @@ struct CasMur {
 
 class MurTest : public BouleTest, public ::testing::WithParamInterface<CasMur> {};
 
-TEST_P(MurTest, LesSousPasPoussentHorsDuMurEtDivisentLaVitesse)
-{
+TEST_P(MurTest, LesSousPasPoussentHorsDuMurEtDivisentLaVitesse) {
     const CasMur& cas = GetParam();
     niveau.Remplit(20, 50, 20, 80, CODE_MUR);  // a wall column, x 640..671
     niveau.Remplit(50, 70, 80, 70, CODE_MUR);  // a wall row, y 2240..2271
@@ -142,16 +134,14 @@ TEST_P(MurTest, LesSousPasPoussentHorsDuMurEtDivisentLaVitesse)
     EXPECT_EQ(jeu.boule.vitesse.y, cas.vitesseFinale.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cotes, MurTest,
-    ::testing::Values(CasMur{"droite", {594, 2000}, {5, 0}, {594.5, 2000}, {1.25, 0}},
-                      CasMur{"gauche", {672, 2000}, {-5, 0}, {672.5, 2000}, {-0.625, 0}},
-                      CasMur{"bas", {2000, 2194}, {0, 5}, {2000, 2194.5}, {0, 1.25}},
-                      CasMur{"haut", {2000, 2272}, {0, -5}, {2000, 2272.5}, {0, -0.625}}),
-    essai::NomDuCas{});
+INSTANTIATE_TEST_SUITE_P(Cotes, MurTest,
+                         ::testing::Values(CasMur{"droite", {594, 2000}, {5, 0}, {594.5, 2000}, {1.25, 0}},
+                                           CasMur{"gauche", {672, 2000}, {-5, 0}, {672.5, 2000}, {-0.625, 0}},
+                                           CasMur{"bas", {2000, 2194}, {0, 5}, {2000, 2194.5}, {0, 1.25}},
+                                           CasMur{"haut", {2000, 2272}, {0, -5}, {2000, 2272.5}, {0, -0.625}}),
+                         essai::NomDuCas{});
 
-TEST_F(BouleTest, LaBouleGlisseLeLongDUnMurSansSeRetourner)
-{
+TEST_F(BouleTest, LaBouleGlisseLeLongDUnMurSansSeRetourner) {
     niveau.Remplit(20, 50, 20, 80, CODE_MUR);
     jeu.boule.amorti = AMORTI_GLISSANT;
     jeu.boule.position = Vecteur(594, 2000);
@@ -164,8 +154,7 @@ TEST_F(BouleTest, LaBouleGlisseLeLongDUnMurSansSeRetourner)
     EXPECT_LE(jeu.boule.position.x + jeu.boule.taille.x, 640);
 }
 
-TEST_F(BouleTest, LaPositionEstBorneeAZero)
-{
+TEST_F(BouleTest, LaPositionEstBorneeAZero) {
     jeu.camera = {0, 0};
     jeu.boule.position = Vecteur(1, 0.5);
     jeu.boule.vitesse = Vecteur(-2, -2);
@@ -175,8 +164,7 @@ TEST_F(BouleTest, LaPositionEstBorneeAZero)
     EXPECT_EQ(jeu.boule.position.y, 0);
 }
 
-TEST_F(BouleTest, UnMurQuiVaJusquAuBordNeBloquePasLaTrame)
-{
+TEST_F(BouleTest, UnMurQuiVaJusquAuBordNeBloquePasLaTrame) {
     // Wall to the level's edge and beyond (outside reads as wall): the push
     // gives up instead of looping for ever.
     niveau.Remplit(0, 0, LARGEUR_NIVEAU - 1, HAUTEUR_NIVEAU - 1, CODE_MUR);
@@ -189,8 +177,7 @@ TEST_F(BouleTest, UnMurQuiVaJusquAuBordNeBloquePasLaTrame)
 
 // Door rectangles: a face pushes only when the box was clear of it one
 // whole velocity earlier.
-TEST_F(BouleTest, UnePorteAbordeeParLeHautArreteLaBouleContreSonBord)
-{
+TEST_F(BouleTest, UnePorteAbordeeParLeHautArreteLaBouleContreSonBord) {
     const double rx = 2000, ry = 2100, rw = 30, rh = 96;
     jeu.boule.position = Vecteur(1990, 2100 - 46 + 2);  // 2 pixels in, after a move of 3
     jeu.boule.vitesse = Vecteur(0, 3);
@@ -200,8 +187,7 @@ TEST_F(BouleTest, UnePorteAbordeeParLeHautArreteLaBouleContreSonBord)
     EXPECT_EQ(jeu.porteTouchee, 5);
 }
 
-TEST_F(BouleTest, UneBouleDejaTropEnfonceeDansUnePorteResteOuElleEst)
-{
+TEST_F(BouleTest, UneBouleDejaTropEnfonceeDansUnePorteResteOuElleEst) {
     jeu.boule.position = Vecteur(1990, 2100 - 46 + 10);  // deeper than one frame's 3 pixels
     jeu.boule.vitesse = Vecteur(0, 3);
     RepousseRectangle(0, 2000, 2100, 30, 96);
@@ -210,8 +196,7 @@ TEST_F(BouleTest, UneBouleDejaTropEnfonceeDansUnePorteResteOuElleEst)
     EXPECT_EQ(jeu.porteTouchee, 0);
 }
 
-TEST_F(BouleTest, UnePorteQueLaBouleNeToucheMemePasNeFaitRien)
-{
+TEST_F(BouleTest, UnePorteQueLaBouleNeToucheMemePasNeFaitRien) {
     jeu.boule.vitesse = Vecteur(5, 0);
     RepousseRectangle(0, 2047, 2000, 30, 96);  // one pixel right of the box's right side
     EXPECT_EQ(jeu.boule.position.x, 2000);
@@ -223,13 +208,11 @@ struct CasRectangles {
     bool chevauche;
 };
 
-TEST(Chevauche, LesBordsQuiSeTouchentComptent)
-{
+TEST(Chevauche, LesBordsQuiSeTouchentComptent) {
     const CasRectangles cas[] = {
-        {0, 0, 10, 10, 10, 0, 5, 5, true},     // a's right edge on b's left
-        {0, 0, 10, 10, 10.01, 0, 5, 5, false},
-        {20, 0, 10, 10, 10, 0, 10, 10, true},  // b's right edge on a's left
-        {0, 0, 10, 10, 0, 10, 5, 5, true},     // bottom on top
+        {0, 0, 10, 10, 10, 0, 5, 5, true},                                            // a's right edge on b's left
+        {0, 0, 10, 10, 10.01, 0, 5, 5, false}, {20, 0, 10, 10, 10, 0, 10, 10, true},  // b's right edge on a's left
+        {0, 0, 10, 10, 0, 10, 5, 5, true},                                            // bottom on top
         {0, 0, 10, 10, 0, -5.5, 5, 5, false},
     };
     for (const CasRectangles& c : cas)
@@ -249,8 +232,7 @@ struct CasCamera {
 
 class CameraTest : public BouleTest, public ::testing::WithParamInterface<CasCamera> {};
 
-TEST_P(CameraTest, LaCameraSuitLaBandeAvecTroncature)
-{
+TEST_P(CameraTest, LaCameraSuitLaBandeAvecTroncature) {
     const CasCamera& cas = GetParam();
     jeu.camera = cas.avant;
     jeu.boule.position = cas.position;

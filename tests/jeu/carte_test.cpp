@@ -16,11 +16,9 @@ namespace {
 // Answers one frame per cell and remembers the order of the questions.
 class MapEspionne : public VirtualMap {
 public:
-    std::int32_t valeur(std::int32_t c, std::int32_t r) const override
-    {
+    std::int32_t valeur(std::int32_t c, std::int32_t r) const override {
         demandes.emplace_back(c, r);
-        if (c == trouC && r == trouR)
-            return -1;
+        if (c == trouC && r == trouR) return -1;
         return (c + r) % 4;
     }
     mutable std::vector<std::pair<int, int>> demandes;
@@ -29,8 +27,7 @@ public:
 
 class CarteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PrepareDessinEssai();
         tuiles = std::make_unique<tessil::Image>(EcrisPngEssai("tuiles", 64, 64).c_str());
         tuiles->frameWidth = 32;
@@ -39,8 +36,7 @@ protected:
     std::unique_ptr<tessil::Image> tuiles;
 };
 
-TEST_F(CarteTest, CameraEnZeroDixHuitRangeesDeTrenteEtUneTuiles)
-{
+TEST_F(CarteTest, CameraEnZeroDixHuitRangeesDeTrenteEtUneTuiles) {
     MapEspionne map;
     AfficheurMap afficheur(*tuiles, map);
     afficheur.positionne(0, 0);
@@ -59,8 +55,7 @@ TEST_F(CarteTest, CameraEnZeroDixHuitRangeesDeTrenteEtUneTuiles)
     EXPECT_EQ(quads[1].v, 0);
 }
 
-TEST_F(CarteTest, LeDecalageChoisitLaPremiereCaseEtLeReste)
-{
+TEST_F(CarteTest, LeDecalageChoisitLaPremiereCaseEtLeReste) {
     MapEspionne map;
     AfficheurMap afficheur(*tuiles, map);
     afficheur.positionne(33, 65);
@@ -73,8 +68,7 @@ TEST_F(CarteTest, LeDecalageChoisitLaPremiereCaseEtLeReste)
     EXPECT_EQ(quads.front().largeur, 32);
 }
 
-TEST_F(CarteTest, UneValeurNegativeLaisseLaCaseSansDessin)
-{
+TEST_F(CarteTest, UneValeurNegativeLaisseLaCaseSansDessin) {
     MapEspionne map;
     map.trouC = 3;
     map.trouR = 2;
@@ -82,8 +76,7 @@ TEST_F(CarteTest, UneValeurNegativeLaisseLaCaseSansDessin)
     afficheur.affiche();
     const std::vector<Quad> quads = QuadsDessines();
     EXPECT_EQ(quads.size(), 18u * 31u - 1);
-    for (const Quad& q : quads)
-        EXPECT_FALSE(q.x == 3 * 32 && q.y == 2 * 32);
+    for (const Quad& q : quads) EXPECT_FALSE(q.x == 3 * 32 && q.y == 2 * 32);
 }
 
 // A grid whose chosen cells are left undrawn (negative), the others showing
@@ -91,10 +84,7 @@ TEST_F(CarteTest, UneValeurNegativeLaisseLaCaseSansDessin)
 class MapTrouee : public VirtualMap {
 public:
     explicit MapTrouee(bool (*trou)(int, int)) : trou_(trou) {}
-    std::int32_t valeur(std::int32_t c, std::int32_t r) const override
-    {
-        return trou_(c, r) ? -1 : (3 * c + r) % 4;
-    }
+    std::int32_t valeur(std::int32_t c, std::int32_t r) const override { return trou_(c, r) ? -1 : (3 * c + r) % 4; }
 
 private:
     bool (*trou_)(int, int);
@@ -118,8 +108,7 @@ const CasSansSortie CAS_SANS_SORTIE[] = {
 
 // Without output the renderer draws less; the picture and the engine's
 // records must come out of the pass as they do when every cell is drawn.
-TEST_F(CarteTest, SansSortieLaGrilleLaisseLImageCommeLePassageComplet)
-{
+TEST_F(CarteTest, SansSortieLaGrilleLaisseLImageCommeLePassageComplet) {
     for (const CasSansSortie& cas : CAS_SANS_SORTIE) {
         SCOPED_TRACE(cas.nom);
         auto passe = [&](bool sortie) {
@@ -140,8 +129,7 @@ TEST_F(CarteTest, SansSortieLaGrilleLaisseLImageCommeLePassageComplet)
     PrepareDessinEssai();
 }
 
-TEST(IntVirtualMap, ZeroHorsDeSesBornesEtLesValeursSigneesRendues)
-{
+TEST(IntVirtualMap, ZeroHorsDeSesBornesEtLesValeursSigneesRendues) {
     const std::uint32_t cases[] = {1, 2, 3, 4, 5, static_cast<std::uint32_t>(-7)};
     const IntVirtualMap<std::uint32_t> map(cases, 3, 2);
     EXPECT_EQ(map.valeur(0, 0), 1);
@@ -161,10 +149,7 @@ struct CasFond {
     int copies;  // quads at offset (0, 0)
 };
 
-void PrintTo(const CasFond& cas, std::ostream* os)
-{
-    *os << cas.largeur << "x" << cas.hauteur;
-}
+void PrintTo(const CasFond& cas, std::ostream* os) { *os << cas.largeur << "x" << cas.hauteur; }
 
 
 class FondTest : public ::testing::TestWithParam<CasFond> {
@@ -172,8 +157,7 @@ protected:
     void SetUp() override { PrepareDessinEssai(); }
 };
 
-TEST_P(FondTest, LesCopiesDuFondCouvrentLaFenetreATousLesDecalages)
-{
+TEST_P(FondTest, LesCopiesDuFondCouvrentLaFenetreATousLesDecalages) {
     const CasFond& cas = GetParam();
     tessil::Image fond(EcrisPngEssai("fond", cas.largeur, cas.hauteur).c_str());
     const MapCirculaire map;
@@ -206,9 +190,8 @@ TEST_P(FondTest, LesCopiesDuFondCouvrentLaFenetreATousLesDecalages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, FondTest,
-                         ::testing::Values(CasFond{480, 272, 9},   // divides the window: 3 x 3
-                                           CasFond{500, 300, 9},   // does not: one more each way
-                                           CasFond{700, 544, 6},
-                                           CasFond{32, 32, 558}));
+                         ::testing::Values(CasFond{480, 272, 9},  // divides the window: 3 x 3
+                                           CasFond{500, 300, 9},  // does not: one more each way
+                                           CasFond{700, 544, 6}, CasFond{32, 32, 558}));
 
 }  // namespace

@@ -6,22 +6,16 @@
 
 #include "engine/keyboard.h"
 
-inline void RelacheTouches()
-{
-    for (int k = 0; k < tessil::kKeyCount; ++k)
-        tessil::postKeyEvent(k, tessil::KeyEvent::Up);
+inline void RelacheTouches() {
+    for (int k = 0; k < tessil::kKeyCount; ++k) tessil::postKeyEvent(k, tessil::KeyEvent::Up);
     tessil::keyboard.update();
     tessil::keyboard.update();
 }
 
-inline void Enfonce(std::initializer_list<int> touches)
-{
-    for (int k : touches)
-        tessil::postKeyEvent(k, tessil::KeyEvent::Down);
+inline void Enfonce(std::initializer_list<int> touches) {
+    for (int k : touches) tessil::postKeyEvent(k, tessil::KeyEvent::Down);
 }
 
-inline void Relache(std::initializer_list<int> touches)
-{
-    for (int k : touches)
-        tessil::postKeyEvent(k, tessil::KeyEvent::Up);
+inline void Relache(std::initializer_list<int> touches) {
+    for (int k : touches) tessil::postKeyEvent(k, tessil::KeyEvent::Up);
 }

@@ -19,8 +19,7 @@ struct Quad {
     double u, v;  // texel of the top-left corner
 };
 
-inline void PrepareDessinEssai()
-{
+inline void PrepareDessinEssai() {
     tessil::glrecorder::install();
     tessil::glrecorder::setViewport(960, 544);
     tessil::screenWidth = 960;
@@ -29,8 +28,7 @@ inline void PrepareDessinEssai()
     tessil::glrecorder::clearLog();
 }
 
-inline std::vector<Quad> QuadsDessines()
-{
+inline std::vector<Quad> QuadsDessines() {
     tessil::flushDrawing();
     const auto& sommets = tessil::glrecorder::model().vertices;
     std::vector<Quad> quads;
@@ -48,23 +46,20 @@ inline std::vector<Quad> QuadsDessines()
 struct EtatImage {
     double x, y, srcLeft, srcTop, srcRight, srcBottom, drawWidth, drawHeight;
     bool liee, texturage;
-    bool operator==(const EtatImage& o) const
-    {
+    bool operator==(const EtatImage& o) const {
         return x == o.x && y == o.y && srcLeft == o.srcLeft && srcTop == o.srcTop && srcRight == o.srcRight &&
-               srcBottom == o.srcBottom && drawWidth == o.drawWidth && drawHeight == o.drawHeight &&
-               liee == o.liee && texturage == o.texturage;
+               srcBottom == o.srcBottom && drawWidth == o.drawWidth && drawHeight == o.drawHeight && liee == o.liee &&
+               texturage == o.texturage;
     }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const EtatImage& e)
-{
-    return os << "at (" << e.x << ", " << e.y << "), source [" << e.srcLeft << ", " << e.srcRight << ") x ["
-              << e.srcTop << ", " << e.srcBottom << "), size " << e.drawWidth << " x " << e.drawHeight
+inline std::ostream& operator<<(std::ostream& os, const EtatImage& e) {
+    return os << "at (" << e.x << ", " << e.y << "), source [" << e.srcLeft << ", " << e.srcRight << ") x [" << e.srcTop
+              << ", " << e.srcBottom << "), size " << e.drawWidth << " x " << e.drawHeight
               << (e.liee ? ", bound" : ", not bound") << (e.texturage ? ", texturing" : ", no texturing");
 }
 
-inline EtatImage EtatDe(const tessil::Image& image)
-{
+inline EtatImage EtatDe(const tessil::Image& image) {
     return {image.x,
             image.y,
             image.srcLeft,
@@ -79,8 +74,7 @@ inline EtatImage EtatDe(const tessil::Image& image)
 
 // The fast simulator's drawing: the no-op GL table without the shortcuts,
 // where a draw changes nothing but the engine's records.
-inline void PrepareDessinSansSortie()
-{
+inline void PrepareDessinSansSortie() {
     tessil::loadNoOpGl();
     tessil::setDrawingShortcuts(false);
     tessil::setTexturing(false);
@@ -88,8 +82,7 @@ inline void PrepareDessinSansSortie()
 
 // The drawing of a pass held to the other: with output (the recorder, every
 // draw reaching it) or without (the fast simulator's).
-inline void PrepareDessin(bool sortie)
-{
+inline void PrepareDessin(bool sortie) {
     if (sortie)
         PrepareDessinEssai();
     else

@@ -14,12 +14,12 @@ struct Picture {
     int largeur, hauteur;
 };
 constexpr Picture IMAGES[] = {
-    {"tileset", 1024, 512}, {"fond", 480, 272},     {"clef_hud", 120, 30}, {"hud", 64, 544},
-    {"ennemi1", 480, 1020}, {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020}, {"sang", 240, 60},
-    {"clef", 120, 30},      {"porte", 120, 96},     {"fin", 960, 544},     {"vie", 320, 544},
-    {"chiffres", 180, 18},  {"2points", 9, 18},     {"boule01", 420, 560}, {"boule02", 420, 560},
-    {"boule03", 420, 560},  {"boule04", 420, 560},  {"boule05", 420, 560}, {"boule01s", 70, 70},
-    {"boule02s", 70, 70},   {"boule03s", 70, 70},   {"boule04s", 70, 70},  {"boule05s", 70, 70},
+    {"tileset", 1024, 512}, {"fond", 480, 272},     {"clef_hud", 120, 30},   {"hud", 64, 544},
+    {"ennemi1", 480, 1020}, {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020},  {"sang", 240, 60},
+    {"clef", 120, 30},      {"porte", 120, 96},     {"fin", 960, 544},       {"vie", 320, 544},
+    {"chiffres", 180, 18},  {"2points", 9, 18},     {"boule01", 420, 560},   {"boule02", 420, 560},
+    {"boule03", 420, 560},  {"boule04", 420, 560},  {"boule05", 420, 560},   {"boule01s", 70, 70},
+    {"boule02s", 70, 70},   {"boule03s", 70, 70},   {"boule04s", 70, 70},    {"boule05s", 70, 70},
     {"titre", 960, 544},    {"credits", 240, 100},  {"menu_tuto", 464, 100}, {"menu_jouer", 464, 100},
     {"tutorial", 960, 544}, {"reflet", 128, 96},
 };
@@ -27,12 +27,10 @@ constexpr const char* SONS[] = {"pan", "clic", "frot", "mort", "plop", "ressort"
 
 }  // namespace
 
-std::string PrepareDossierDonnees()
-{
+std::string PrepareDossierDonnees() {
     namespace fs = std::filesystem;
     static std::string chemin;
-    if (!chemin.empty())
-        return chemin;
+    if (!chemin.empty()) return chemin;
     const fs::path dossier = fs::temp_directory_path() / ("fenvoral_jeu_donnees_" + std::to_string(getpid()));
     fs::create_directories(dossier / "data" / "gfx");
     fs::create_directories(dossier / "data" / "sfx");
@@ -56,8 +54,7 @@ std::string PrepareDossierDonnees()
     // Removed when the test program ends.
     static const struct Nettoyage {
         fs::path dossier;
-        ~Nettoyage()
-        {
+        ~Nettoyage() {
             std::error_code ignore;
             fs::remove_all(dossier, ignore);
         }

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(CodeCase, LitLaCaseDuPointAvecTroncature)
-{
+TEST(CodeCase, LitLaCaseDuPointAvecTroncature) {
     NiveauEssai niveau;
     // A distinct code in each probed cell (none of them a wall).
     niveau.Case(0, 0, 5);
@@ -21,27 +20,16 @@ TEST(CodeCase, LitLaCaseDuPointAvecTroncature)
         double x, y;
         int code;
     } cas[] = {
-        {0, 0, 5},
-        {31.99, 31.99, 5},
-        {32, 0, 6},
-        {0, 32, 7},
-        {-1.5, -0.5, 5},    // left of and above the level: column 0, row 0
-        {-31.9, 10, 5},
-        {-32, 0, CODE_MUR},  // outside
-        {0, -32, CODE_MUR},
-        {17279.9, 5119.9, 8},
-        {17279.9, 0, 9},
-        {17280, 0, CODE_MUR},
-        {0, 5120, CODE_MUR},
-        {1e12, 1e12, CODE_MUR},
-        {-1e12, 3, CODE_MUR},
+        {0, 0, 5},           {31.99, 31.99, 5},      {32, 0, 6},           {0, 32, 7},
+        {-1.5, -0.5, 5},                          // left of and above the level: column 0, row 0
+        {-31.9, 10, 5},      {-32, 0, CODE_MUR},  // outside
+        {0, -32, CODE_MUR},  {17279.9, 5119.9, 8},   {17279.9, 0, 9},      {17280, 0, CODE_MUR},
+        {0, 5120, CODE_MUR}, {1e12, 1e12, CODE_MUR}, {-1e12, 3, CODE_MUR},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(CodeCase(c.x, c.y), c.code) << "(" << c.x << ", " << c.y << ")";
+    for (const auto& c : cas) EXPECT_EQ(CodeCase(c.x, c.y), c.code) << "(" << c.x << ", " << c.y << ")";
 }
 
-TEST(CodeCase, LitLesCouchesEnPlace)
-{
+TEST(CodeCase, LitLesCouchesEnPlace) {
     const std::int32_t* avant = couches.codes;
     {
         NiveauEssai niveau;

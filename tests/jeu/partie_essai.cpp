@@ -8,10 +8,10 @@
 #include <string>
 
 #include "clavier_essai.h"
+#include "donnees_essai.h"
 #include "engine/headless/headless.h"
 #include "game/jeu.h"
 #include "game/ressources.h"
-#include "donnees_essai.h"
 #include "sound/fsound_offline.h"
 
 namespace {
@@ -20,33 +20,29 @@ constexpr int CAPACITE_SONS = 256;
 const char* sons[CAPACITE_SONS];
 int nbSons = 0;
 
-void Ecoute(void*, FSOUND_Event, const void* handle)
-{
+void Ecoute(void*, FSOUND_Event, const void* handle) {
     const struct {
         const void* h;
         const char* nom;
-    } connus[] = {{ressources.sonPan, "sonPan"},         {ressources.sonClic, "sonClic"},         {ressources.sonFrot, "sonFrot"},
-                  {ressources.sonMort, "sonMort"},       {ressources.sonPlop, "sonPlop"},         {ressources.sonRessort, "sonRessort"},
-                  {ressources.sonPorte, "sonPorte"},     {ressources.fluxMusique, "fluxMusique"}, {ressources.fluxIntro, "fluxIntro"},
-                  {ressources.fluxFin, "fluxFin"}};
+    } connus[] = {{ressources.sonPan, "sonPan"},       {ressources.sonClic, "sonClic"},
+                  {ressources.sonFrot, "sonFrot"},     {ressources.sonMort, "sonMort"},
+                  {ressources.sonPlop, "sonPlop"},     {ressources.sonRessort, "sonRessort"},
+                  {ressources.sonPorte, "sonPorte"},   {ressources.fluxMusique, "fluxMusique"},
+                  {ressources.fluxIntro, "fluxIntro"}, {ressources.fluxFin, "fluxFin"}};
     const char* nom = "?";
     for (const auto& c : connus)
-        if (c.h == handle)
-            nom = c.nom;
-    if (nbSons < CAPACITE_SONS)
-        sons[nbSons++] = nom;
+        if (c.h == handle) nom = c.nom;
+    if (nbSons < CAPACITE_SONS) sons[nbSons++] = nom;
 }
 
 }  // namespace
 
-NiveauEssai& NiveauPartie()
-{
+NiveauEssai& NiveauPartie() {
     static NiveauEssai niveau;
     return niveau;
 }
 
-void DemarrePartieEssai()
-{
+void DemarrePartieEssai() {
     static bool demarre = false;
     static EtatJeu apresDemarrage;
     if (!demarre) {
@@ -69,13 +65,9 @@ void DemarrePartieEssai()
     OublieSonsEntendus();
 }
 
-const char* const* SonsEntendus(int& nombre)
-{
+const char* const* SonsEntendus(int& nombre) {
     nombre = nbSons;
     return sons;
 }
 
-void OublieSonsEntendus()
-{
-    nbSons = 0;
-}
+void OublieSonsEntendus() { nbSons = 0; }

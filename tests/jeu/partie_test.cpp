@@ -23,15 +23,12 @@ protected:
     void SetUp() override { DemarrePartieEssai(); }
     void TearDown() override { RelacheTouches(); }
 
-    static void Passes(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            PasseJeu();
+    static void Passes(int n) {
+        for (int i = 0; i < n; ++i) PasseJeu();
     }
 };
 
-TEST_F(PartieTest, LeJeuCommenceAuPremierPointDeRepriseDansLeNoir)
-{
+TEST_F(PartieTest, LeJeuCommenceAuPremierPointDeRepriseDansLeNoir) {
     EXPECT_EQ(jeu.boucle, Boucle::Jeu);
     EXPECT_EQ(jeu.boule.position.x, 1536);
     EXPECT_EQ(jeu.boule.position.y, 2882);
@@ -48,8 +45,7 @@ TEST_F(PartieTest, LeJeuCommenceAuPremierPointDeRepriseDansLeNoir)
     EXPECT_EQ(jeu.fondu, 0);  // out of black in 32 frames
 }
 
-TEST_F(PartieTest, OnzePasSurLaCroissanceOnzeFrottementsEtLePlopAuDernier)
-{
+TEST_F(PartieTest, OnzePasSurLaCroissanceOnzeFrottementsEtLePlopAuDernier) {
     // Growth ground all around the first checkpoint; at 3 pixels a frame
     // with no friction there, a roll step every 4th frame.
     NiveauPartie().Remplit(40, 85, 70, 95, CODE_CROISSANCE);
@@ -62,8 +58,7 @@ TEST_F(PartieTest, OnzePasSurLaCroissanceOnzeFrottementsEtLePlopAuDernier)
     PasseJeu();
     sons = SonsEntendus(n);
     ASSERT_EQ(n, 12);
-    for (int i = 0; i < 11; ++i)
-        EXPECT_STREQ(sons[i], "sonFrot") << i;
+    for (int i = 0; i < 11; ++i) EXPECT_STREQ(sons[i], "sonFrot") << i;
     EXPECT_STREQ(sons[11], "sonPlop");
     EXPECT_EQ(jeu.boule.niveau, 1);
     NiveauPartie().Remplit(40, 85, 70, 95, CODE_SOL);
@@ -78,17 +73,13 @@ struct CasMort {
 
 class MortTest : public PartieTest, public ::testing::WithParamInterface<CasMort> {};
 
-int FonduAttendu(int fonduDepart, int trame)
-{
-    if (trame <= 33)
-        return std::max(0, fonduDepart - 8 * trame);
-    if (trame <= 128)
-        return std::min(255, 4 * (trame - 33));
+int FonduAttendu(int fonduDepart, int trame) {
+    if (trame <= 33) return std::max(0, fonduDepart - 8 * trame);
+    if (trame <= 128) return std::min(255, 4 * (trame - 33));
     return std::max(0, 255 - 8 * (trame - 128));
 }
 
-TEST_P(MortTest, LeVoileSAssombritDesQuatreVingtSeizeDernieresTramesEtSEclaircitApresLaReprise)
-{
+TEST_P(MortTest, LeVoileSAssombritDesQuatreVingtSeizeDernieresTramesEtSEclaircitApresLaReprise) {
     const CasMort& cas = GetParam();
     jeu.fondu = cas.fonduDepart;
     jeu.pasFondu = PAS_ECLAIRCIT;
@@ -118,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Voiles, MortTest,
                                            CasMort{"pendant_l_eclaircissement_d_une_reprise", 255}),
                          essai::NomDuCas{});
 
-TEST_F(PartieTest, RPendantUneMortRecommenceAussitotEtLeVoileSEclaircitDOuIlEtait)
-{
+TEST_F(PartieTest, RPendantUneMortRecommenceAussitotEtLeVoileSEclaircitDOuIlEtait) {
     jeu.fondu = 0;
     jeu.boule.position = Vecteur(9000, 900);
     jeu.camera = {8600, 700};
@@ -143,8 +133,7 @@ TEST_F(PartieTest, RPendantUneMortRecommenceAussitotEtLeVoileSEclaircitDOuIlEtai
     EXPECT_EQ(jeu.fondu, 0);
 }
 
-TEST_F(PartieTest, RPendantLeJeuRameneAuPointDeLaZoneSansVoile)
-{
+TEST_F(PartieTest, RPendantLeJeuRameneAuPointDeLaZoneSansVoile) {
     Passes(40);
     ASSERT_EQ(jeu.fondu, 0);
     jeu.boule.position = Vecteur(13000, 3000);
@@ -163,28 +152,24 @@ TEST_F(PartieTest, RPendantLeJeuRameneAuPointDeLaZoneSansVoile)
     EXPECT_EQ(jeu.camera.x, 12864 - 556);
 }
 
-TEST_F(PartieTest, CEtDAllumentLesCoordonneesCSeulEteintDSeulNeChangeRien)
-{
+TEST_F(PartieTest, CEtDAllumentLesCoordonneesCSeulEteintDSeulNeChangeRien) {
     const struct {
         bool c, d;
         bool attendu;
     } etapes[] = {
-        {false, true, false}, {true, true, true}, {false, false, true}, {false, true, true},
-        {true, false, false}, {false, false, false}, {true, true, true}, {false, true, true},
+        {false, true, false}, {true, true, true},    {false, false, true}, {false, true, true},
+        {true, false, false}, {false, false, false}, {true, true, true},   {false, true, true},
     };
     for (const auto& e : etapes) {
         Relache({TOUCHE_C, TOUCHE_D});
-        if (e.c)
-            Enfonce({TOUCHE_C});
-        if (e.d)
-            Enfonce({TOUCHE_D});
+        if (e.c) Enfonce({TOUCHE_C});
+        if (e.d) Enfonce({TOUCHE_D});
         PasseJeu();
         EXPECT_EQ(jeu.afficheCoordonnees, e.attendu) << "C " << e.c << " D " << e.d;
     }
 }
 
-TEST_F(PartieTest, LHorlogeSAfficheTantQueTEstTenu)
-{
+TEST_F(PartieTest, LHorlogeSAfficheTantQueTEstTenu) {
     Enfonce({TOUCHE_T});
     Passes(3);
     EXPECT_TRUE(jeu.afficheHorloge);
@@ -193,8 +178,7 @@ TEST_F(PartieTest, LHorlogeSAfficheTantQueTEstTenu)
     EXPECT_FALSE(jeu.afficheHorloge);
 }
 
-TEST_F(PartieTest, ApresTroisMilleSixCentsPassesUneMinuteJuste)
-{
+TEST_F(PartieTest, ApresTroisMilleSixCentsPassesUneMinuteJuste) {
     jeu.trames = jeu.secondes = jeu.minutes = jeu.heures = 0;
     Passes(3599);
     EXPECT_EQ(jeu.minutes, 0);
@@ -207,8 +191,7 @@ TEST_F(PartieTest, ApresTroisMilleSixCentsPassesUneMinuteJuste)
     EXPECT_EQ(jeu.heures, 0);
 }
 
-TEST_F(PartieTest, LHorlogePasseLHeureEtNeSArretePasALaReprise)
-{
+TEST_F(PartieTest, LHorlogePasseLHeureEtNeSArretePasALaReprise) {
     jeu.trames = 59;
     jeu.secondes = 59;
     jeu.minutes = 59;
@@ -221,8 +204,7 @@ TEST_F(PartieTest, LHorlogePasseLHeureEtNeSArretePasALaReprise)
     EXPECT_EQ(jeu.trames, 0);
 }
 
-TEST_F(PartieTest, EchapNeFaitRienEtLaFermetureArreteAuDebutDeLaPasseSuivante)
-{
+TEST_F(PartieTest, EchapNeFaitRienEtLaFermetureArreteAuDebutDeLaPasseSuivante) {
     Enfonce({tessil::VK_ESCAPE});
     Passes(3);
     EXPECT_FALSE(tessil::quitRequested);

@@ -5,13 +5,13 @@
 // the same dumps twice.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <png.h>
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,15 +28,13 @@ struct Resultat {
     std::vector<std::string> lignes;
 };
 
-std::string Fichier(const std::string& nom, const std::string& contenu)
-{
+std::string Fichier(const std::string& nom, const std::string& contenu) {
     const std::string chemin = PrepareDossierDonnees() + "/" + nom;
     std::ofstream(chemin, std::ios::binary) << contenu;
     return chemin;
 }
 
-std::string Lis(const std::string& chemin)
-{
+std::string Lis(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
@@ -45,35 +43,29 @@ std::string Lis(const std::string& chemin)
 
 // Runs the simulator in the data folder; arguments are passed to the shell
 // as written (the tests quote nothing that needs it).
-Resultat Lance(const std::string& arguments)
-{
+Resultat Lance(const std::string& arguments) {
     const std::string dossier = PrepareDossierDonnees();
     const std::string erreurs = dossier + "/erreurs.txt";
     const std::string commande = "cd '" + dossier + "' && '" FENVORAL_SIM "' " + arguments + " 2>'" + erreurs + "'";
     Resultat r{};
     FILE* f = popen(commande.c_str(), "r");
-    if (f == nullptr)
-        return r;
+    if (f == nullptr) return r;
     char tampon[65536];
     std::size_t n;
-    while ((n = fread(tampon, 1, sizeof tampon, f)) > 0)
-        r.sortie.append(tampon, n);
+    while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) r.sortie.append(tampon, n);
     const int etat = pclose(f);
     r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
     r.erreurs = Lis(erreurs);
     std::istringstream lignes(r.sortie);
-    for (std::string l; std::getline(lignes, l);)
-        r.lignes.push_back(l);
+    for (std::string l; std::getline(lignes, l);) r.lignes.push_back(l);
     return r;
 }
 
 // The value that follows "\"nom\":" in a dump line, up to the next ',' or '}'.
-std::string Valeur(const std::string& ligne, const std::string& nom)
-{
+std::string Valeur(const std::string& ligne, const std::string& nom) {
     const std::string cle = "\"" + nom + "\":";
     const std::size_t debut = ligne.find(cle);
-    if (debut == std::string::npos)
-        return "<absent>";
+    if (debut == std::string::npos) return "<absent>";
     const std::size_t v = debut + cle.size();
     return ligne.substr(v, ligne.find_first_of(",}", v) - v);
 }
@@ -83,15 +75,11 @@ struct CasRefus {
     const char* message;  // part of what standard error must say
 };
 
-void PrintTo(const CasRefus& cas, std::ostream* os)
-{
-    *os << cas.arguments;
-}
+void PrintTo(const CasRefus& cas, std::ostream* os) { *os << cas.arguments; }
 
 class RefusTest : public ::testing::TestWithParam<CasRefus> {};
 
-TEST_P(RefusTest, UnMauvaisArgumentEstRefuseAvecUnMessageEtLeCodeDeux)
-{
+TEST_P(RefusTest, UnMauvaisArgumentEstRefuseAvecUnMessageEtLeCodeDeux) {
     const CasRefus& cas = GetParam();
     const Resultat r = Lance(cas.arguments);
     EXPECT_EQ(r.code, 2) << r.erreurs;
@@ -101,36 +89,32 @@ TEST_P(RefusTest, UnMauvaisArgumentEstRefuseAvecUnMessageEtLeCodeDeux)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, RefusTest,
-    ::testing::Values(CasRefus{"--frames abc", "--frames"}, CasRefus{"--frames", "--frames needs a value"},
-                      CasRefus{"--frames -3", "--frames"}, CasRefus{"--vite", "unknown argument '--vite'"},
-                      CasRefus{"--title=oui", "--title takes no value"}, CasRefus{"--dump every:0", "every:K"},
-                      CasRefus{"--dump 1,x,3", "'x' is not a pass number"}, CasRefus{"--dump", "needs a value"},
-                      CasRefus{"--shot 5", "PASS:FILE.png"}, CasRefus{"--shot x:a.png", "PASS:FILE.png"},
-                      CasRefus{"--shot 5:", "PASS:FILE.png"}, CasRefus{"--set heures", "PATH=VALUE"},
-                      CasRefus{"--set inconnu=1", "no field named 'inconnu'"},
-                      CasRefus{"--set boule.niveau=5", "out of 0..4"},
-                      CasRefus{"--set boule.position=1", "expected 2 comma-separated values"},
-                      CasRefus{"--set boule.vitesse=1,nan", "not a finite number"},
-                      CasRefus{"--set boule.rien=1", "no member 'rien'"},
-                      CasRefus{"--set heures=12x", "not a 32-bit integer"},
-                      CasRefus{"--set camera=-1,0", "out of 0.."},
-                      CasRefus{"--set boucle=jeu", "cannot be set"},
-                      CasRefus{"--set 'ennemis[70].etat=0'", "index 70 out of 0..69"},
-                      CasRefus{"--set 'ennemis[3]x=0'", "bad path"},
-                      CasRefus{"--keys /nonexistent/touches.txt", "/nonexistent/touches.txt: cannot open"},
-                      CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"},
-                      // A folder would read as an empty script, and as a layer of 0 bytes.
-                      CasRefus{"--keys .", "--keys .: is a folder, not a file"},
-                      CasRefus{"--codes .", "--codes .: is a folder, not a file"},
-                      CasRefus{"--decor .", "--decor .: is a folder, not a file"},
-                      // A picture of a pass that never runs would be written by nobody.
-                      CasRefus{"--frames 5 --shot 5:a.png", "--shot 5:a.png: pass 5 is not run, --frames 5 runs passes 0..4"},
-                      CasRefus{"--shot 9:a.png --frames 3", "pass 9 is not run"},
-                      CasRefus{"--shot 0:a.png --frames 0", "--frames 0 runs passes none"},
-                      CasRefus{"--shot 1:a.png", "--frames 1 runs passes 0..0"}));
+    ::testing::Values(
+        CasRefus{"--frames abc", "--frames"}, CasRefus{"--frames", "--frames needs a value"},
+        CasRefus{"--frames -3", "--frames"}, CasRefus{"--vite", "unknown argument '--vite'"},
+        CasRefus{"--title=oui", "--title takes no value"}, CasRefus{"--dump every:0", "every:K"},
+        CasRefus{"--dump 1,x,3", "'x' is not a pass number"}, CasRefus{"--dump", "needs a value"},
+        CasRefus{"--shot 5", "PASS:FILE.png"}, CasRefus{"--shot x:a.png", "PASS:FILE.png"},
+        CasRefus{"--shot 5:", "PASS:FILE.png"}, CasRefus{"--set heures", "PATH=VALUE"},
+        CasRefus{"--set inconnu=1", "no field named 'inconnu'"}, CasRefus{"--set boule.niveau=5", "out of 0..4"},
+        CasRefus{"--set boule.position=1", "expected 2 comma-separated values"},
+        CasRefus{"--set boule.vitesse=1,nan", "not a finite number"},
+        CasRefus{"--set boule.rien=1", "no member 'rien'"}, CasRefus{"--set heures=12x", "not a 32-bit integer"},
+        CasRefus{"--set camera=-1,0", "out of 0.."}, CasRefus{"--set boucle=jeu", "cannot be set"},
+        CasRefus{"--set 'ennemis[70].etat=0'", "index 70 out of 0..69"}, CasRefus{"--set 'ennemis[3]x=0'", "bad path"},
+        CasRefus{"--keys /nonexistent/touches.txt", "/nonexistent/touches.txt: cannot open"},
+        CasRefus{"--codes /nonexistent/codes.bin", "/nonexistent/codes.bin: cannot open"},
+        // A folder would read as an empty script, and as a layer of 0 bytes.
+        CasRefus{"--keys .", "--keys .: is a folder, not a file"},
+        CasRefus{"--codes .", "--codes .: is a folder, not a file"},
+        CasRefus{"--decor .", "--decor .: is a folder, not a file"},
+        // A picture of a pass that never runs would be written by nobody.
+        CasRefus{"--frames 5 --shot 5:a.png", "--shot 5:a.png: pass 5 is not run, --frames 5 runs passes 0..4"},
+        CasRefus{"--shot 9:a.png --frames 3", "pass 9 is not run"},
+        CasRefus{"--shot 0:a.png --frames 0", "--frames 0 runs passes none"},
+        CasRefus{"--shot 1:a.png", "--frames 1 runs passes 0..0"}));
 
-TEST(ScriptTest, UneLigneFausseDuScriptEstNommee)
-{
+TEST(ScriptTest, UneLigneFausseDuScriptEstNommee) {
     const struct {
         const char* contenu;
         const char* message;
@@ -150,8 +134,7 @@ TEST(ScriptTest, UneLigneFausseDuScriptEstNommee)
     }
 }
 
-TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom)
-{
+TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom) {
     for (const std::size_t octets : {std::size_t{100}, std::size_t{345599}, std::size_t{345601}, std::size_t{400000}}) {
         const std::string fichier = Fichier("couche.bin", std::string(octets, '\0'));
         for (const std::string& option : {std::string("--codes"), std::string("--decor")}) {
@@ -165,16 +148,14 @@ TEST(CouchesTest, UneCoucheDeLaMauvaiseTailleEstRefuseeAvecSonNom)
     }
 }
 
-TEST(CouchesTest, UneCoucheAvecPlusDEnnemisQueDeNomsEstRefusee)
-{
+TEST(CouchesTest, UneCoucheAvecPlusDEnnemisQueDeNomsEstRefusee) {
     // data/noms.txt names 4 enemies of type 3 (the level checker holds the
     // shipped level to it). Enemies standing still, one cell apart, with the
     // ball's checkpoint and the type 1 enemy of the other tests.
     for (const int nombre : {4, 5}) {
         std::string octets(86400 * 4, '\0');
         octets[4 * (150 * 540 + 530)] = 7;
-        for (int k = 0; k < nombre; ++k)
-            octets[4 * (10 * 540 + 10 + 2 * k)] = 9;
+        for (int k = 0; k < nombre; ++k) octets[4 * (10 * 540 + 10 + 2 * k)] = 9;
         const std::string codes = Fichier("type3.bin", octets);
         const Resultat r = Lance("--codes " + codes + " --frames 1 --dump all");
         if (nombre == 4) {
@@ -194,8 +175,7 @@ TEST(CouchesTest, UneCoucheAvecPlusDEnnemisQueDeNomsEstRefusee)
 // the first checkpoint at 3 pixels a frame is at its first roll step (12
 // pixels on): the ball dies there, so the layer is the one read. An enemy
 // stands idle in the far corner: a level without one ends at once.
-std::string CouchesAvecTrou()
-{
+std::string CouchesAvecTrou() {
     std::string octets(86400 * 4, '\0');
     octets[4 * (150 * 540 + 530)] = 7;
     const int cellule = (2882 + 23) / 32 * 540 + (1536 + 12 + 23) / 32;
@@ -203,8 +183,7 @@ std::string CouchesAvecTrou()
     return Fichier("trou.bin", octets);
 }
 
-TEST(CouchesTest, LesCouchesDonneesRemplacentLeNiveau)
-{
+TEST(CouchesTest, LesCouchesDonneesRemplacentLeNiveau) {
     const Resultat r = Lance("--codes " + CouchesAvecTrou() + " --set boule.vitesse=3,0 --frames 5 --dump 2,3");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     ASSERT_EQ(r.lignes.size(), 2u);
@@ -213,15 +192,13 @@ TEST(CouchesTest, LesCouchesDonneesRemplacentLeNiveau)
     EXPECT_EQ(Valeur(r.lignes[1], "amorti"), "0.9");
 }
 
-TEST(DumpTest, LesSonsSontCeuxDeLaPasse)
-{
+TEST(DumpTest, LesSonsSontCeuxDeLaPasse) {
     // Growth ground all around the first checkpoint: a ball rolling at 3
     // pixels a frame rubs at its roll steps, every fourth pass from pass 3.
     std::string octets(86400 * 4, '\0');
     octets[4 * (150 * 540 + 530)] = 7;
     for (int r = 85; r <= 95; ++r)
-        for (int c = 44; c <= 60; ++c)
-            octets[4 * (r * 540 + c)] = 2;
+        for (int c = 44; c <= 60; ++c) octets[4 * (r * 540 + c)] = 2;
     const std::string codes = Fichier("croissance.bin", octets);
     const Resultat r = Lance("--codes " + codes + " --set boule.vitesse=3,0 --frames 8 --dump 1,2,3,7");
     ASSERT_EQ(r.code, 0) << r.erreurs;
@@ -232,8 +209,7 @@ TEST(DumpTest, LesSonsSontCeuxDeLaPasse)
     EXPECT_EQ(Valeur(r.lignes[3], "sons"), "[\"sonFrot\"]");
 }
 
-TEST(DumpTest, UneLigneParPasseDansLOrdreDesChamps)
-{
+TEST(DumpTest, UneLigneParPasseDansLOrdreDesChamps) {
     const Resultat r = Lance("--frames 4 --dump all");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     ASSERT_EQ(r.lignes.size(), 4u);
@@ -255,8 +231,7 @@ TEST(DumpTest, UneLigneParPasseDansLOrdreDesChamps)
     EXPECT_NE(r.lignes[3].find(",\"sons\":[]}"), std::string::npos);
 }
 
-TEST(DumpTest, ChaquePasseChoisieEtPasDAutre)
-{
+TEST(DumpTest, ChaquePasseChoisieEtPasDAutre) {
     const struct {
         const char* liste;
         std::vector<std::string> passes;
@@ -268,16 +243,14 @@ TEST(DumpTest, ChaquePasseChoisieEtPasDAutre)
         const Resultat r = Lance(std::string("--frames 10 --dump ") + c.liste);
         ASSERT_EQ(r.code, 0) << r.erreurs;
         std::vector<std::string> passes;
-        for (const std::string& l : r.lignes)
-            passes.push_back(Valeur(l, "pass"));
+        for (const std::string& l : r.lignes) passes.push_back(Valeur(l, "pass"));
         EXPECT_EQ(passes, c.passes) << c.liste;
     }
     EXPECT_TRUE(Lance("--frames 10").sortie.empty());
     EXPECT_TRUE(Lance("--frames 0 --dump all").sortie.empty());
 }
 
-TEST(DumpTest, LesReelsSontEcritsExactement)
-{
+TEST(DumpTest, LesReelsSontEcritsExactement) {
     const Resultat r = Lance("--set boule.vitesse=0.1,0 --set boule.position=1536,2882 --frames 2 --dump 0,1");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     ASSERT_EQ(r.lignes.size(), 2u);
@@ -291,23 +264,22 @@ TEST(DumpTest, LesReelsSontEcritsExactement)
     EXPECT_EQ(std::strtod(Valeur(r.lignes[1], "x").c_str(), nullptr), x);
 }
 
-TEST(DumpTest, LesLignesSontDuJsonValide)
-{
+TEST(DumpTest, LesLignesSontDuJsonValide) {
     const Resultat r = Lance("--frames 3 --dump all");
     ASSERT_EQ(r.code, 0);
     const std::string dump = Fichier("dump.jsonl", r.sortie);
-    const std::string verification = "/usr/bin/python3 -c 'import json,sys\n"
-                                     "n=0\n"
-                                     "for l in open(sys.argv[1]):\n"
-                                     "  d=json.loads(l); n+=1\n"
-                                     "  assert list(d)[:3]==[\"pass\",\"boucle\",\"boule\"] and list(d)[-1]==\"sons\"\n"
-                                     "sys.exit(0 if n==3 else 1)' " +
-                                     dump;
+    const std::string verification =
+        "/usr/bin/python3 -c 'import json,sys\n"
+        "n=0\n"
+        "for l in open(sys.argv[1]):\n"
+        "  d=json.loads(l); n+=1\n"
+        "  assert list(d)[:3]==[\"pass\",\"boucle\",\"boule\"] and list(d)[-1]==\"sons\"\n"
+        "sys.exit(0 if n==3 else 1)' " +
+        dump;
     EXPECT_EQ(std::system(verification.c_str()), 0);
 }
 
-TEST(ReglageTest, LesChampsSontReglesApresLeDemarrage)
-{
+TEST(ReglageTest, LesChampsSontReglesApresLeDemarrage) {
     const Resultat r = Lance(
         "--set heures=99 --set camera=0,0 --set boule.niveau=2 --set boule.position=600,300 --set fondu=0 "
         "--frames 1 --dump 0");
@@ -322,10 +294,10 @@ TEST(ReglageTest, LesChampsSontReglesApresLeDemarrage)
     EXPECT_EQ(Valeur(l, "fondu"), "0");
 }
 
-TEST(ReglageTest, LesChampsDesTablesSeReglentParIndice)
-{
-    const Resultat r = Lance("--set 'clefsTenues[2]=1' --set 'ennemis[3].etat=0' --set 'portes[0].y=100' "
-                             "--frames 1 --dump 0");
+TEST(ReglageTest, LesChampsDesTablesSeReglentParIndice) {
+    const Resultat r = Lance(
+        "--set 'clefsTenues[2]=1' --set 'ennemis[3].etat=0' --set 'portes[0].y=100' "
+        "--frames 1 --dump 0");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     ASSERT_EQ(r.lignes.size(), 1u);
     const std::string& l = r.lignes[0];
@@ -334,14 +306,12 @@ TEST(ReglageTest, LesChampsDesTablesSeReglentParIndice)
     EXPECT_EQ(Valeur(l.substr(l.find("\"portes\":")), "y"), "100");
     // The fourth enemy's record is the fourth '{' after "ennemis".
     std::size_t p = l.find("\"ennemis\":[");
-    for (int i = 0; i < 4 && p != std::string::npos; ++i)
-        p = l.find('{', p + 1);
+    for (int i = 0; i < 4 && p != std::string::npos; ++i) p = l.find('{', p + 1);
     ASSERT_NE(p, std::string::npos);
     EXPECT_EQ(Valeur(l.substr(p), "etat"), "0");
 }
 
-TEST(ScriptTest, UnScriptRejoueDonneLesMemesDumps)
-{
+TEST(ScriptTest, UnScriptRejoueDonneLesMemesDumps) {
     const std::string script = Fichier("cercles.txt",
                                        "# a few turns, a restart and the switches\n"
                                        "0 down right\n40 up right\n40 down down\n80 up down\n80 down left\n"
@@ -357,8 +327,7 @@ TEST(ScriptTest, UnScriptRejoueDonneLesMemesDumps)
     EXPECT_EQ(Valeur(a.lignes.back(), "afficheCoordonnees"), "true");
 }
 
-TEST(ScriptTest, EspaceTenueOuvreLesCreditsUneSeuleFois)
-{
+TEST(ScriptTest, EspaceTenueOuvreLesCreditsUneSeuleFois) {
     const std::string script = Fichier("espace.txt", "0 down space\n5 up space\n10 down space\n");
     const Resultat r = Lance("--keys " + script + " --frames 60 --dump all");
     ASSERT_EQ(r.code, 0) << r.erreurs;
@@ -369,16 +338,14 @@ TEST(ScriptTest, EspaceTenueOuvreLesCreditsUneSeuleFois)
     std::string avant = "\"jeu\"";
     for (const std::string& l : r.lignes) {
         const std::string boucle = Valeur(l, "boucle");
-        if (boucle == "\"credits\"" && avant != "\"credits\"")
-            ++ouvertures;
+        if (boucle == "\"credits\"" && avant != "\"credits\"") ++ouvertures;
         avant = boucle;
     }
     EXPECT_EQ(ouvertures, 1);
     EXPECT_EQ(Valeur(r.lignes.back(), "boucle"), "\"jeu\"");
 }
 
-TEST(ErreurTest, UneImageManquanteFinitParLeMessageDErreurEtLeCodeUn)
-{
+TEST(ErreurTest, UneImageManquanteFinitParLeMessageDErreurEtLeCodeUn) {
     const std::string vide = PrepareDossierDonnees() + "/vide";
     std::filesystem::create_directories(vide);
     const std::string commande = "cd '" + vide + "' && '" FENVORAL_SIM "' --frames 3 --dump all 2>erreurs.txt";
@@ -386,16 +353,16 @@ TEST(ErreurTest, UneImageManquanteFinitParLeMessageDErreurEtLeCodeUn)
     ASSERT_TRUE(WIFEXITED(etat));
     EXPECT_EQ(WEXITSTATUS(etat), 1);
     const std::string erreurs = Lis(vide + "/erreurs.txt");
-    EXPECT_NE(erreurs.find("Une erreur 'load error' est survenue.\nDescription: Image data/gfx/tileset.png could not be "
-                           "loaded.\nLe jeu ne peut pas continuer"),
+    EXPECT_NE(erreurs.find(
+                  "Une erreur 'load error' est survenue.\nDescription: Image data/gfx/tileset.png could not be "
+                  "loaded.\nLe jeu ne peut pas continuer"),
               std::string::npos)
         << erreurs;
 }
 
 // What goes on with a line on standard error naming the file, instead of the
 // error box: a sound that cannot be loaded, a portrait whose path is too long.
-TEST(ErreurTest, UnSonManquantSeTaitAvecUneLigneQuiLeNomme)
-{
+TEST(ErreurTest, UnSonManquantSeTaitAvecUneLigneQuiLeNomme) {
     const std::string sansSons = PrepareDossierDonnees() + "/sans_sons";
     std::filesystem::remove_all(sansSons);
     std::filesystem::create_directories(sansSons + "/data/sfx");
@@ -412,8 +379,7 @@ TEST(ErreurTest, UnSonManquantSeTaitAvecUneLigneQuiLeNomme)
             << erreurs;
 }
 
-TEST(ErreurTest, UnPortraitAuCheminTropLongEstSauteAvecUneLigne)
-{
+TEST(ErreurTest, UnPortraitAuCheminTropLongEstSauteAvecUneLigne) {
     const std::string nom(300, 'a');
     const std::string script = Fichier("credits.txt", "0 down space\n2 up space\n");
     const Resultat r = Lance("--set 'ennemis[0].nom=" + nom + "' --keys " + script + " --frames 5 --dump 4");
@@ -427,8 +393,7 @@ TEST(ErreurTest, UnPortraitAuCheminTropLongEstSauteAvecUneLigne)
     EXPECT_EQ(Valeur(r.lignes.back(), "nbCharges"), "5");  // one a pass, 0 to 4
 }
 
-TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre)
-{
+TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre) {
     const std::string png = PrepareDossierDonnees() + "/passe3.png";
     std::remove(png.c_str());
     const Resultat r = Lance("--frames 5 --shot 3:" + png);
@@ -441,8 +406,7 @@ TEST(ImageTest, LaPhotoDUnePasseEstUnPngDeLaFenetre)
     png_image_free(&image);
 }
 
-TEST(ImageTest, UnePhotoQuiNePeutEtreEcriteEchoueSansArreterLeJeu)
-{
+TEST(ImageTest, UnePhotoQuiNePeutEtreEcriteEchoueSansArreterLeJeu) {
     const Resultat r = Lance("--frames 3 --shot 1:/nonexistent/dossier/p.png --dump 2");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.erreurs.find("/nonexistent/dossier/p.png"), std::string::npos) << r.erreurs;

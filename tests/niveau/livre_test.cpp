@@ -17,9 +17,7 @@ const Grille& livre() {
     return g;
 }
 
-std::array<int, 3> noms() {
-    return compteNoms(litFichier(std::string(NIVEAU_DONNEES) + "/../noms.txt"), "noms.txt");
-}
+std::array<int, 3> noms() { return compteNoms(litFichier(std::string(NIVEAU_DONNEES) + "/../noms.txt"), "noms.txt"); }
 
 // The leftmost cell holding a code: the first met on the way through the level.
 std::pair<int, int> premiere(const Grille& g, std::int32_t code) {
@@ -62,11 +60,9 @@ TEST(Livre, OneBreakageIsRefusedAtItsCell) {
              h.at(porte.first + 3, porte.second + 1) = CODE_CLEF_0;
          },
          porte.first, porte.second, "leaves the ball stuck at this door of colour A"},
-        {"a hole in the wall above a door",
-         [&](Grille& h) { h.at(porte.first + 1, porte.second - 2) = CODE_SOL; }, porte.first + 1, porte.second - 2,
-         "four rows of wall needed"},
-        {"one type 1 enemy fewer",
-         [&](Grille& h) { h.at(type1.first, type1.second) = CODE_SOL; }, -1, -1,
+        {"a hole in the wall above a door", [&](Grille& h) { h.at(porte.first + 1, porte.second - 2) = CODE_SOL; },
+         porte.first + 1, porte.second - 2, "four rows of wall needed"},
+        {"one type 1 enemy fewer", [&](Grille& h) { h.at(type1.first, type1.second) = CODE_SOL; }, -1, -1,
          "the names list gives 42 names of type 1 for 41 enemies"},
     };
     for (const auto& k : cas) {
@@ -74,7 +70,8 @@ TEST(Livre, OneBreakageIsRefusedAtItsCell) {
         k.casse(h);
         const auto v = verifie(h, Attendus{}, &n);
         bool vue = false;
-        for (const auto& f : v.fautes) vue = vue || (f.c == k.c && f.r == k.r && f.raison.find(k.raison) != std::string::npos);
+        for (const auto& f : v.fautes)
+            vue = vue || (f.c == k.c && f.r == k.r && f.raison.find(k.raison) != std::string::npos);
         std::string liste;
         for (const auto& f : v.fautes) liste += "  " + f.texte() + "\n";
         EXPECT_TRUE(vue) << k.nom << ": expected \"" << k.raison << "\" at (" << k.c << ", " << k.r << "), got:\n"

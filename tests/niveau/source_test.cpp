@@ -50,7 +50,8 @@ TEST(Source, RefusesMalformedLogicWithPlaceAndReason) {
         {"#.o\n..\n", "n.txt:2: 2 characters, a row has 3"},
         {"#.oo\n...\n", "n.txt:1: 4 characters, a row has 3"},
     };
-    for (const auto& c : cas) EXPECT_EQ(refus([&] { analyseLogique(c.texte, "n.txt", leg, 3, 2); }), c.message) << c.texte;
+    for (const auto& c : cas)
+        EXPECT_EQ(refus([&] { analyseLogique(c.texte, "n.txt", leg, 3, 2); }), c.message) << c.texte;
 }
 
 TEST(Source, RefusesMalformedLegendWithPlaceAndReason) {

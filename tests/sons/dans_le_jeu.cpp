@@ -23,63 +23,63 @@ constexpr int kAutour = 4410;  // frames compared each side of the seam
 
 // The whole file decoded by libmpg123 (gapless), stereo 16-bit, interleaved.
 std::vector<short> decodeTout(const std::string& chemin) {
-  std::vector<short> pcm;
-  mpg123_init();
-  int err = 0;
-  mpg123_handle* mh = mpg123_new(nullptr, &err);
-  if (!mh) return pcm;
-  mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
-  mpg123_format_none(mh);
-  mpg123_format(mh, kTaux, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-  if (mpg123_open(mh, chemin.c_str()) == MPG123_OK) {
-    std::vector<unsigned char> buf(1 << 16);
-    for (;;) {
-      size_t fait = 0;
-      int r = mpg123_read(mh, buf.data(), buf.size(), &fait);
-      const short* s = reinterpret_cast<const short*>(buf.data());
-      pcm.insert(pcm.end(), s, s + fait / sizeof(short));
-      if (r != MPG123_OK && r != MPG123_NEW_FORMAT) break;
+    std::vector<short> pcm;
+    mpg123_init();
+    int err = 0;
+    mpg123_handle* mh = mpg123_new(nullptr, &err);
+    if (!mh) return pcm;
+    mpg123_param(mh, MPG123_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
+    mpg123_format_none(mh);
+    mpg123_format(mh, kTaux, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open(mh, chemin.c_str()) == MPG123_OK) {
+        std::vector<unsigned char> buf(1 << 16);
+        for (;;) {
+            size_t fait = 0;
+            int r = mpg123_read(mh, buf.data(), buf.size(), &fait);
+            const short* s = reinterpret_cast<const short*>(buf.data());
+            pcm.insert(pcm.end(), s, s + fait / sizeof(short));
+            if (r != MPG123_OK && r != MPG123_NEW_FORMAT) break;
+        }
+        mpg123_close(mh);
     }
-    mpg123_close(mh);
-  }
-  mpg123_delete(mh);
-  return pcm;
+    mpg123_delete(mh);
+    return pcm;
 }
 
 // The sound library set up without a device, fresh for each sound.
 class SonDuJeu : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override { ASSERT_TRUE(FSOUND_InitOffline(kTaux, 32)); }
-  void TearDown() override { FSOUND_Close(); }
+protected:
+    void SetUp() override { ASSERT_TRUE(FSOUND_InitOffline(kTaux, 32)); }
+    void TearDown() override { FSOUND_Close(); }
 };
 
 class BoucleDuJeu : public SonDuJeu {};
 
 TEST_P(BoucleDuJeu, LaFinEnchaineSurLeDebutSansRienPerdre) {
-  const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
-  const std::vector<short> fichier = decodeTout(chemin);
-  ASSERT_GT(fichier.size(), size_t(4 * kAutour)) << chemin;
-  const size_t trames = fichier.size() / 2;
+    const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
+    const std::vector<short> fichier = decodeTout(chemin);
+    ASSERT_GT(fichier.size(), size_t(4 * kAutour)) << chemin;
+    const size_t trames = fichier.size() / 2;
 
-  FSOUND_STREAM* flux = FSOUND_Stream_Open(chemin.c_str(), FSOUND_LOOP_NORMAL, 0, 0);
-  ASSERT_NE(flux, nullptr) << chemin;
-  ASSERT_GE(FSOUND_Stream_Play(FSOUND_FREE, flux), 0);
-  FSOUND_Stream_SetLoopCount(flux, -1);
+    FSOUND_STREAM* flux = FSOUND_Stream_Open(chemin.c_str(), FSOUND_LOOP_NORMAL, 0, 0);
+    ASSERT_NE(flux, nullptr) << chemin;
+    ASSERT_GE(FSOUND_Stream_Play(FSOUND_FREE, flux), 0);
+    FSOUND_Stream_SetLoopCount(flux, -1);
 
-  std::vector<short> sortie(2 * (trames + kAutour));
-  const size_t bloc = 1024;
-  for (size_t fait = 0; fait < trames + kAutour; fait += bloc) {
-    const size_t n = std::min(bloc, trames + kAutour - fait);
-    FSOUND_MixOffline(sortie.data() + 2 * fait, int(n));
-  }
+    std::vector<short> sortie(2 * (trames + kAutour));
+    const size_t bloc = 1024;
+    for (size_t fait = 0; fait < trames + kAutour; fait += bloc) {
+        const size_t n = std::min(bloc, trames + kAutour - fait);
+        FSOUND_MixOffline(sortie.data() + 2 * fait, int(n));
+    }
 
-  size_t differences = 0, premiere = 0;
-  for (size_t i = 2 * (trames - kAutour); i < sortie.size(); ++i) {
-    const short attendu = i < 2 * trames ? fichier[i] : fichier[i - 2 * trames];
-    if (sortie[i] != attendu && differences++ == 0) premiere = i / 2;
-  }
-  EXPECT_EQ(differences, 0u) << GetParam() << ": first difference at frame " << premiere
-                             << " (the seam is at frame " << trames << ")";
+    size_t differences = 0, premiere = 0;
+    for (size_t i = 2 * (trames - kAutour); i < sortie.size(); ++i) {
+        const short attendu = i < 2 * trames ? fichier[i] : fichier[i - 2 * trames];
+        if (sortie[i] != attendu && differences++ == 0) premiere = i / 2;
+    }
+    EXPECT_EQ(differences, 0u) << GetParam() << ": first difference at frame " << premiere << " (the seam is at frame "
+                               << trames << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Musiques, BoucleDuJeu, ::testing::Values("intro", "musique", "fin"));
@@ -87,23 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Musiques, BoucleDuJeu, ::testing::Values("intro", "musi
 class EffetDuJeu : public SonDuJeu {};
 
 TEST_P(EffetDuJeu, SEntendDesLesPremieresTramesTelQuIlEstDecode) {
-  const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
-  const std::vector<short> fichier = decodeTout(chemin);
-  ASSERT_FALSE(fichier.empty()) << chemin;
-  FSOUND_SAMPLE* son = FSOUND_Sample_Load(FSOUND_FREE, chemin.c_str(), 0, 0, 0);
-  ASSERT_NE(son, nullptr) << chemin;
-  ASSERT_GE(FSOUND_PlaySound(FSOUND_FREE, son), 0);
+    const std::string chemin = std::string(SFX_DIR) + "/" + GetParam() + ".mp3";
+    const std::vector<short> fichier = decodeTout(chemin);
+    ASSERT_FALSE(fichier.empty()) << chemin;
+    FSOUND_SAMPLE* son = FSOUND_Sample_Load(FSOUND_FREE, chemin.c_str(), 0, 0, 0);
+    ASSERT_NE(son, nullptr) << chemin;
+    ASSERT_GE(FSOUND_PlaySound(FSOUND_FREE, son), 0);
 
-  const size_t trames = fichier.size() / 2;
-  std::vector<short> sortie(2 * trames);
-  FSOUND_MixOffline(sortie.data(), int(trames));
-  EXPECT_EQ(sortie, fichier) << GetParam() << ": the mix is not the file as decoded";
+    const size_t trames = fichier.size() / 2;
+    std::vector<short> sortie(2 * trames);
+    FSOUND_MixOffline(sortie.data(), int(trames));
+    EXPECT_EQ(sortie, fichier) << GetParam() << ": the mix is not the file as decoded";
 
-  // Heard within 5 ms: a sample above -30 dBFS among the first 220 frames.
-  constexpr int kEntendu = 1036;  // 32768 * 10^(-30/20)
-  bool entendu = false;
-  for (size_t i = 0; i < 2 * 220 && i < sortie.size(); ++i) entendu = entendu || std::abs(sortie[i]) > kEntendu;
-  EXPECT_TRUE(entendu) << GetParam() << " is not heard in its first 5 ms";
+    // Heard within 5 ms: a sample above -30 dBFS among the first 220 frames.
+    constexpr int kEntendu = 1036;  // 32768 * 10^(-30/20)
+    bool entendu = false;
+    for (size_t i = 0; i < 2 * 220 && i < sortie.size(); ++i) entendu = entendu || std::abs(sortie[i]) > kEntendu;
+    EXPECT_TRUE(entendu) << GetParam() << " is not heard in its first 5 ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Effets, EffetDuJeu,

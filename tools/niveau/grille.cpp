@@ -26,8 +26,8 @@ Grille litCouche(const std::string& chemin, int largeur, int hauteur) {
     const std::size_t attendu = static_cast<std::size_t>(largeur) * hauteur * 4;
     if (octets.size() != attendu) {
         std::ostringstream m;
-        m << chemin << ": " << octets.size() << " bytes, a layer of " << largeur << " x " << hauteur
-          << " cells holds " << attendu;
+        m << chemin << ": " << octets.size() << " bytes, a layer of " << largeur << " x " << hauteur << " cells holds "
+          << attendu;
         throw ErreurNiveau(m.str());
     }
     Grille g(largeur, hauteur);

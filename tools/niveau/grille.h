@@ -21,8 +21,7 @@ inline bool estMarqueur(std::int32_t v) { return v >= CODE_VERS_HAUT && v <= COD
 // Cells that hold an object or a patrol: they show plain floor, the object
 // being drawn as a sprite.
 inline bool estObjet(std::int32_t v) {
-    return estPorte(v) || estClef(v) || estTypeEnnemi(v) ||
-           (v >= CODE_VERS_HAUT && v <= CODE_DIAGONALE_DESCENDANTE) ||
+    return estPorte(v) || estClef(v) || estTypeEnnemi(v) || (v >= CODE_VERS_HAUT && v <= CODE_DIAGONALE_DESCENDANTE) ||
            v == CODE_CHEMIN_VERTICAL || v == CODE_CHEMIN_HORIZONTAL;
 }
 
@@ -50,8 +49,7 @@ struct Grille {
 
 // Raw layer files: exactly largeur x hauteur little-endian int32.
 void ecritCouche(const std::string& chemin, const Grille& g);
-Grille litCouche(const std::string& chemin, int largeur = LARGEUR_NIVEAU,
-                 int hauteur = HAUTEUR_NIVEAU);
+Grille litCouche(const std::string& chemin, int largeur = LARGEUR_NIVEAU, int hauteur = HAUTEUR_NIVEAU);
 
 // "(column, row)", the way every message names a cell.
 std::string nomCase(int c, int r);

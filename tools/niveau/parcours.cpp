@@ -178,7 +178,8 @@ ResultatParcours parcourt(const Grille& g, const std::vector<Objet>& clefs, cons
     }
     for (const Objet& k : clefs) {
         Cible t;
-        t.rectangles.push_back({k.c * TAILLE_CASE + DECALAGE_CLEF, k.r * TAILLE_CASE + DECALAGE_CLEF, COTE_CLEF, COTE_CLEF});
+        t.rectangles.push_back(
+            {k.c * TAILLE_CASE + DECALAGE_CLEF, k.r * TAILLE_CASE + DECALAGE_CLEF, COTE_CLEF, COTE_CLEF});
         gr.regionsDeClef.push_back(regionsQuiTouchent(e, t));
         gr.couleurClef.push_back(k.couleur);
     }

@@ -30,7 +30,7 @@ struct Objet {  // a key or a door, in the game's scan order
 // touches when its box, shrunk by `retrait` on every side, overlaps or meets it.
 struct Cible {
     std::string nom;
-    int c = 0, r = 0;  // cell named in messages
+    int c = 0, r = 0;                            // cell named in messages
     std::vector<std::array<int, 4>> rectangles;  // x, y, w, h
     int retrait = 10;
 };
@@ -50,17 +50,17 @@ Espace construitEspace(const Grille& g, const std::vector<Objet>& portes, int co
 
 struct ResultatParcours {
     bool departLibre = false;
-    std::vector<int> ordre;              // doors, in an order that reaches every target
+    std::vector<int> ordre;  // doors, in an order that reaches every target
     bool finissable = false;
-    std::vector<int> ciblesHorsDePortee;  // targets out of reach with every door opened
-    bool impasse = false;                // some order of doors leaves the ball stuck
-    std::vector<int> ordreImpasse;       // the shortest such order
-    std::vector<int> ciblesManquantes;   // what that order leaves out of reach
-    int porteBloquante = -1;             // a door it leaves closed with no key for it
+    std::vector<int> ciblesHorsDePortee;   // targets out of reach with every door opened
+    bool impasse = false;                  // some order of doors leaves the ball stuck
+    std::vector<int> ordreImpasse;         // the shortest such order
+    std::vector<int> ciblesManquantes;     // what that order leaves out of reach
+    int porteBloquante = -1;               // a door it leaves closed with no key for it
     std::vector<int> portesContournables;  // doors with a way around them
     bool tropDEtats = false;
     long etats = 0;
-    double part = 0;                     // share of the level's cells the ball can cover
+    double part = 0;  // share of the level's cells the ball can cover
 };
 
 // The doors the analysis can follow: the doors open at a time are the bits

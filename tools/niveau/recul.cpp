@@ -49,7 +49,8 @@ bool reculeDansUnTrou(const Grille& g, double bx, double by, int cote, int hx, i
         distance += std::hypot(x - x0, y - y0);
         if (distance >= PAS_ROULEMENT) {
             distance = 0;
-            const int c = static_cast<int>(x + cote / 2.0) / TAILLE_CASE, r = static_cast<int>(y + cote / 2.0) / TAILLE_CASE;
+            const int c = static_cast<int>(x + cote / 2.0) / TAILLE_CASE,
+                      r = static_cast<int>(y + cote / 2.0) / TAILLE_CASE;
             const std::int32_t sol = g.lit(c, r);
             if (sol == CODE_TROU) {
                 cTrou = c;

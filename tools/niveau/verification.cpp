@@ -375,8 +375,9 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v) {
     if (a.reprises.empty()) return;
     if (v.portes.size() > MAX_PORTES_PARCOURS) {
-        ajoute(v.fautes, -1, -1, std::to_string(v.portes.size()) + " doors, the reach analysis follows at most " +
-                                     std::to_string(MAX_PORTES_PARCOURS));
+        ajoute(v.fautes, -1, -1,
+               std::to_string(v.portes.size()) + " doors, the reach analysis follows at most " +
+                   std::to_string(MAX_PORTES_PARCOURS));
         return;
     }
     std::vector<Cible> cibles;

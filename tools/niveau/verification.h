@@ -70,8 +70,7 @@ std::string rapport(const Grille& g, const Verification& v);
 
 // The checks one by one, each appending its faults (for the tests).
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
-void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms,
-                    Verification& v);
+void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms, Verification& v);
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
 void verifieEnceinte(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes, std::vector<Faute>& f);

@@ -9,10 +9,10 @@ namespace {
 
 vue::Cote cote(Marche m) {
     switch (m) {
-        case Marche::Droite: return vue::Cote::Droite;
-        case Marche::Gauche: return vue::Cote::Gauche;
-        case Marche::Bas: return vue::Cote::Bas;
-        case Marche::Haut: return vue::Cote::Haut;
+    case Marche::Droite: return vue::Cote::Droite;
+    case Marche::Gauche: return vue::Cote::Gauche;
+    case Marche::Bas: return vue::Cote::Bas;
+    case Marche::Haut: return vue::Cote::Haut;
     }
     return vue::Cote::Droite;
 }

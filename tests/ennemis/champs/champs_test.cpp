@@ -64,11 +64,11 @@ TEST(ChampsEnnemis, RegleChaqueMembreParSonNom) {
 TEST(ChampsEnnemis, RefuseCeQuiSortiraitDesTables) {
     jeu = EtatJeu{};
     const char* refuses[][2] = {
-        {"ennemis[70].x", "1"},      {"ennemis[0].type", "0"},   {"ennemis[0].type", "4"},
-        {"ennemis[0].rangee", "129"}, {"ennemis[0].image", "8"}, {"ennemis[0].imageSang", "4"},
-        {"clefs[50].x", "1"},        {"clefs[0].couleur", "4"},  {"portes[0].couleur", "-1"},
-        {"portes[50].y", "1"},       {"clefsTenues[4]", "1"},    {"ennemisRestants[3]", "1"},
-        {"porteTouchee", "51"},      {"ennemis[0].vitesse", "1"}, {"ennemis[0].x", "-1"},
+        {"ennemis[70].x", "1"},       {"ennemis[0].type", "0"},    {"ennemis[0].type", "4"},
+        {"ennemis[0].rangee", "129"}, {"ennemis[0].image", "8"},   {"ennemis[0].imageSang", "4"},
+        {"clefs[50].x", "1"},         {"clefs[0].couleur", "4"},   {"portes[0].couleur", "-1"},
+        {"portes[50].y", "1"},        {"clefsTenues[4]", "1"},     {"ennemisRestants[3]", "1"},
+        {"porteTouchee", "51"},       {"ennemis[0].vitesse", "1"}, {"ennemis[0].x", "-1"},
         {"ennemis[0].y", "5121"},
     };
     for (const auto& r : refuses) EXPECT_NE(Regle(r[0], r[1]), "") << r[0] << "=" << r[1];
