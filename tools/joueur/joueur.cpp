@@ -28,11 +28,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "champ.h"
+#include "engine/file_replace.h"
 #include "engine/key_script.h"
 #include "game/boule.h"
 #include "game/cases.h"
@@ -443,16 +443,6 @@ struct Joueur {
     }
 };
 
-bool Ecrit(const std::string& chemin, const std::string& texte) {
-    const std::string tmp = chemin + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary);
-        f << texte;
-        if (!f) return false;
-    }
-    return std::rename(tmp.c_str(), chemin.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -514,8 +504,8 @@ int main(int argc, char** argv) {
     std::snprintf(chiffres, sizeof chiffres, "passes=%u temps=%d:%02d:%02d morts=%d touches=%d", fin, jeu.heures,
                   jeu.minutes, jeu.secondes, j.morts, j.touches);
     texte += std::string("# ") + chiffres + "\n";
-    if (!sortie.empty() && !Ecrit(sortie, texte)) {
-        std::fprintf(stderr, "fenvoral-joueur: %s: cannot write\n", sortie.c_str());
+    if (!sortie.empty() && !tessil::replaceFile(sortie, texte, erreur)) {
+        std::fprintf(stderr, "fenvoral-joueur: %s\n", erreur.c_str());
         return 1;
     }
     if (sortie.empty()) std::fputs(texte.c_str(), stdout);
