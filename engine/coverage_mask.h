@@ -1,6 +1,7 @@
-// Engine-internal: a bit per window pixel, for the frame queue to tell which
+// Engine-internal: a bit per pixel, for the frame queue to tell which window
 // pixels quads later in the frame paint (or, for its copies, which pixels
-// quads left to draw may touch). Rectangles are window pixels, half-open.
+// quads left to draw may touch), and for a texture to tell which of its
+// texels show something and which are opaque. Rectangles are half-open.
 #pragma once
 
 #include <cstdint>

@@ -85,11 +85,11 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     repeat = false;
     smooth = false;
     pixels.reset();
-    opaqueCounts_.reset();
-    opaqueCountsStale_ = true;
+    visible_ = {};
+    opaque_ = {};
+    coverageStale_ = true;
     changedAfterUpload_ = false;
     paddingWritten_ = false;
-    opaqueRunsStale_ = true;
     if (w == 0 || h == 0) return;
     // Only 32-bit pixels are ever stored; a Color per texel.
     const std::uint64_t count = static_cast<std::uint64_t>(texWidth) * texHeight;
@@ -97,12 +97,15 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
         throw MemoryError("Failed to allocate image data");
     pixels.reset(new (std::nothrow) Color[count]());
     if (!pixels) throw MemoryError("Failed to allocate image data");
-    // Without room for the counts nothing is taken to be transparent, which
-    // only costs drawing time.
-    // Both tables cover the picture's own width x height: the rest of the
+    // Both masks cover the picture's own width x height: the rest of the
     // buffer stays transparent unless written (paddingWritten_).
-    const std::uint64_t counts = (std::uint64_t{width} + 1) * (std::uint64_t{height} + 1);
-    opaqueCounts_.reset(new (std::nothrow) std::uint32_t[counts]);
+    try {
+        visible_.resize(static_cast<int>(width), static_cast<int>(height));
+        opaque_.resize(static_cast<int>(width), static_cast<int>(height));
+    } catch (const std::bad_alloc&) {
+        pixels.reset();
+        throw MemoryError("Failed to allocate image data");
+    }
 }
 
 void Texture::create(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
@@ -135,15 +138,14 @@ void Texture::loadPixels(const char* path, Color colorKey) {
             const Color c = *source++;
             setPixel(static_cast<int>(x), static_cast<int>(y), c == colorKey ? Color(0u) : c);
         }
-    buildOpaqueRuns();  // now, while loading, rather than in a frame
+    buildCoverage();  // now, while loading, rather than in a frame
 }
 
 void Texture::setPixel(int x, int y, Color c) {
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
     if (static_cast<std::uint32_t>(x) >= width || static_cast<std::uint32_t>(y) >= height) paddingWritten_ = true;
-    opaqueCountsStale_ = true;
-    opaqueRunsStale_ = true;
+    coverageStale_ = true;
 }
 
 Color Texture::getPixel(int x, int y) const {
@@ -224,28 +226,11 @@ void Texture::release() {
         if (boundTexture == textureName) boundTexture = NO_TEXTURE;
     }
     pixels.reset();
-    opaqueCounts_.reset();
-    opaqueCountsStale_ = true;
+    visible_ = {};
+    opaque_ = {};
+    coverageStale_ = true;
     textureName = NO_TEXTURE;
     changedAfterUpload_ = false;
-}
-
-void Texture::countOpaqueTexels() {
-    const std::size_t stride = std::size_t{width} + 1;
-    std::uint32_t* counts = opaqueCounts_.get();
-    std::fill(counts, counts + stride, 0u);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const Color* row = pixels.get() + static_cast<std::size_t>(y) * texWidth;
-        const std::uint32_t* above = counts + static_cast<std::size_t>(y) * stride;
-        std::uint32_t* here = counts + (static_cast<std::size_t>(y) + 1) * stride;
-        std::uint32_t inRow = 0;
-        here[0] = 0;
-        for (std::uint32_t x = 0; x < width; ++x) {
-            inRow += row[x].alpha() != 0;
-            here[x + 1] = above[x + 1] + inRow;
-        }
-    }
-    opaqueCountsStale_ = false;
 }
 
 bool Texture::transparentIn(double left, double top, double right, double bottom, bool exact) {
@@ -267,7 +252,7 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     const auto x0 = static_cast<std::uint32_t>(l), y0 = static_cast<std::uint32_t>(t);
     const auto x1 = static_cast<std::uint32_t>(r), y1 = static_cast<std::uint32_t>(b);
 
-    if (!opaqueCounts_) return false;
+    if (!visible_.sized()) return false;
     if (paddingWritten_) {
         // Rare (a picture drawn on past its size): the texels themselves.
         for (std::uint32_t y = y0; y < y1; ++y)
@@ -278,11 +263,9 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     // Past the picture's own width and height the buffer is transparent.
     if (x0 >= width || y0 >= height) return true;
     const std::uint32_t cx1 = std::min(x1, width), cy1 = std::min(y1, height);
-    if (opaqueCountsStale_) countOpaqueTexels();
-    const std::size_t stride = std::size_t{width} + 1;
-    const std::uint32_t* above = opaqueCounts_.get() + y0 * stride;
-    const std::uint32_t* below = opaqueCounts_.get() + cy1 * stride;
-    return below[cx1] - below[x0] - above[cx1] + above[x0] == 0;
+    if (coverageStale_) buildCoverage();
+    return !visible_.anySet(
+        framequeue::Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(cx1), static_cast<int>(cy1)});
 }
 
 }  // namespace tessil

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/color.h"
+#include "engine/coverage_mask.h"
 
 #include <cstdint>
 #include <memory>
@@ -114,24 +115,20 @@ protected:
     void upload();
 
 private:
-    // transparentIn answers from opaque-texel counts: entry (x, y), in rows
-    // of texWidth + 1, counts the texels with alpha above 0 in [0, x) x
-    // [0, y), so any rectangle takes four entries. The storage comes with the
-    // pixels, so a frame of play never allocates; the counts are made again
-    // on the first question after a pixel changed.
-    std::unique_ptr<std::uint32_t[]> opaqueCounts_;
-    bool opaqueCountsStale_ = true;
-    void countOpaqueTexels();
+    // transparentIn and opaqueIn answer from two masks over the picture's own
+    // width x height, a bit per texel: alpha above 0, and alpha 255. A
+    // rectangle costs a look at a word per 64 texels of each of its rows.
+    // The storage comes with the pixels, so a frame of play never allocates;
+    // both are made again on the first question after a pixel changed.
+    framequeue::CoverageMask visible_;
+    framequeue::CoverageMask opaque_;
+    bool coverageStale_ = true;
+    void buildCoverage();
     bool changedAfterUpload_ = false;
-    // A texel past width x height was written: the tables, which cover only
+    // A texel past width x height was written: the masks, which cover only
     // the picture's own texels, no longer tell all; transparentIn then scans
     // and opaqueIn answers no past them (texture_opacity.cpp).
     bool paddingWritten_ = false;
-    // Per texel, how many texels from it rightwards have alpha 255 (at most
-    // 255, and the count goes on from there); rebuilt when pixels change.
-    std::vector<std::uint8_t> opaqueRuns_;
-    bool opaqueRunsStale_ = true;
-    void buildOpaqueRuns();
     // The GL table generation the texture name belongs to: a name from
     // another context is never bound or deleted, the buffer is uploaded anew.
     unsigned uploadGeneration_ = 0;

@@ -1,35 +1,35 @@
-// Which source rectangles of a texture are wholly opaque: the frame queue
-// (frame_queue.h) lets a quad showing such a rectangle hide what is under it.
-// A table of opaque runs per texel answers any rectangle in one look-up per
-// row; it is built when a picture is loaded, or on the first question after
-// its pixels changed, into the same buffer.
+// Which source rectangles of a texture show nothing, and which are wholly
+// opaque: sprites skip quads that cannot change a pixel, and the frame queue
+// (frame_queue.h) lets a quad showing an opaque rectangle hide what is under
+// it. Two masks, a bit per texel, answer any rectangle with a word per 64
+// texels of each row; they are built when a picture is loaded, or on the
+// first question after its pixels changed, into the same storage.
 #include "engine/texture.h"
-
-#include <algorithm>
 
 namespace tessil {
 
 namespace {
-constexpr unsigned MAX_RUN = 255;
 constexpr int OPAQUE = 255;
 }  // namespace
 
-void Texture::buildOpaqueRuns() {
-    opaqueRunsStale_ = false;
-    if (!pixels) {
-        opaqueRuns_.clear();
-        return;
-    }
-    // The picture's own texels only: the rest of the buffer is never opaque
-    // unless written, and a rectangle reaching it is then not taken to be.
-    opaqueRuns_.resize(static_cast<std::size_t>(width) * height);
-    for (std::uint32_t y = 0; y < height; ++y) {
+void Texture::buildCoverage() {
+    coverageStale_ = false;
+    if (!pixels || !visible_.sized()) return;
+    // The picture's own texels only: the rest of the buffer is transparent
+    // unless written, and a rectangle reaching it is then not taken to be
+    // opaque. Each run of texels alike is set in one go.
+    visible_.clear();
+    opaque_.clear();
+    const int w = static_cast<int>(width);
+    for (int y = 0; y < static_cast<int>(height); ++y) {
         const Color* line = pixels.get() + static_cast<std::size_t>(y) * texWidth;
-        std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * width;
-        unsigned run = 0;
-        for (std::uint32_t x = width; x-- > 0;) {
-            run = line[x].alpha() == OPAQUE ? std::min(run + 1, MAX_RUN) : 0;
-            runs[x] = static_cast<std::uint8_t>(run);
+        for (int x = 0; x < w;) {
+            const int alpha = line[x].alpha();
+            int end = x + 1;
+            while (end < w && line[end].alpha() == alpha) ++end;
+            if (alpha != 0) visible_.set(framequeue::Rect{x, y, end, y + 1});
+            if (alpha == OPAQUE) opaque_.set(framequeue::Rect{x, y, end, y + 1});
+            x = end;
         }
     }
 }
@@ -41,16 +41,8 @@ bool Texture::opaqueIn(int left, int top, int right, int bottom) {
     if (left < 0 || top < 0 || left >= right || top >= bottom || right > static_cast<int>(width) ||
         bottom > static_cast<int>(height))
         return false;
-    if (opaqueRunsStale_) buildOpaqueRuns();
-    for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* runs = opaqueRuns_.data() + static_cast<std::size_t>(y) * width;
-        for (int x = left; x < right;) {
-            const int run = runs[x];
-            if (run == 0) return false;
-            x += run;
-        }
-    }
-    return true;
+    if (coverageStale_) buildCoverage();
+    return opaque_.allSet(framequeue::Rect{left, top, right, bottom});
 }
 
 bool Texture::opaqueCore(int& left, int& top, int& right, int& bottom) {

@@ -347,7 +347,7 @@ TEST(HiddenQuads, AChangeOfPixelsAfterTheUploadIsNotTrustedToHide) {
     EXPECT_EQ(differing(plain, fast), 0u);
 }
 
-// Opaque runs longer than one look-up step must still end where the first
+// Opacity over a long row, many words of the mask, must still end where the first
 // clear texel is.
 TEST(HiddenQuads, OpacityOfLongRowsIsFoundTexelExactly) {
     tessil::Texture texture;
