@@ -1,9 +1,10 @@
 // Play benchmark: the real game in a window under this benchmark's own Xvfb,
 // playing route.keys (the title, then 1,800 passes of play through the part
 // of the level near the start where most soldiers come on screen) at 60
-// passes a second, once with LP_NUM_THREADS unset (the rasteriser threads
-// the game chooses itself, engine/sdl/sdl_platform.cpp) and once with
-// LP_NUM_THREADS=2. The game reports its frames (engine/frame_stats.h), a
+// passes a second, with LP_NUM_THREADS unset (the rasteriser threads the
+// game chooses itself, engine/sdl/sdl_platform.cpp) and with
+// LP_NUM_THREADS=2, three rounds of each taken in turns, so that a change in
+// the machine's load touches both alike. The game reports its frames (engine/frame_stats.h), a
 // preloaded counter its allocations and swaps (alloc_count.c); the process's
 // CPU time and peak memory come from the system when it ends. Once the game
 // says the script's last key is played, the benchmark closes its window as a
@@ -16,8 +17,8 @@
 // heap allocations per drawn frame once play has settled. Last line:
 //   fps_default=... fps_2threads=... cpu_share_default=... cpu_share_2threads=...
 //   late_p99_ms=... skipped=... rss_mb=... first_frame_s=... allocs_per_frame=...
-// (late, skipped, rss and allocations: the worse of the two runs; first frame:
-// the default run's.)
+// (frames, CPU and first frame: the median of the rounds, the first frame
+// the default's; late, skipped, rss and allocations: the worst run's.)
 #include "../common/xvfb.h"
 
 #include <X11/Xatom.h>
@@ -38,10 +39,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr double PASS_MS = 1000.0 / 60;
+constexpr int ROUNDS = 3;
 constexpr int RUN_TIMEOUT_MS = 180000;
 // Swaps before this one (the title, the first seconds of play) are left out
 // of the frame rate and of the allocations per frame.
@@ -180,6 +183,36 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
     return r;
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Medians of what the rounds measure alike; the worst of what must never
+// happen or must stay under a ceiling.
+Run summary(const std::vector<Run>& runs) {
+    auto each = [&](double Run::*field) {
+        std::vector<double> v;
+        for (const Run& r : runs) v.push_back(r.*field);
+        return v;
+    };
+    auto worst = [&](double Run::*field) {
+        const auto v = each(field);
+        return *std::max_element(v.begin(), v.end());
+    };
+    Run s{};
+    s.passes = median(each(&Run::passes));
+    s.fps = median(each(&Run::fps));
+    s.cpuShare = median(each(&Run::cpuShare));
+    s.firstFrameS = median(each(&Run::firstFrameS));
+    s.lateP99 = worst(&Run::lateP99);
+    s.skipped = worst(&Run::skipped);
+    s.rssMb = worst(&Run::rssMb);
+    s.allocsPerFrame = worst(&Run::allocsPerFrame);
+    return s;
+}
+
 void print(const char* what, const Run& r) {
     std::printf(
         "%s: %.0f passes, %.1f frames drawn a second, CPU %.3f of each pass, late p99 %.1f ms, "
@@ -200,10 +233,16 @@ int main() {
         if (!mkdtemp(scratchTemplate)) throw std::runtime_error("no scratch folder");
         const std::string scratch = scratchTemplate;
         const bench::Xvfb server("1280x1024x24");
-        const Run standard = play(server.display(), false, scratch);
-        print("LP_NUM_THREADS unset", standard);
-        const Run two = play(server.display(), true, scratch);
-        print("LP_NUM_THREADS=2", two);
+        std::vector<Run> defaults, twos;
+        for (int round = 1; round <= ROUNDS; ++round) {
+            defaults.push_back(play(server.display(), false, scratch));
+            print(("round " + std::to_string(round) + ", LP_NUM_THREADS unset").c_str(), defaults.back());
+            twos.push_back(play(server.display(), true, scratch));
+            print(("round " + std::to_string(round) + ", LP_NUM_THREADS=2").c_str(), twos.back());
+        }
+        const Run standard = summary(defaults), two = summary(twos);
+        print("LP_NUM_THREADS unset, over the rounds", standard);
+        print("LP_NUM_THREADS=2, over the rounds", two);
         for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
         rmdir(scratch.c_str());
         std::printf(
