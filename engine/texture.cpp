@@ -18,6 +18,12 @@ namespace tessil {
 
 std::uint32_t boundTexture = NO_TEXTURE;
 
+namespace {
+bool picturesKeepPixels = true;
+}
+
+void setPicturesKeepPixelsAfterUpload(bool keep) { picturesKeepPixels = keep; }
+
 namespace detail {
 const Texture* readyTexture = nullptr;
 }
@@ -57,6 +63,15 @@ FileKind sniff(const char* path) {
     return FileKind::Other;
 }
 
+bool decodeFile(const char* path, DecodedPicture& picture) {
+    switch (sniff(path)) {
+    case FileKind::Png: return decodePng(path, picture);
+    case FileKind::Gif: return decodeGif(path, picture);
+    case FileKind::Other: break;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PixelFormat::throwUnsupported() { throw ArgumentError("Unsupported format"); }
@@ -88,6 +103,7 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     visible_ = {};
     opaque_ = {};
     coverageStale_ = true;
+    asInFile_ = false;
     changedAfterUpload_ = false;
     paddingWritten_ = false;
     if (w == 0 || h == 0) return;
@@ -119,29 +135,49 @@ void Texture::loadPixels(const char* path, Color colorKey) {
     if (!path) throwLoadError("(null)");
     if (std::strlen(path) > MAX_PATH_CHARS) throwLoadError(path);
     DecodedPicture picture;
-    bool decoded = false;
-    switch (sniff(path)) {
-    case FileKind::Png: decoded = decodePng(path, picture); break;
-    case FileKind::Gif: decoded = decodeGif(path, picture); break;
-    case FileKind::Other: break;
-    }
-    if (!decoded) throwLoadError(path);
+    if (!decodeFile(path, picture)) throwLoadError(path);
 
     release();
     width = height = 0;
     borrowed = false;
     textureName = NO_TEXTURE;
     allocate(picture.width, picture.height, defaultPixelFormat);
-    const Color* source = picture.pixels.data();
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const Color c = *source++;
-            setPixel(static_cast<int>(x), static_cast<int>(y), c == colorKey ? Color(0u) : c);
-        }
+    if (!pixels) return;
+    copyIn(picture.pixels, colorKey);
+    sourcePath_ = path;
+    sourceKey_ = colorKey;
+    asInFile_ = true;
     buildCoverage();  // now, while loading, rather than in a frame
 }
 
+void Texture::copyIn(const std::vector<Color>& picture, Color colorKey) {
+    const Color* source = picture.data();
+    for (std::uint32_t y = 0; y < height; ++y) {
+        Color* row = pixels.get() + static_cast<std::size_t>(y) * texWidth;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const Color c = *source++;
+            row[x] = c == colorKey ? Color(0u) : c;
+        }
+    }
+}
+
+void Texture::readPixelsAgain() {
+    if (pixels || !asInFile_) return;
+    DecodedPicture picture;
+    if (!decodeFile(sourcePath_.c_str(), picture) || picture.width != width || picture.height != height)
+        throwLoadError(sourcePath_.c_str());
+    const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
+    pixels.reset(new (std::nothrow) Color[count]());
+    if (!pixels) throw MemoryError("Failed to allocate image data");
+    copyIn(picture.pixels, sourceKey_);
+    // The file may have changed since: the masks are made again from what
+    // it holds now, into their own storage.
+    coverageStale_ = true;
+}
+
 void Texture::setPixel(int x, int y, Color c) {
+    readPixelsAgain();
+    asInFile_ = false;
     pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)] = c;
     if (textureName != NO_TEXTURE) changedAfterUpload_ = true;
     if (static_cast<std::uint32_t>(x) >= width || static_cast<std::uint32_t>(y) >= height) paddingWritten_ = true;
@@ -149,6 +185,9 @@ void Texture::setPixel(int x, int y, Color c) {
 }
 
 Color Texture::getPixel(int x, int y) const {
+    // Only a picture read from a file gives up its pixels; reading them back
+    // is not a change the caller can see.
+    const_cast<Texture*>(this)->readPixelsAgain();
     return pixels[static_cast<std::size_t>(y) * texWidth + static_cast<std::size_t>(x)];
 }
 
@@ -175,11 +214,19 @@ void Texture::upload() {
     // window with Mesa's default threads made frames several times slower.
     // The unsized format lets Mesa keep the order it is given; the pixels
     // are turned round for the upload and back, so it allocates nothing.
+    readPixelsAgain();
     const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
     swapRedBlue(pixels.get(), count);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texWidth), static_cast<GLsizei>(texHeight), 0,
                   GL_BGRA, GL_UNSIGNED_BYTE, pixels.get());
-    swapRedBlue(pixels.get(), count);
+    // Over the no-op table nothing holds them but this buffer. The masks
+    // stay, made first if a question is pending (alpha is where it was).
+    if (!picturesKeepPixels && asInFile_ && !glDrawsNothing()) {
+        if (coverageStale_) buildCoverage();
+        pixels.reset();
+    } else {
+        swapRedBlue(pixels.get(), count);
+    }
 }
 
 void Texture::bindFully() {
@@ -229,6 +276,7 @@ void Texture::release() {
     visible_ = {};
     opaque_ = {};
     coverageStale_ = true;
+    asInFile_ = false;
     textureName = NO_TEXTURE;
     changedAfterUpload_ = false;
 }
@@ -236,7 +284,7 @@ void Texture::release() {
 bool Texture::transparentIn(double left, double top, double right, double bottom, bool exact) {
     // What OpenGL shows after a change made since the upload is not what the
     // buffer holds; and repeating textures sample anywhere.
-    if (!pixels || repeat || changedAfterUpload_) return false;
+    if (!visible_.sized() || repeat || changedAfterUpload_) return false;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     const double margin = exact ? 0 : 1;
@@ -252,7 +300,6 @@ bool Texture::transparentIn(double left, double top, double right, double bottom
     const auto x0 = static_cast<std::uint32_t>(l), y0 = static_cast<std::uint32_t>(t);
     const auto x1 = static_cast<std::uint32_t>(r), y1 = static_cast<std::uint32_t>(b);
 
-    if (!visible_.sized()) return false;
     if (paddingWritten_) {
         // Rare (a picture drawn on past its size): the texels themselves.
         for (std::uint32_t y = y0; y < y1; ++y)

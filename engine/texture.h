@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tessil {
@@ -44,6 +45,15 @@ constexpr std::uint32_t NO_TEXTURE = 0xFFFFFFFFu;
 // The texture name Texture::bind bound last (NO_TEXTURE at start).
 extern std::uint32_t boundTexture;
 
+// Whether a picture read from a file keeps its pixels once OpenGL holds them
+// (the default), or gives them up and reads its file again when they are
+// needed once more: for another context, getPixel or setPixel. A platform
+// whose one context lasts the whole run turns keeping off, so that the
+// pixels are held once, by OpenGL, instead of twice. A picture changed since
+// it was read always keeps its pixels; a file that cannot be read again then
+// throws the LoadError of a picture that cannot be loaded.
+void setPicturesKeepPixelsAfterUpload(bool keep);
+
 class Texture;
 namespace detail {
 // The texture whose bind would change nothing (bound, texturing on, in the
@@ -67,7 +77,8 @@ public:
     // when the file is missing, cut short or not a picture.
     void loadPixels(const char* path, Color colorKey);
 
-    // No bounds are tested: 0 <= x < texWidth, 0 <= y < texHeight.
+    // No bounds are tested: 0 <= x < texWidth, 0 <= y < texHeight. A picture
+    // that gave up its pixels reads its file again first.
     void setPixel(int x, int y, Color c);
     Color getPixel(int x, int y) const;
 
@@ -124,6 +135,14 @@ private:
     framequeue::CoverageMask opaque_;
     bool coverageStale_ = true;
     void buildCoverage();
+    // The file the pixels were read from, while they are still what it gave
+    // (setPixel ends that): the pixels can then be given up once uploaded
+    // (setPicturesKeepPixelsAfterUpload) and read again.
+    std::string sourcePath_;
+    Color sourceKey_{0u};
+    bool asInFile_ = false;
+    void copyIn(const std::vector<Color>& picture, Color colorKey);
+    void readPixelsAgain();
     bool changedAfterUpload_ = false;
     // A texel past width x height was written: the masks, which cover only
     // the picture's own texels, no longer tell all; transparentIn then scans

@@ -37,7 +37,7 @@ void Texture::buildCoverage() {
 bool Texture::opaqueIn(int left, int top, int right, int bottom) {
     // After a change made since the upload OpenGL shows what was uploaded,
     // which the buffer no longer tells.
-    if (!pixels || changedAfterUpload_) return false;
+    if (!opaque_.sized() || changedAfterUpload_) return false;
     if (left < 0 || top < 0 || left >= right || top >= bottom || right > static_cast<int>(width) ||
         bottom > static_cast<int>(height))
         return false;
@@ -46,11 +46,18 @@ bool Texture::opaqueIn(int left, int top, int right, int bottom) {
 }
 
 bool Texture::opaqueCore(int& left, int& top, int& right, int& bottom) {
-    if (!pixels || left < 0 || top < 0 || left >= right || top >= bottom || right > static_cast<int>(texWidth) ||
-        bottom > static_cast<int>(texHeight))
+    if (!opaque_.sized() || left < 0 || top < 0 || left >= right || top >= bottom ||
+        right > static_cast<int>(texWidth) || bottom > static_cast<int>(texHeight))
         return false;
     const int midX = left + (right - left) / 2, midY = top + (bottom - top) / 2;
-    auto opaque = [&](int x, int y) { return getPixel(x, y).alpha() == OPAQUE; };
+    if (coverageStale_) buildCoverage();
+    // From the mask, which a picture that gave up its pixels still has; past
+    // the picture's own texels only a written padding can be opaque.
+    auto opaque = [&](int x, int y) {
+        if (x < static_cast<int>(width) && y < static_cast<int>(height))
+            return opaque_.allSet(framequeue::Rect{x, y, x + 1, y + 1});
+        return paddingWritten_ && getPixel(x, y).alpha() == OPAQUE;
+    };
     if (!opaque(midX, midY)) return false;
     int l = midX, r = midX + 1, t = midY, b = midY + 1;
     while (l > left && opaque(l - 1, midY)) --l;

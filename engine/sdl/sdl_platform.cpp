@@ -17,6 +17,7 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/texture.h"
 
 namespace tessil::sdl {
 
@@ -75,6 +76,9 @@ public:
             failure = "OpenGL function missing: " + missing.front();
             return false;
         }
+        // This context lasts the run: what OpenGL holds of a picture need not
+        // be held a second time by the engine.
+        setPicturesKeepPixelsAfterUpload(false);
         // Drawn straight into the front buffer there is no frame to scale.
         if (doubleBuffered) startShowingFrames(frameWidth_, frameHeight_);
         return true;
