@@ -11,6 +11,7 @@ field. The record is then played back in the window (--play, with and
 without --fast, recorded again): the window's own keys count only after the
 script's last event, and the state at the end is again the simulator's.
 """
+import io
 import json
 import os
 import shutil
@@ -22,6 +23,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine_platform"))
 import window_under_xvfb as xvfb  # noqa: E402
+from PIL import Image  # noqa: E402
 
 GAME = SIM = SOURCE = None
 # One rasteriser thread: the pixels are the same with any number, and on a
@@ -48,6 +50,20 @@ class Partie:
 
     def key(self, *keys):
         x("xdotool", "key", "--delay", "60", *keys)
+
+    def wait_for_title(self, timeout=60):
+        """Until the title's veil has begun to lift: the game then reads the
+        keyboard every pass. Before it, while the game is still loading, a
+        key pressed and released lands in one pass and counts as no press."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            assert self.proc.poll() is None, "the game ended before its title: " + self.stderr()
+            shot = subprocess.run(["import", "-window", self.window, "png:-"], capture_output=True, timeout=20,
+                                  env=dict(os.environ, DISPLAY=xvfb.DISPLAY))
+            if shot.returncode == 0 and max(Image.open(io.BytesIO(shot.stdout)).convert("L").getextrema()) > 40:
+                return
+            time.sleep(0.1)
+        raise AssertionError("the title did not show")
 
     def hold(self, key, seconds):
         x("xdotool", "keydown", key)
@@ -114,6 +130,7 @@ class Demos(unittest.TestCase):
         # The scripted game, recorded once for every case.
         p = Partie("--record", cls.record, "--dump-end", cls.end)
         try:
+            p.wait_for_title()
             time.sleep(1.5)            # the title's veil lifts
             p.key("Down", "Up", "Return")  # the menu: down, back up to "Jouer", chosen
             time.sleep(1.0)
@@ -206,7 +223,7 @@ class Demos(unittest.TestCase):
         record = os.path.join(self.dir, "erreur.keys")
         p = Partie("--record", record, cwd=folder)
         try:
-            time.sleep(0.5)
+            p.wait_for_title()
             p.key("Return")
             box = None
             deadline = time.time() + 30
