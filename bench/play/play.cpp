@@ -3,8 +3,8 @@
 // of the level near the start where most soldiers come on screen) at 60
 // passes a second, with LP_NUM_THREADS unset (the rasteriser threads the
 // game chooses itself, engine/sdl/sdl_platform.cpp) and with
-// LP_NUM_THREADS=2, three rounds of each taken in turns, so that a change in
-// the machine's load touches both alike. The game reports its frames (engine/frame_stats.h), a
+// LP_NUM_THREADS=2, three rounds of each taken in turns, the first of each
+// round swapped, so that a change in the machine's load touches both alike. The game reports its frames (engine/frame_stats.h), a
 // preloaded counter its allocations and swaps (alloc_count.c); the process's
 // CPU time and peak memory come from the system when it ends. Once the game
 // says the script's last key is played, the benchmark closes its window as a
@@ -234,12 +234,15 @@ int main() {
         const std::string scratch = scratchTemplate;
         const bench::Xvfb server("1280x1024x24");
         std::vector<Run> defaults, twos;
-        for (int round = 1; round <= ROUNDS; ++round) {
-            defaults.push_back(play(server.display(), false, scratch));
-            print(("round " + std::to_string(round) + ", LP_NUM_THREADS unset").c_str(), defaults.back());
-            twos.push_back(play(server.display(), true, scratch));
-            print(("round " + std::to_string(round) + ", LP_NUM_THREADS=2").c_str(), twos.back());
-        }
+        // Each round swaps which goes first, so that a load rising or falling
+        // through the rounds does not favour one.
+        for (int round = 1; round <= ROUNDS; ++round)
+            for (const bool two : {round % 2 == 0, round % 2 != 0}) {
+                (two ? twos : defaults).push_back(play(server.display(), two, scratch));
+                print(("round " + std::to_string(round) + (two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset"))
+                          .c_str(),
+                      (two ? twos : defaults).back());
+            }
         const Run standard = summary(defaults), two = summary(twos);
         print("LP_NUM_THREADS unset, over the rounds", standard);
         print("LP_NUM_THREADS=2, over the rounds", two);
