@@ -14,9 +14,13 @@
 // CPU time per pass (user + system, every thread) as a share of the 16.7 ms
 // pass, the 99th percentile of frame-start lateness, the drawings skipped,
 // peak resident memory, the time from start to the first drawn frame, and
-// heap allocations per drawn frame once play has settled. Last line:
+// heap allocations per drawn frame once play has settled. Then the complete
+// game (tests/data/partie_complete.keys with --fast, the game's own threads)
+// for its peak memory, which it reaches with every picture uploaded. Last
+// line:
 //   fps_default=... fps_2threads=... cpu_share_default=... cpu_share_2threads=...
 //   late_p99_ms=... skipped=... rss_mb=... first_frame_s=... allocs_per_frame=...
+//   rss_complete_mb=...
 // (frames, CPU and first frame: the median of the rounds, the first frame
 // the default's; late, skipped, rss and allocations: the worst run's.)
 #include "../common/xvfb.h"
@@ -46,6 +50,8 @@ namespace {
 constexpr double PASS_MS = 1000.0 / 60;
 constexpr int ROUNDS = 3;
 constexpr int RUN_TIMEOUT_MS = 180000;
+// The complete game says nothing until its script's end, minutes later.
+constexpr int COMPLETE_GAME_TIMEOUT_MS = 1800000;
 // Swaps before this one (the title, the first seconds of play) are left out
 // of the frame rate and of the allocations per frame.
 constexpr int STEADY_FROM_SWAP = 300;
@@ -105,7 +111,17 @@ struct Run {
     double fps, cpuShare, lateP99, skipped, rssMb, firstFrameS, allocsPerFrame, passes;
 };
 
-Run play(const std::string& display, bool twoThreads, const std::string& scratch) {
+// The game's run of a script: the route at 60 passes a second, or another
+// script with --fast.
+struct Script {
+    const char* path;
+    bool fast;
+    int quietMs;  // longest wait for a line from the game
+};
+const Script ROUTE{PLAY_SCRIPT, false, RUN_TIMEOUT_MS};
+const Script COMPLETE_GAME{FENVORAL_SOURCE_DIR "/tests/data/partie_complete.keys", true, COMPLETE_GAME_TIMEOUT_MS};
+
+Run play(const std::string& display, bool twoThreads, const std::string& scratch, const Script& script = ROUTE) {
     const std::string frames = scratch + (twoThreads ? "/frames2" : "/frames");
     const std::string allocs = scratch + (twoThreads ? "/allocs2" : "/allocs");
     int err[2];
@@ -127,7 +143,10 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
         setenv("TESSIL_FRAME_STATS", frames.c_str(), 1);
         setenv("ALLOC_COUNT_FILE", allocs.c_str(), 1);
         setenv("ALLOC_FROM_SWAP", std::to_string(STEADY_FROM_SWAP).c_str(), 1);
-        execl(FENVORAL_GAME, FENVORAL_GAME, "--play", PLAY_SCRIPT, static_cast<char*>(nullptr));
+        if (script.fast)
+            execl(FENVORAL_GAME, FENVORAL_GAME, "--play", script.path, "--fast", static_cast<char*>(nullptr));
+        else
+            execl(FENVORAL_GAME, FENVORAL_GAME, "--play", script.path, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(err[1]);
@@ -135,7 +154,7 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
     bool closed = false;
     pollfd p{err[0], POLLIN, 0};
     for (;;) {
-        if (poll(&p, 1, RUN_TIMEOUT_MS) <= 0) {
+        if (poll(&p, 1, script.quietMs) <= 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             throw std::runtime_error("the game did not finish its script in time");
@@ -246,14 +265,20 @@ int main() {
         const Run standard = summary(defaults), two = summary(twos);
         print("LP_NUM_THREADS unset, over the rounds", standard);
         print("LP_NUM_THREADS=2, over the rounds", two);
+        // Every picture is on screen at some point of the complete game, so
+        // by its end every one is uploaded: its peak is the one a player who
+        // plays to the end sees.
+        const Run complete = play(server.display(), false, scratch, COMPLETE_GAME);
+        std::printf("the complete game (tests/data/partie_complete.keys, --fast): %.0f passes, peak %.1f MB\n",
+                    complete.passes, complete.rssMb);
         for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
         rmdir(scratch.c_str());
         std::printf(
             "fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
-            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f\n",
+            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f rss_complete_mb=%.1f\n",
             standard.fps, two.fps, standard.cpuShare, two.cpuShare, std::fmax(standard.lateP99, two.lateP99),
             std::fmax(standard.skipped, two.skipped), std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
-            std::fmax(standard.allocsPerFrame, two.allocsPerFrame));
+            std::fmax(standard.allocsPerFrame, two.allocsPerFrame), complete.rssMb);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play: %s\n", e.what());
