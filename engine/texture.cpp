@@ -63,6 +63,13 @@ FileKind sniff(const char* path) {
     return FileKind::Other;
 }
 
+// A power-of-two buffer of transparent black texels.
+std::unique_ptr<Color[]> blankPixels(std::size_t count) {
+    std::unique_ptr<Color[]> buffer(new (std::nothrow) Color[count]());
+    if (!buffer) throw MemoryError("Failed to allocate image data");
+    return buffer;
+}
+
 bool decodeFile(const char* path, DecodedPicture& picture) {
     switch (sniff(path)) {
     case FileKind::Png: return decodePng(path, picture);
@@ -111,8 +118,7 @@ void Texture::allocate(std::uint32_t w, std::uint32_t h, const PixelFormat& f) {
     const std::uint64_t count = static_cast<std::uint64_t>(texWidth) * texHeight;
     if (texWidth == 0 || texHeight == 0 || count > (std::uint64_t{1} << 28))
         throw MemoryError("Failed to allocate image data");
-    pixels.reset(new (std::nothrow) Color[count]());
-    if (!pixels) throw MemoryError("Failed to allocate image data");
+    pixels = blankPixels(static_cast<std::size_t>(count));
     // Both masks cover the picture's own width x height: the rest of the
     // buffer stays transparent unless written (paddingWritten_).
     try {
@@ -166,9 +172,7 @@ void Texture::readPixelsAgain() {
     DecodedPicture picture;
     if (!decodeFile(sourcePath_.c_str(), picture) || picture.width != width || picture.height != height)
         throwLoadError(sourcePath_.c_str());
-    const std::size_t count = static_cast<std::size_t>(texWidth) * texHeight;
-    pixels.reset(new (std::nothrow) Color[count]());
-    if (!pixels) throw MemoryError("Failed to allocate image data");
+    pixels = blankPixels(static_cast<std::size_t>(texWidth) * texHeight);
     copyIn(picture.pixels, sourceKey_);
     // The file may have changed since: the masks are made again from what
     // it holds now, into their own storage.
