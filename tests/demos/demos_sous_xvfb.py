@@ -11,7 +11,6 @@ field. The record is then played back in the window (--play, with and
 without --fast, recorded again): the window's own keys count only after the
 script's last event, and the state at the end is again the simulator's.
 """
-import io
 import json
 import os
 import shutil
@@ -23,7 +22,6 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine_platform"))
 import window_under_xvfb as xvfb  # noqa: E402
-from PIL import Image  # noqa: E402
 
 GAME = SIM = SOURCE = None
 # One rasteriser thread: the pixels are the same with any number, and on a
@@ -58,10 +56,11 @@ class Partie:
         deadline = time.time() + timeout
         while time.time() < deadline:
             assert self.proc.poll() is None, "the game ended before its title: " + self.stderr()
-            shot = subprocess.run(["import", "-window", self.window, "png:-"], capture_output=True, timeout=20,
-                                  env=dict(os.environ, DISPLAY=xvfb.DISPLAY))
-            if shot.returncode == 0 and max(Image.open(io.BytesIO(shot.stdout)).convert("L").getextrema()) > 40:
-                return
+            try:
+                if max(xvfb.shot(self.window).convert("L").getextrema()) > 40:
+                    return
+            except subprocess.CalledProcessError:
+                pass  # not yet readable: asked again
             time.sleep(0.1)
         raise AssertionError("the title did not show")
 

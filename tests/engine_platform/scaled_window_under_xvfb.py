@@ -11,7 +11,6 @@ through OpenGL's blits and the buffer swap (TESSIL_PRESENT=opengl).
 
     scaled_window_under_xvfb.py PATH/window_probe
 """
-import io
 import os
 import subprocess
 import sys
@@ -20,7 +19,6 @@ import time
 import unittest
 
 import numpy
-from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_under_xvfb as xw  # noqa: E402
@@ -30,9 +28,7 @@ LABEL_BOX = (24, 24, 32)
 
 
 def shot(window="root"):
-    data = subprocess.run(["import", "-window", window, "png:-"], capture_output=True, check=True, timeout=20,
-                          env=dict(os.environ, DISPLAY=xw.DISPLAY)).stdout
-    return numpy.asarray(Image.open(io.BytesIO(data)).convert("RGB"))
+    return numpy.asarray(xw.shot(window))
 
 
 def read_frame(path):

@@ -10,6 +10,7 @@ loaded machine does.
 
     window_under_xvfb.py PATH/window_probe PATH/send_close PATH/libslow_exit.so
 """
+import io
 import os
 import select
 import subprocess
@@ -17,6 +18,8 @@ import sys
 import threading
 import time
 import unittest
+
+from PIL import Image
 
 PROBE = SEND_CLOSE = SLOW_EXIT = None
 DISPLAY = None
@@ -51,6 +54,13 @@ def start_xvfb(size="1280x1024"):
 def x(*args):
     return subprocess.run(list(args), env=dict(os.environ, DISPLAY=DISPLAY), check=True,
                           capture_output=True, text=True, timeout=20).stdout
+
+
+def shot(window="root"):
+    """What a window (or the whole screen) shows, as an RGB picture."""
+    data = subprocess.run(["import", "-window", window, "png:-"], env=dict(os.environ, DISPLAY=DISPLAY),
+                          check=True, capture_output=True, timeout=20).stdout
+    return Image.open(io.BytesIO(data)).convert("RGB")
 
 
 class Probe:
@@ -202,11 +212,7 @@ class WindowTest(ProbeCase):
     def test_drawing_reaches_the_window(self):
         p = self.probe()
         time.sleep(0.3)
-        from PIL import Image
-        import io
-        shot = subprocess.run(["import", "-window", p.window, "png:-"], capture_output=True,
-                              env=dict(os.environ, DISPLAY=DISPLAY), check=True, timeout=20).stdout
-        picture = Image.open(io.BytesIO(shot)).convert("RGB")
+        picture = shot(p.window)
         self.assertEqual(picture.size, (960, 544))
         for xy, colour in [((100, 50), (255, 0, 0)), ((109, 59), (255, 0, 0)),
                            ((110, 60), (0, 0, 0)), ((99, 50), (0, 0, 0)), ((0, 0), (0, 0, 0)),
