@@ -4,11 +4,12 @@
 // passes a second, with LP_NUM_THREADS unset (the rasteriser threads the
 // game chooses itself, engine/sdl/sdl_platform.cpp) and with
 // LP_NUM_THREADS=2, three rounds of each taken in turns, the first of each
-// round swapped, so that a change in the machine's load touches both alike. The game reports its frames (engine/frame_stats.h), a
-// preloaded counter its allocations and swaps (alloc_count.c); the process's
-// CPU time and peak memory come from the system when it ends. Once the game
-// says the script's last key is played, the benchmark closes its window as a
-// window manager's close box does.
+// round swapped, so that a change in the machine's load touches both alike.
+// The game reports its frames (engine/frame_stats.h), a preloaded counter
+// its allocations and swaps (alloc_count.c); the process's CPU time and peak
+// memory come from the system when it ends. Once the game says the script's
+// last key is played, the benchmark closes its window as a window manager's
+// close box does.
 //
 // For each run it prints frames drawn per second (over the swaps of play),
 // CPU time per pass (user + system, every thread) as a share of the 16.7 ms
@@ -257,10 +258,10 @@ int main() {
         // through the rounds does not favour one.
         for (int round = 1; round <= ROUNDS; ++round)
             for (const bool two : {round % 2 == 0, round % 2 != 0}) {
-                (two ? twos : defaults).push_back(play(server.display(), two, scratch));
-                print(("round " + std::to_string(round) + (two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset"))
-                          .c_str(),
-                      (two ? twos : defaults).back());
+                std::vector<Run>& runs = two ? twos : defaults;
+                runs.push_back(play(server.display(), two, scratch));
+                const std::string what = two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset";
+                print(("round " + std::to_string(round) + what).c_str(), runs.back());
             }
         const Run standard = summary(defaults), two = summary(twos);
         print("LP_NUM_THREADS unset, over the rounds", standard);
