@@ -8,6 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "engine/windows_calls.h"
+#endif
+
 namespace tessil {
 
 namespace {
@@ -21,7 +28,12 @@ int createScratchBeside(const std::string& path, std::string& scratch, std::stri
         error = path + ": cannot write: " + std::strerror(errno);
         return -1;
     }
+#ifdef _WIN32
+    (void)kReadableByAll;  // Windows files take their folder's permissions
+    _setmode(fd, _O_BINARY);
+#else
     fchmod(fd, kReadableByAll);
+#endif
     return fd;
 }
 
@@ -35,8 +47,13 @@ bool replaceFile(const std::string& path, const std::string& text, std::string& 
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
+#ifdef _WIN32
+    const bool good = written == text.size() && _commit(fd) == 0;
+    if (close(fd) == 0 && good && windows::replaceByMove(scratch, path)) return true;
+#else
     const bool good = written == text.size() && fsync(fd) == 0;
     if (close(fd) == 0 && good && std::rename(scratch.c_str(), path.c_str()) == 0) return true;
+#endif
     error = path + ": cannot write: " + std::strerror(errno);
     unlink(scratch.c_str());
     return false;

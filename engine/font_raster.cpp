@@ -4,7 +4,9 @@
 // configured where the game runs (the auto-hinter changes between versions).
 #include "engine/font_raster.h"
 
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_DRIVER_H
@@ -15,14 +17,20 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef _WIN32
+#include "engine/windows_calls.h"
+#endif
+
 namespace tessil {
 
 namespace {
 
+#ifndef _WIN32
 // Debian's wine fonts hold the Tahoma clone; fontconfig does not list that
 // folder by itself.
 const char* const WINE_FONT_FOLDER = "/usr/share/wine/fonts";
 const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
+#endif
 
 // Windows-1252 0x80-0x9F; 0 marks the five codes it leaves undefined.
 const std::uint16_t CP1252_HIGH[32] = {
@@ -31,6 +39,7 @@ const std::uint16_t CP1252_HIGH[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+#ifndef _WIN32
 // The file of `family` at the asked weight and slant, or "" when fontconfig
 // would only substitute another family for it.
 std::string findFace(FcConfig* config, const char* family, bool bold, bool italic, int& index) {
@@ -62,6 +71,7 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
     FcPatternDestroy(match);
     return file;
 }
+#endif
 
 }  // namespace
 
@@ -82,12 +92,17 @@ struct GlyphRasterizer::Library {
 
 GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, bool italic) : ft_(new Library) {
     int index = 0;
+#ifdef _WIN32
+    (void)italic;
+    file_ = windows::faceFile(family, bold);
+#else
     if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
         file_ = findFace(config, family, bold, italic, index);
         if (file_.empty()) file_ = findFace(config, FALLBACK_FAMILY, bold, italic, index);
         FcConfigDestroy(config);
     }
+#endif
     if (file_.empty()) return;
 
     if (FT_Init_FreeType(&ft_->library) != 0) {

@@ -16,6 +16,9 @@
 
 #include "engine/file_replace.h"
 #include "engine/window.h"
+#ifdef _WIN32
+#include "engine/windows_calls.h"
+#endif
 
 namespace tessil {
 
@@ -115,12 +118,21 @@ bool finishKeyRecording(std::string& error) {
     std::lock_guard<std::mutex> guard(record.lock);
     if (record.file == nullptr) return true;
     const std::string last = "# passes " + std::to_string(record.passes) + "\n";
+#ifdef _WIN32
+    bool good = !record.failed && std::fputs(last.c_str(), record.file) >= 0 && std::fflush(record.file) == 0 &&
+                _commit(fileno(record.file)) == 0;
+#else
     bool good = !record.failed && std::fputs(last.c_str(), record.file) >= 0 && std::fflush(record.file) == 0 &&
                 fsync(fileno(record.file)) == 0;
+#endif
     good = std::fclose(record.file) == 0 && good;
     record.file = nullptr;
     if (!playing) holding = false;
+#ifdef _WIN32
+    if (good && windows::replaceByMove(record.scratch, record.path)) return true;
+#else
     if (good && std::rename(record.scratch.c_str(), record.path.c_str()) == 0) return true;
+#endif
     error = record.path + ": the recording could not be written: " + std::strerror(errno);
     unlink(record.scratch.c_str());
     return false;

@@ -9,7 +9,9 @@
 // start on time. The spin does not call sched_yield: on a loaded machine that
 // hands the core to another task for a whole scheduler slice (milliseconds),
 // and the frame starts that much late.
+#ifndef _WIN32
 #include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -68,7 +70,9 @@ void SteadyClock::sleepMicros(std::int64_t micros) {
     if (micros <= 0) return;
     SleepRecord& r = record();
     if (!r.slackCut) {
+#ifndef _WIN32
         prctl(PR_SET_TIMERSLACK, kTimerSlackNanos, 0, 0, 0);
+#endif
         r.slackCut = true;
     }
     const std::int64_t before = ticks();

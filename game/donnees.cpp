@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include "engine/windows_calls.h"
+#endif
+
 #ifndef FENVORAL_DONNEES_DEPUIS_BIN
 #error "FENVORAL_DONNEES_DEPUIS_BIN comes from the build (game/CMakeLists.txt)"
 #endif
@@ -24,6 +28,9 @@ bool EstDossier(const std::string& chemin) {
 }
 
 std::string Executable() {
+#ifdef _WIN32
+    return tessil::windows::executablePath();
+#endif
     std::error_code erreur;
     const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
     return erreur ? std::string() : chemin.string();

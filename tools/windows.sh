@@ -140,6 +140,10 @@ build_sdl2() {
   ./configure -q --host=$triple --prefix="$1" --disable-shared --enable-static >/dev/null
   make -s -j"$jobs" >/dev/null
   make -s install >/dev/null
+  # The game has its own main() and chooses its subsystem itself (CMake's
+  # WIN32_EXECUTABLE): SDL_main's renaming and the windowed subsystem would
+  # also reach the simulator, a console program.
+  sed -i -e 's/ -Dmain=SDL_main//' -e 's/ -lSDL2main//' -e 's/ -mwindows//' "$1/lib/pkgconfig/sdl2.pc"
 }
 build_libpng() {
   ./configure -q --host=$triple --prefix="$1" --disable-shared --enable-static >/dev/null
@@ -153,9 +157,10 @@ build_giflib() {
   cp libgif.a "$1/lib/" && cp gif_lib.h "$1/include/"
 }
 build_freetype() {
-  # Only outlines rendered in monochrome: no compressed or PNG fonts, no
-  # shaping library.
-  ./configure -q --host=$triple --prefix="$1" --disable-shared --enable-static --without-zlib --without-bzip2 \
+  # Only outlines rendered in monochrome: no PNG glyphs, no shaping library.
+  # Its gzip reader uses the zlib the game links anyway (FreeType's own copy
+  # would define zlib's functions a second time in a static link).
+  ./configure -q --host=$triple --prefix="$1" --disable-shared --enable-static --with-zlib=yes --without-bzip2 \
     --without-png --without-harfbuzz --without-brotli >/dev/null
   make -s -j"$jobs" >/dev/null
   make -s install >/dev/null
@@ -196,8 +201,28 @@ for dep in "${deps[@]}"; do
     echo "Building $name failed (sources and build.log in $work)" >&2
     exit 1
   }
+  # Its licence, shipped with the game that links it.
+  cp "$dir/debian/copyright" "$prefix/copyright"
   echo "$src $debver" >"$prefix/.built"
   rm -rf "$work"
 done
 echo "== The libraries are in $cache/$triple"
 [ "$what" = deps ] && exit 0
+
+# --- The executables --------------------------------------------------------
+# The level compiler for this machine first: the cross build runs it.
+echo "== The level compiler for this machine"
+cmake -S tools/niveau/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out.hote.log" 2>&1 || {
+  cat "$out.hote.log" >&2
+  exit 1
+}
+rm -f "$out.hote.log"
+cmake --build "$out/hote" -j"$jobs" >/dev/null
+
+echo "== fenvoral.exe and fenvoral-sim.exe"
+libs=$(IFS=';'; echo "${prefixes[*]}")
+cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$repo/packaging/windows/toolchain-mingw64.cmake" \
+  -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_NIVEAU="$out/hote/fenvoral-niveau" \
+  -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="${FENVORAL_WINDOWS_TESTS:-OFF}" -DFENVORAL_WERROR=ON >/dev/null
+cmake --build "$out" -j"$jobs" ${FENVORAL_WINDOWS_TARGETS:+--target $FENVORAL_WINDOWS_TARGETS}
+[ "$what" = build ] && exit 0

@@ -3,7 +3,9 @@
 // and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
+#ifndef _WIN32
 #include <langinfo.h>
+#endif
 
 #include <algorithm>
 #include <clocale>
@@ -30,12 +32,14 @@ namespace {
 // set, through the variable that decides it. Only done as the box opens, and
 // the game ends after it.
 void giveTheBoxUtf8() {
+#ifndef _WIN32  // Windows' box takes UTF-8 whatever the locale
     const std::string current = std::setlocale(LC_CTYPE, nullptr);
     const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     std::setlocale(LC_CTYPE, current.c_str());
     if (utf8) return;
     const char* all = std::getenv("LC_ALL");
     setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+#endif
 }
 
 // Mesa's software rasteriser starts a thread per core and wakes them all for
@@ -47,9 +51,11 @@ void giveTheBoxUtf8() {
 constexpr unsigned kRasteriserThreads = 2;
 
 void chooseRasteriserThreads() {
+#ifndef _WIN32  // the system's OpenGL there, which this variable does not reach
     if (std::getenv("LP_NUM_THREADS") != nullptr) return;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 0);
+#endif
 }
 
 class SdlPlatform : public Platform {

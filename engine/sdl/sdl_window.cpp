@@ -21,9 +21,11 @@
 // through atomics.
 #include "engine/sdl/sdl_window.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -272,7 +274,11 @@ bool invisibleDriver() {
 }
 
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
+#ifdef _WIN32
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+#else
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice);
+#endif
 
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.

@@ -1,0 +1,92 @@
+// Win32 calls (windows_calls.h).
+#include "engine/windows_calls.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tessil::windows {
+
+namespace {
+
+// The face shipped for machines without Tahoma (packaging/windows/install.cmake).
+const char* const kShippedFace = "fonts/DejaVuSansCondensed-Bold.ttf";
+
+std::string forwardSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool isFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(const std::wstring& utf16) {
+    if (utf16.empty()) return {};
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+bool replaceByMove(const std::string& from, const std::string& to) {
+    return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+std::string appDataFolder() {
+    const wchar_t* folder = _wgetenv(L"APPDATA");
+    return folder != nullptr && folder[0] != L'\0' ? forwardSlashes(narrow(folder)) : std::string();
+}
+
+std::string executablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return forwardSlashes(narrow(path));
+}
+
+bool isFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool makeFolder(const std::string& path) {
+    return CreateDirectoryW(wide(path).c_str(), nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+std::string faceFile(const char* family, bool bold) {
+    if (_stricmp(family, "Tahoma") == 0) {
+        const wchar_t* windir = _wgetenv(L"WINDIR");
+        if (windir != nullptr) {
+            const std::string system =
+                forwardSlashes(narrow(windir)) + (bold ? "/Fonts/tahomabd.ttf" : "/Fonts/tahoma.ttf");
+            if (isFile(system)) return system;
+        }
+    }
+    const std::string exe = executablePath();
+    const std::string shipped = exe.substr(0, exe.find_last_of('/') + 1) + kShippedFace;
+    return isFile(shipped) ? shipped : std::string();
+}
+
+}  // namespace tessil::windows

@@ -1,0 +1,31 @@
+// The Win32 calls the engine makes on Windows, in one place until the
+// engine's operating-system layer takes them over. Paths are UTF-8 with '/'
+// inside the game and UTF-16 at the Windows calls.
+#pragma once
+
+#include <string>
+
+namespace tessil::windows {
+
+std::wstring wide(const std::string& utf8);
+std::string narrow(const std::wstring& utf16);
+
+// Replaces `to` by `from` (both on one volume) and returns once the move is
+// on disk; std::rename refuses to replace an existing file on Windows.
+bool replaceByMove(const std::string& from, const std::string& to);
+
+// The player's roaming application data folder (%APPDATA%), '/' separated;
+// "" when Windows does not name one.
+std::string appDataFolder();
+
+// The running executable's file, '/' separated.
+std::string executablePath();
+
+bool isFolder(const std::string& path);
+bool makeFolder(const std::string& path);
+
+// The file of the system's face `family` (Tahoma) at the asked weight under
+// %WINDIR%\Fonts, else the face shipped beside the executable, else "".
+std::string faceFile(const char* family, bool bold);
+
+}  // namespace tessil::windows

@@ -1,0 +1,12 @@
+# The level's reading and the level compiler, fenvoral-niveau: built by the
+# project (tools/CMakeLists.txt) and, for a cross build, alone for the build
+# machine (tools/niveau/hote/). They need only the standard library.
+add_library(niveau_outils STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/grille.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tuiles.cpp)
+get_filename_component(niveau_racine ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+target_include_directories(niveau_outils PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${niveau_racine})
+
+add_executable(fenvoral-niveau ${CMAKE_CURRENT_LIST_DIR}/compile_niveau.cpp)
+target_link_libraries(fenvoral-niveau PRIVATE niveau_outils)
