@@ -32,6 +32,8 @@ std::string executablePath();
 std::FILE* openFile(const std::string& path, const char* mode);
 
 bool isFolder(const std::string& path);
+// Whether `path` names an ordinary file (not a folder).
+bool isFile(const std::string& path);
 
 // Whether an open file is an ordinary file (not a folder, pipe or device).
 bool isOrdinaryFile(std::FILE* file);
@@ -110,6 +112,10 @@ void useBinaryOutput(std::FILE* stream);
 // errors there: attaches to the parent's console when the standard streams
 // lead nowhere. Nothing to do on POSIX.
 void attachParentConsole();
+
+// Whether this Windows program runs under Wine (false on POSIX), whose
+// OpenGL is the host's and whose fonts live outside the Windows folder.
+bool runsUnderWine();
 
 // A function of a library the process has already loaded, or null when the
 // library is not loaded or has no such function; loads nothing.

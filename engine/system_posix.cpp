@@ -64,6 +64,11 @@ bool isFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool isFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool isOrdinaryFile(std::FILE* file) {
     struct stat info {};
     return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
@@ -159,6 +164,8 @@ std::int64_t monotonicNanos() {
 void useBinaryOutput(std::FILE*) {}
 
 void attachParentConsole() {}
+
+bool runsUnderWine() { return false; }
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);

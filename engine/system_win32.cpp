@@ -90,6 +90,11 @@ bool isFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool isFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 bool isOrdinaryFile(std::FILE* file) {
     struct _stat64 info {};
     return _fstat64(_fileno(file), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
@@ -238,6 +243,12 @@ void attachParentConsole() {
     // The texts are UTF-8; the console's own code page comes back at exit.
     consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreConsoleCodePage);
+}
+
+bool runsUnderWine() {
+    // Wine's own ntdll carries a function Windows's has not.
+    static const bool wine = loadedLibraryFunction("ntdll.dll", "wine_get_version") != nullptr;
+    return wine;
 }
 
 void* loadedLibraryFunction(const char* library, const char* function) {
