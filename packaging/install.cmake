@@ -11,7 +11,9 @@
 
 # The game's names and dates, in one place for the files configured below.
 set(FENVORAL_APP_ID org.fenvoral.Fenvoral)
-set(FENVORAL_LICENCE GPL-3.0-or-later)
+# The code under the GPL, the data (pictures, sounds, level, names) under
+# CC-BY-SA, as .reuse/dep5 says file by file.
+set(FENVORAL_LICENCE "GPL-3.0-or-later AND CC-BY-SA-4.0")
 set(FENVORAL_RELEASE_DATE 2026-12-18)
 set(FENVORAL_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 00:00:00 +0000")
 set(FENVORAL_MAINTAINER "Fenvoral developers <fenvoral@example.org>" CACHE STRING
@@ -45,7 +47,7 @@ endforeach()
 
 configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
                ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
-configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
+include(${fenvoral_packaging}/copyright.cmake)
 configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})

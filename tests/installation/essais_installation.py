@@ -126,6 +126,27 @@ class Installe(unittest.TestCase):
             with Image.open(os.path.join(SOURCES, "data", "screenshots", name)) as shot:
                 self.assertEqual(shot.size, (960, 544), name)
 
+    def test_le_copyright_et_la_metainfo_disent_les_licences_de_l_arbre(self):
+        with open(os.path.join(SOURCES, ".reuse", "dep5"), encoding="utf-8") as f:
+            arbre_licences = paragraphes_fichiers(f.read())
+        with open(self.installe("share/doc/fenvoral/copyright"), encoding="utf-8") as f:
+            copyright = f.read()
+        debian = {fichiers: NOM_DEBIAN.get(licence, licence) for fichiers, licence in arbre_licences.items()}
+        self.assertEqual(paragraphes_fichiers(copyright), debian)
+        # every licence named has its own paragraph, with its text or where Debian keeps it
+        for licence in set(debian.values()):
+            corps = re.search(r"(?m)^License: %s\n((?: .*\n?)+)" % re.escape(licence), copyright)
+            self.assertIsNotNone(corps, licence)
+            self.assertGreater(len(corps.group(1)), 100, licence)
+        self.assertIn(" Attribution-ShareAlike 4.0 International\n", copyright)
+        # the metainfo names the licences of the game (its own file's is metadata_license)
+        with open(self.installe("share/metainfo/%s.metainfo.xml" % ID_APPLI), encoding="utf-8") as f:
+            metainfo = f.read()
+        projet = re.search(r"<project_license>([^<]*)</project_license>", metainfo).group(1)
+        metadonnees = re.search(r"<metadata_license>([^<]*)</metadata_license>", metainfo).group(1)
+        self.assertEqual(arbre_licences["packaging/%s.metainfo.xml.in" % ID_APPLI], metadonnees)
+        self.assertEqual(set(projet.split(" AND ")), set(arbre_licences.values()) - {metadonnees})
+
     def version_du_jeu(self):
         return lance([self.game, "--version"]).stdout.split()[-1]
 
@@ -265,6 +286,15 @@ class AEcran(unittest.TestCase):
             self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
             self.assertEqual(arbre(usr), before, "the game wrote into its install")
 
+
+
+# Debian's short names where they differ from SPDX's.
+NOM_DEBIAN = {"GPL-3.0-or-later": "GPL-3+"}
+
+
+def paragraphes_fichiers(texte):
+    """The Files paragraphs of a machine-readable copyright file: {files: licence}."""
+    return dict(re.findall(r"(?m)^Files: (.*)\n(?:(?!License:).*\n)*?License: (.*)$", texte))
 
 
 def images_du_titre(scratch):
