@@ -121,10 +121,8 @@ class Installe(unittest.TestCase):
         self.assertIn('<launchable type="desktop-id">%s.desktop</launchable>' % ID_APPLI, text)
         self.assertIn('<summary xml:lang="fr">', text)
         self.assertIn('<release version="%s"' % self.version_du_jeu(), text)
-        # each screenshot it announces is committed
-        for name in re.findall(r"<image[^>]*>[^<]*/([^/<]+)</image>", text):
-            with Image.open(os.path.join(SOURCES, "data", "screenshots", name)) as shot:
-                self.assertEqual(shot.size, (960, 544), name)
+        self.assertIn("<control>gamepad</control>", text)
+        self.assertRegex(text, r'<release version="[^"]*" date="[^"]*">\s*<description>\s*<p>')
 
     def test_le_copyright_et_la_metainfo_disent_les_licences_de_l_arbre(self):
         with open(os.path.join(SOURCES, ".reuse", "dep5"), encoding="utf-8") as f:
@@ -215,6 +213,50 @@ class Installe(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn("The window could not be opened", result.stderr)
             self.assertNotIn("introuvables", result.stderr)
+
+
+class Adresses(unittest.TestCase):
+    """The web addresses come from the options a release sets, and what is
+    not set is left out: no placeholder for a validator with its network
+    checks to fail on."""
+
+    def configure(self, scratch, options):
+        build = os.path.join(scratch, "construction")
+        subprocess.run(["cmake", "-S", SOURCES, "-B", build, "-DFENVORAL_TESTS=OFF"] + options,
+                       check=True, capture_output=True, timeout=300)
+        fichiers = {}
+        for nom in ("packaging/%s.metainfo.xml" % ID_APPLI, "packaging/copyright", "CPackConfig.cmake"):
+            with open(os.path.join(build, nom), encoding="utf-8") as f:
+                fichiers[nom] = f.read()
+        return build, fichiers
+
+    def test_les_adresses_d_une_version_ou_aucune(self):
+        accueil, captures = "https://jeu.invalid/fenvoral/", "https://jeu.invalid/fenvoral/captures"
+        with tempfile.TemporaryDirectory() as scratch:
+            build, fichiers = self.configure(scratch, ["-DFENVORAL_HOMEPAGE=" + accueil,
+                                                       "-DFENVORAL_SCREENSHOTS_URL=%s/" % captures])
+            metainfo = fichiers["packaging/%s.metainfo.xml" % ID_APPLI]
+            self.assertIn('<url type="homepage">%s</url>' % accueil, metainfo)
+            images = re.findall(r"<image[^>]*>([^<]*)</image>", metainfo)
+            self.assertEqual(images, ["%s/%s" % (captures, n) for n in ("titre.png", "jeu_soldat.png", "credits.png")])
+            for image in images:  # each screenshot it announces is committed
+                with Image.open(os.path.join(SOURCES, "data", "screenshots", image.rsplit("/", 1)[1])) as shot:
+                    self.assertEqual(shot.size, (960, 544), image)
+            self.assertIn("\nSource: %s\n" % accueil, fichiers["packaging/copyright"])
+            self.assertIn('set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "%s")' % accueil, fichiers["CPackConfig.cmake"])
+            valide = lance(["appstreamcli", "validate", "--no-net", os.path.join(build, "packaging",
+                                                                                  "%s.metainfo.xml" % ID_APPLI)])
+            self.assertEqual(valide.returncode, 0, valide.stdout + valide.stderr)
+
+            # the same folder configured again without them
+            build, fichiers = self.configure(scratch, ["-DFENVORAL_HOMEPAGE=", "-DFENVORAL_SCREENSHOTS_URL="])
+            metainfo = fichiers["packaging/%s.metainfo.xml" % ID_APPLI]
+            for absent in ("<url", "<screenshot", "http", "@"):
+                self.assertNotIn(absent, metainfo.split("-->", 1)[1])
+            self.assertNotIn("Source:", fichiers["packaging/copyright"])
+            self.assertNotIn("HOMEPAGE", fichiers["CPackConfig.cmake"])
+            for nom in ("packaging/%s.metainfo.xml" % ID_APPLI, "packaging/copyright"):
+                self.assertNotIn("example.", fichiers[nom], nom)
 
 
 class AEcran(unittest.TestCase):
