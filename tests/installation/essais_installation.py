@@ -360,32 +360,59 @@ def plus_proche(window, pictures):
 
 
 class PaquetDebian(unittest.TestCase):
+    """The Debian package that `cpack -G DEB` makes from the build."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="fenvoral-paquet-")
+        cls.paquets = fait_paquets(os.path.join(cls.scratch, "paquet"))
+        cls.deb = cls.paquets["fenvoral"]
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
     def test_cpack_fait_un_paquet_que_lintian_accepte(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            made = subprocess.run(["cpack", "-G", "DEB", "-B", scratch, "--config",
-                                   os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
-                                  cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
-            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
-            packages = glob.glob(os.path.join(scratch, "fenvoral_*.deb"))
-            self.assertEqual(len(packages), 1, os.listdir(scratch))
-            deb = packages[0]
-            fields = lance(["dpkg-deb", "-f", deb]).stdout
-            depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
-            for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
-                            "libgif7", "libfreetype6", "libfontconfig1"):
-                self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
-            self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
-            self.assertRegex(fields, r"(?m)^Section: games$")
-            contents = lance(["dpkg-deb", "-c", deb]).stdout
-            for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
-                         "./usr/share/man/fr/man6/fenvoral.6.gz",
-                         "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
-                         "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
-                self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
-            self.assertNotRegex(contents, r"(?m) \./usr/bin/")
-            checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
-            self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
-            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        deb = self.deb
+        fields = lance(["dpkg-deb", "-f", deb]).stdout
+        depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
+        for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
+                        "libgif7", "libfreetype6", "libfontconfig1"):
+            self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
+        self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
+        self.assertRegex(fields, r"(?m)^Section: games$")
+        contents = lance(["dpkg-deb", "-c", deb]).stdout
+        for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
+                     "./usr/share/man/fr/man6/fenvoral.6.gz",
+                     "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
+                     "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
+            self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
+        self.assertNotRegex(contents, r"(?m) \./usr/bin/")
+        checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
+        self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_le_programme_du_paquet_est_durci(self):
+        arbre_paquet = os.path.join(self.scratch, "extrait")
+        subprocess.run(["dpkg-deb", "-x", self.deb, arbre_paquet], check=True, timeout=120)
+        programme = os.path.join(arbre_paquet, "usr", "games", "fenvoral")
+        symboles = set(re.findall(r"\b(__\w+_chk|__stack_chk_fail)\b", lance(["readelf", "--dyn-syms", "-W", programme]).stdout))
+        self.assertIn("__stack_chk_fail", symboles, "no stack protector")
+        self.assertTrue(symboles - {"__stack_chk_fail"}, "no checked call of _FORTIFY_SOURCE")
+        entetes = lance(["readelf", "-h", "-l", "-d", "-W", programme]).stdout
+        self.assertRegex(entetes, r"Type:\s+DYN", "not position-independent")
+        self.assertIn("GNU_RELRO", entetes)
+        self.assertRegex(entetes, r"\(FLAGS(_1)?\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
+
+
+def fait_paquets(dossier):
+    """The packages cpack makes from the build into dossier, by name."""
+    made = subprocess.run(["cpack", "-G", "DEB", "-B", dossier, "--config",
+                           os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
+                          cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
+    if made.returncode != 0:
+        raise AssertionError(made.stdout + made.stderr)
+    return {os.path.basename(deb).split("_", 1)[0]: deb for deb in glob.glob(os.path.join(dossier, "*.deb"))}
 
 
 if __name__ == "__main__":
