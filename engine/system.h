@@ -80,6 +80,15 @@ std::optional<std::string> environmentValue(const char* name);
 // afterwards); an existing value is kept unless `replace`.
 bool setEnvironmentValue(const char* name, const std::string& value, bool replace);
 
+// Runs this program again, with the same command line and standard streams
+// and with `name` set to `value` in its environment, waits for it and gives
+// its exit code. False (nothing run) where that cannot be done.
+bool runAgainWith(const char* name, const std::string& value, int& exitCode);
+
+// Whether this process is one that runAgainWith started; the first call
+// tells the waiting process which one it is to wait for.
+bool startedAgain();
+
 // Whether the user's locale (from the environment) writes text as UTF-8.
 bool localeIsUtf8();
 

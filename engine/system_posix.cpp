@@ -132,6 +132,12 @@ bool setEnvironmentValue(const char* name, const std::string& value, bool replac
     return setenv(name, value.c_str(), replace ? 1 : 0) == 0;
 }
 
+// Not needed here, where a variable set in the process reaches the libraries
+// it loads afterwards.
+bool runAgainWith(const char*, const std::string&, int&) { return false; }
+
+bool startedAgain() { return false; }
+
 bool localeIsUtf8() {
     const std::string current = std::setlocale(LC_CTYPE, nullptr);
     const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

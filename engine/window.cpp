@@ -33,6 +33,8 @@ bool escapeCloses = true;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
 
+bool runAgainIfNeeded(int& exitCode) { return platform().runAgainIfNeeded(exitCode); }
+
 bool initEngine() {
     frameTimer.start(platform().clock());
     startFrameStats();

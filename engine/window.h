@@ -34,6 +34,10 @@ extern std::atomic<bool> quitRequested;
 // is set, `endFrame` holds the game.
 extern std::atomic<bool> paused;
 
+// The first call of the game's main (Platform::runAgainIfNeeded): true when
+// the program ran again in a new process, whose exit code is then the game's.
+bool runAgainIfNeeded(int& exitCode);
+
 // Starts the frame timer's clock and empties the render-state stack. Call
 // once, before `createWindow`.
 bool initEngine();

@@ -46,9 +46,24 @@ void chooseRasteriserThreads() {
     os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
 }
 
+// Under Wine, OpenGL is the host's Mesa, which reads LP_NUM_THREADS from the
+// Unix environment Wine gave the process as it started: a change made inside
+// the process never reaches it (a game drew 550 frames of 1,424 passes with
+// the rasteriser's default threads, 1,078 of 1,487 with 2). A process that
+// Wine starts gets the Windows environment as its Unix one, so the game runs
+// again in such a process with the variable set, and stands aside until it
+// ends. The player's own value, set outside, wins as elsewhere.
+bool runAgainForTheRasteriser(int& exitCode) {
+    if (!os::runsUnderWine() || os::startedAgain() || os::environmentValue("LP_NUM_THREADS")) return false;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return os::runAgainWith("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), exitCode);
+}
+
 class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
+
+    bool runAgainIfNeeded(int& exitCode) override { return runAgainForTheRasteriser(exitCode); }
 
     bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
