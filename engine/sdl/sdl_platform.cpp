@@ -13,6 +13,9 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#ifdef _WIN32
+#include "engine/sdl/sdl_win32.h"
+#endif
 #include "engine/system.h"
 #include "engine/texture.h"
 
@@ -98,6 +101,9 @@ public:
     void whilePaused() override { showHeldFrame(); }
 
     void showMessageBox(const char* caption, const char* text) override {
+#ifdef _WIN32
+        if (showSystemMessageBox(caption, text)) return;
+#endif
         giveTheBoxUtf8();
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
             std::fprintf(stderr, "%s: %s\n", caption, text);

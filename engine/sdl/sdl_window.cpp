@@ -35,6 +35,9 @@
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#ifdef _WIN32
+#include "engine/sdl/sdl_win32.h"
+#endif
 #include "engine/system.h"
 #include "engine/window.h"
 
@@ -102,10 +105,17 @@ int windowFactor(const WindowState& title) {
 }
 
 void applyFullScreen(WindowState& title) {
+#ifdef _WIN32
+    // The menu bar would take the top of the full screen.
+    if (title.settings.fullScreen) showMenu(theWindow, false, 0, 0);
+#endif
     SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!title.settings.fullScreen) {
         const int k = windowFactor(title);
         SDL_SetWindowSize(theWindow, title.frameWidth * k, title.frameHeight * k);
+#ifdef _WIN32
+        showMenu(theWindow, true, title.frameWidth * k, title.frameHeight * k);
+#endif
     }
     publishOutput();
 }
@@ -148,10 +158,16 @@ void closeCommand(WindowState& title) {
     }
     title.hintPending = true;
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
+#ifdef _WIN32
+    checkQuit();
+#endif
 }
 
 void pauseCommand(WindowState& title) {
     title.pauseMark = togglePause();
+#ifdef _WIN32
+    checkPause(title.pauseMark);
+#endif
     showTitle(title);
 }
 
@@ -202,6 +218,12 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++outputExposures;
         break;
+#ifdef _WIN32
+    case SDL_SYSWMEVENT:
+        if (menuCommand(event) == MenuCommand::Pause) pauseCommand(title);
+        if (menuCommand(event) == MenuCommand::Quit) closeCommand(title);
+        break;
+#endif
     case SDL_QUIT:
         // Closing the window never makes one (see the hint below); only a
         // signal does, if SDL was started with its handlers by someone else.
@@ -296,6 +318,10 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
                                  height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
+#ifdef _WIN32
+    attachMenu(theWindow, width * k, height * k);
+    if (title.settings.fullScreen) showMenu(theWindow, false, 0, 0);
+#endif
     publishOutput();
 
     title.base = std::move(titleUtf8);
