@@ -4,7 +4,11 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "engine/system.h"
 
 namespace tessil {
 
@@ -13,7 +17,9 @@ bool decodePng(const char* path, DecodedPicture& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) return false;
+    // Opened here, by its UTF-8 path: libpng would open it by a narrow one.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(os::openFile(path, "rb"), std::fclose);
+    if (!file || !png_image_begin_read_from_stdio(&image, file.get())) return false;
     if (!pictureSizeAllowed(image.width, image.height)) {
         png_image_free(&image);
         return false;
