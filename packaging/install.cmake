@@ -5,7 +5,9 @@
 #   share/metainfo/<id>.metainfo.xml               the desktop's view of it
 #   share/man/man6/fenvoral.6, share/man/fr/man6/fenvoral.6
 #   share/doc/fenvoral/copyright, changelog
-# The Debian package is made from the same rules (packaging/deb.cmake). Only
+# The Debian packages are made from the same rules (packaging/deb.cmake): the
+# pictures and sounds (component donnees) in fenvoral-data, the rest
+# (component jeu, the default) in fenvoral. Only
 # the game is installed: the simulator, tools, tests and benchmarks are the
 # developers' and stay in the build folder.
 
@@ -35,7 +37,7 @@ target_link_options(fenvoral PRIVATE LINKER:-z,relro LINKER:-z,now)
 # The level and the names are compiled into the game: only the pictures and
 # sounds are read at run time.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/gfx ${PROJECT_SOURCE_DIR}/data/sfx
-        DESTINATION ${FENVORAL_DATA_DIR}/data FILE_PERMISSIONS ${lisible})
+        DESTINATION ${FENVORAL_DATA_DIR}/data FILE_PERMISSIONS ${lisible} COMPONENT donnees)
 
 install(FILES ${fenvoral_packaging}/${FENVORAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications PERMISSIONS ${lisible})
