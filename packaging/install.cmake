@@ -53,19 +53,24 @@ configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changel
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})
 # The manual pages name the data folder of the prefix they are installed
-# under (cmake --install --prefix, or /usr in the package), so they are
-# configured when installed.
+# under, so they are filled in once installed (packaging/install_manual.cmake).
 install(CODE "
   set(FENVORAL_FULL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${FENVORAL_DATA_DIR}\")
   set(FENVORAL_RELEASE_DATE ${FENVORAL_RELEASE_DATE})
   set(PROJECT_VERSION ${PROJECT_VERSION})
-  configure_file(${fenvoral_packaging}/fenvoral.6.in ${fenvoral_configured}/fenvoral.6 @ONLY)
-  configure_file(${fenvoral_packaging}/fenvoral.fr.6.in ${fenvoral_configured}/fr/fenvoral.6 @ONLY)")
-install(FILES ${fenvoral_configured}/fenvoral.6
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 PERMISSIONS ${lisible})
-install(FILES ${fenvoral_configured}/fr/fenvoral.6
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 PERMISSIONS ${lisible})
+  include(\"${fenvoral_packaging}/install_manual.cmake\")
+  install_manual(\"${fenvoral_packaging}/fenvoral.6.in\" \"${CMAKE_INSTALL_MANDIR}/man6\")
+  install_manual(\"${fenvoral_packaging}/fenvoral.fr.6.in\" \"${CMAKE_INSTALL_MANDIR}/fr/man6\")")
 install(FILES ${fenvoral_configured}/copyright ${fenvoral_configured}/changelog
         DESTINATION ${CMAKE_INSTALL_DOCDIR} PERMISSIONS ${lisible})
+
+# Keep this rule the last: it notes the folders the install made, for the
+# uninstall target (packaging/uninstall.cmake), which removes them and every
+# file of install_manifest.txt.
+install(CODE "set(FENVORAL_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
+  set(FENVORAL_RECORD_STEP after)
+  include(\"${fenvoral_packaging}/install_record.cmake\")" COMPONENT desinstallation)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -DFENVORAL_BUILD_DIR=${PROJECT_BINARY_DIR}
+                                    -P ${fenvoral_packaging}/uninstall.cmake VERBATIM)
 
 include(${fenvoral_packaging}/deb.cmake)

@@ -216,6 +216,84 @@ class Installe(unittest.TestCase):
             self.assertNotIn("introuvables", result.stderr)
 
 
+def contenu(racine):
+    """Every folder and file under racine, relative ("x/" for a folder)."""
+    found = set()
+    for folder, dirs, files in os.walk(racine):
+        for name in dirs:
+            found.add(os.path.relpath(os.path.join(folder, name), racine) + "/")
+        for name in files:
+            found.add(os.path.relpath(os.path.join(folder, name), racine))
+    return found
+
+
+def desinstalle(destdir):
+    return subprocess.run(["cmake", "--build", CONSTRUCTION, "--target", "uninstall"],
+                          env=dict(os.environ, DESTDIR=destdir), capture_output=True, text=True, timeout=300)
+
+
+class Desinstalle(unittest.TestCase):
+    """The uninstall target takes away exactly what the install put in place:
+    the files (names with spaces too) and the folders it made, not one that
+    was there before, nor anything another program keeps there."""
+
+    PREFIXE = "/opt/fenvoral essai"
+
+    CAS = [
+        # (what, folders there before, files there before (another program's), added after the install)
+        ("a prefix that did not exist", [], [], []),
+        ("shared folders already there, empty", ["bin", "share/man/man6", "share/icons/hicolor/48x48/apps"], [], []),
+        ("another program's files beside the game's", ["share/applications"],
+         ["share/applications/autre.desktop", "share/icons/hicolor/16x16/apps/autre.png", "bin/autre"], []),
+        ("a file left in the game's data folder", [], [], ["share/fenvoral/data/gfx/a moi.png"]),
+    ]
+
+    def test_chaque_cas(self):
+        for what, folders, files, added in self.CAS:
+            with self.subTest(what), tempfile.TemporaryDirectory() as destdir:
+                root = destdir + self.PREFIXE
+                for folder in folders:
+                    os.makedirs(os.path.join(root, folder))
+                for name in files:
+                    os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
+                    with open(os.path.join(root, name), "w") as f:
+                        f.write("autre\n")
+                before = contenu(destdir)
+                installe(destdir, self.PREFIXE)
+                self.assertTrue(any(" " in f for f in contenu(root) if f.startswith("share/fenvoral/data/gfx/avy/")),
+                                "the data should hold names with spaces")
+                for name in added:
+                    with open(os.path.join(root, name), "w") as f:
+                        f.write("joueur\n")
+                result = desinstalle(destdir)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                kept = set()
+                for name in added:  # the file and the folders that hold it stay, and nothing else of the game's
+                    relative = os.path.relpath(os.path.join(root, name), destdir)
+                    kept.add(relative)
+                    parts = relative.split("/")
+                    kept |= {"/".join(parts[:i]) + "/" for i in range(1, len(parts))}
+                    self.assertIn("Kept, not empty: " + os.path.dirname(os.path.join(root, name)), result.stdout)
+                self.assertEqual(contenu(destdir), before | kept)
+                self.assertFalse(glob.glob(os.path.join(CONSTRUCTION, "install_manifest.txt")))
+
+    def test_deux_installations_puis_une_desinstallation(self):
+        with tempfile.TemporaryDirectory() as destdir:
+            installe(destdir, self.PREFIXE)
+            installe(destdir, self.PREFIXE)  # over the first: every folder is there already
+            result = desinstalle(destdir)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertEqual(contenu(destdir), set())
+
+    def test_sans_installation_rien_a_desinstaller(self):
+        with tempfile.TemporaryDirectory() as destdir:
+            installe(destdir, self.PREFIXE)
+            self.assertEqual(desinstalle(destdir).returncode, 0)
+            result = desinstalle(destdir)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("Nothing to uninstall", result.stdout + result.stderr)
+
+
 class Adresses(unittest.TestCase):
     """The web addresses come from the options a release sets, and what is
     not set is left out: no placeholder for a validator with its network
