@@ -518,6 +518,11 @@ class PaquetDebian(unittest.TestCase):
                 self.assertEqual(dates_du_paquet(impose[nom]), {1700000000})
 
     def test_le_programme_du_paquet_est_durci(self):
+        cache = cache_cmake()
+        if cache.get("FENVORAL_SANITIZE") or cache.get("FENVORAL_FUZZ") == "ON":
+            self.skipTest("a sanitizer build: its hardening is the sanitizer's")
+        self.assertEqual(cache.get("FENVORAL_HARDENING"), "ON", "the build should be hardened by default")
+        self.assertIn(cache.get("CMAKE_BUILD_TYPE"), ("Release", "RelWithDebInfo", "MinSizeRel"))
         arbre_paquet = os.path.join(self.scratch, "extrait")
         subprocess.run(["dpkg-deb", "-x", self.deb, arbre_paquet], check=True, timeout=120)
         programme = os.path.join(arbre_paquet, "usr", "games", "fenvoral")
@@ -528,6 +533,12 @@ class PaquetDebian(unittest.TestCase):
         self.assertRegex(entetes, r"Type:\s+DYN", "not position-independent")
         self.assertIn("GNU_RELRO", entetes)
         self.assertRegex(entetes, r"\(FLAGS(_1)?\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
+
+
+def cache_cmake():
+    """The build's CMake cache, {name: value}."""
+    with open(os.path.join(CONSTRUCTION, "CMakeCache.txt"), encoding="utf-8") as f:
+        return dict(re.findall(r"(?m)^([A-Za-z_][A-Za-z0-9_]*):[A-Z]+=(.*)$", f.read()))
 
 
 def fait_paquets(dossier, **env):
