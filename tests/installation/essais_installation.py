@@ -453,8 +453,8 @@ class PaquetDebian(unittest.TestCase):
 
     def test_cpack_fait_deux_paquets_que_lintian_accepte(self):
         self.assertEqual(set(self.paquets), {"fenvoral", "fenvoral-data"})
-        version = re.search(r"(?m)^Version: (.*)$", lance(["dpkg-deb", "-f", self.deb]).stdout).group(1)
         fields = lance(["dpkg-deb", "-f", self.deb]).stdout
+        version = re.search(r"(?m)^Version: (.*)$", fields).group(1)
         depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
         for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
                         "libgif7", "libfreetype6", "libfontconfig1"):
