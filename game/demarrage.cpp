@@ -8,6 +8,7 @@
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/donnees.h"
+#include "game/ennemis.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
@@ -29,7 +30,6 @@ constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
 
 constexpr int CADRE_TUILE = 32;
 constexpr int CADRE_CLEF = 30;
-constexpr int CADRE_ENNEMI = 60;
 constexpr int CADRE_PORTE_LARGEUR = 30;
 constexpr int CADRE_PORTE_HAUTEUR = 96;
 constexpr int CADRE_VIE_LARGEUR = 64;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/ennemis.h"
+#include "game/regle_vue.h"
 #include "game/tailles_boule.h"
 #include "recul.h"
 #include "source.h"
@@ -18,14 +20,12 @@ constexpr int COTE_MIN_BOULE = static_cast<int>(TAILLES_BOULE[0]);
 constexpr int COTE_MAX_BOULE = static_cast<int>(TAILLES_BOULE[NB_TAILLES_BOULE - 1]);
 constexpr int PAS_ESPACE = 4;  // pixels between two positions of the reach analysis
 constexpr int HAUTEUR_TROUEE = 3, MURS_AU_DESSUS = 4;
-constexpr int COTE_SPRITE = 60;  // an enemy's sprite
-constexpr int DECALAGE_COEUR = 20, COTE_COEUR = 20;
 
 std::string nomCouleur(int couleur) { return std::string(1, static_cast<char>('A' + couleur)); }
 
 void ajoute(std::vector<Faute>& f, int c, int r, std::string raison) { f.push_back({c, r, std::move(raison)}); }
 
-bool codeConnu(std::int32_t v) { return v >= CODE_SOL && v <= CODE_CHEMIN_HORIZONTAL && v != 10; }
+bool codeConnu(std::int32_t v) { return v >= CODE_SOL && v <= CODE_CHEMIN_HORIZONTAL && v != CODE_SANS_SENS; }
 
 // Every position of an enemy along its walk (the game's own, marche_rondes.h),
 // with the row it walks in; `pas` keeps one in so many.
@@ -131,8 +131,8 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
         std::vector<std::pair<int, int>> murs;
         bool dehors = false;
         pourChaquePosition(e, [&](int x, int y, Marche) {
-            for (int r = y / TAILLE_CASE; r <= (y + COTE_SPRITE - 1) / TAILLE_CASE; ++r)
-                for (int c = x / TAILLE_CASE; c <= (x + COTE_SPRITE - 1) / TAILLE_CASE; ++c) {
+            for (int r = y / TAILLE_CASE; r <= (y + CADRE_ENNEMI - 1) / TAILLE_CASE; ++r)
+                for (int c = x / TAILLE_CASE; c <= (x + CADRE_ENNEMI - 1) / TAILLE_CASE; ++c) {
                     if (!g.dedans(c, r))
                         dehors = true;
                     else if (g.at(c, r) == CODE_MUR &&
@@ -342,11 +342,14 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
             e,
             [&](int x, int y, Marche m) {
                 if (trouve) return;
+                // The ranges of the sight rule, the ball taken as its frame.
+                using namespace vue;
+                const int bande0 = BORD_BANDE - ETENDUE_BOULE, bande1 = PROCHE;
                 const Zone zones[] = {
-                    {Marche::Droite, 1, 0, x + 40, x + 200, y - 40, y + 40},
-                    {Marche::Gauche, -1, 0, x - 250, x - 30, y - 40, y + 40},
-                    {Marche::Bas, 0, 1, x - 40, x + 40, y + 40, y + 200},
-                    {Marche::Haut, 0, -1, x - 40, x + 40, y - 250, y - 50},
+                    {Marche::Droite, 1, 0, x + PROCHE, x + PORTEE_AVANT, y + bande0, y + bande1},
+                    {Marche::Gauche, -1, 0, x - PORTEE_ARRIERE, x + PROCHE - ETENDUE_BOULE, y + bande0, y + bande1},
+                    {Marche::Bas, 0, 1, x + bande0, x + bande1, y + PROCHE, y + PORTEE_AVANT},
+                    {Marche::Haut, 0, -1, x + bande0, x + bande1, y - PORTEE_ARRIERE, y + PROCHE_HAUT - ETENDUE_BOULE},
                 };
                 for (const Zone& z : zones) {
                     if (!regardeDuCote(m, z.cote)) continue;
