@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/clefs_portes.h"
 #include "game/donnees.h"
 #include "game/ennemis.h"
 #include "game/etapes.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int FREQUENCE_MIXAGE = 44100;
-constexpr int CANAUX_LOGICIELS = 32;
 constexpr int LARGEUR_FENETRE = 960;
 constexpr int HAUTEUR_FENETRE = 544;
 constexpr const char* TITRE_FENETRE = "Fenvoral";
@@ -30,8 +29,6 @@ constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
 
 constexpr int CADRE_TUILE = 32;
 constexpr int CADRE_CLEF = 30;
-constexpr int CADRE_PORTE_LARGEUR = 30;
-constexpr int CADRE_PORTE_HAUTEUR = 96;
 constexpr int CADRE_VIE_LARGEUR = 64;
 constexpr int CADRE_VIE_HAUTEUR = 544;
 
@@ -65,7 +62,7 @@ void ChargeImages() {
     for (tessil::Image* ennemi : ressources.imgEnnemi) cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgClef, CADRE_CLEF, CADRE_CLEF);
-    cadre(ressources.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
+    cadre(ressources.imgPorte, LARGEUR_PORTE, HAUTEUR_PORTE);
     cadre(ressources.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
     ressources.imgVie->setFrame(0);
     ressources.imgVie->x = HUD_X;

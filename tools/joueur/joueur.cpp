@@ -58,7 +58,6 @@ constexpr int PRES_CROISSANCE = 2500;  // pixels it goes out of its way to grow
 constexpr int PASSES_FIN = 300;        // the ending's passes played before the script ends
 constexpr int APRES_PORTE = 240;
 constexpr int DERRIERE = 90;             // pixels behind a soldier the approach aims at
-constexpr int COEUR = 20;                // an enemy's core: 20 x 20, 20 pixels in
 constexpr double PAR_UNITE = PAS / 2.0;  // pixels per unit of distance (a straight step is 2)
 constexpr std::uint32_t PASSES_MAX = 600000;
 constexpr double SAUT = 24;
@@ -95,7 +94,7 @@ struct Joueur {
 
     explicit Joueur(const std::int32_t* codes) : carte(codes, LARGEUR_NIVEAU, HAUTEUR_NIVEAU) {}
 
-    static Rect Coeur(const Ennemi& e) { return {e.x + COEUR, e.y + COEUR, COEUR, COEUR}; }
+    static Rect Coeur(const Ennemi& e) { return {e.x + DECALAGE_COEUR, e.y + DECALAGE_COEUR, COTE_COEUR, COTE_COEUR}; }
 
     // The open positions for the ball as it is and the doors as they are.
     void Rouvre() {
@@ -137,7 +136,8 @@ struct Joueur {
         }
         case Genre::Clef: {
             const Clef& c = jeu.clefs[o.indice];
-            return carte.Touchant({c.x + 10, c.y + 10, 20, 20}, cote, RETRAIT_CONTACT);
+            return carte.Touchant({c.x + DECALAGE_PRISE, c.y + DECALAGE_PRISE, COTE_PRISE, COTE_PRISE}, cote,
+                                  RETRAIT_CONTACT);
         }
         case Genre::Porte: {
             const Porte& p = jeu.portes[o.indice];
