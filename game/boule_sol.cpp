@@ -27,7 +27,6 @@ void ChargeImagesBoule() {
             new tessil::Image(CheminDonnee(fichiers::OMBRES[i - 1]).c_str(), tessil::Color(0u), 0, 0);
         ressources.imgBoule[i - 1]->frameWidth = CADRE_BOULE;
         ressources.imgBoule[i - 1]->frameHeight = CADRE_BOULE;
-        ressources.imgBoule[i - 1]->setFrame(0);
     }
 }
 

@@ -58,9 +58,3 @@ void AnimeTir(int i);
 void AnimeSang(int i);
 void TesteContact(int i);
 void GuetteBoule(int i);
-
-// Wall cells on the line of sight from enemy i towards the ball.
-int CompteMursDroite(int i);
-int CompteMursGauche(int i);
-int CompteMursHaut(int i);
-int CompteMursBas(int i);

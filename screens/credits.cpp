@@ -1,4 +1,4 @@
-// The credits overlay's loop (see jeu.credits.h). It loads one picture per drawn
+// The credits overlay's loop (see credits.h; its state is jeu.credits). It loads one picture per drawn
 // pass, so opening it costs one file load per frame instead of a pause, and
 // each picture fades in as it arrives. This loop allocates by design: the
 // pictures and the two arrays exist only while the overlay is open.

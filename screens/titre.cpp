@@ -1,4 +1,4 @@
-// The title screen's loop (see jeu.titre.h). The pictures are loaded when the
+// The title screen's loop (see titre.h; its state is jeu.titre). The pictures are loaded when the
 // title starts and released when it ends; a picture that fails to load lets
 // its LoadError through after the ones loaded before it are released.
 #include "screens/titre.h"
