@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/boule.h"
 #include "game/regle_vue.h"
 #include "recul.h"
 #include "verification_commun.h"
@@ -13,7 +14,8 @@ namespace niveau {
 
 void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f) {
     constexpr int PAS_PATROUILLE = 16, PAS_BOULE = 8, PORTEE_RECUL = 14;
-    constexpr int TAILLES[] = {COTE_MIN_BOULE, 64};
+    // The boxes a hit leaves: the smallest, and the one the largest ball shrinks to.
+    constexpr int TAILLES[] = {COTE_MIN_BOULE, static_cast<int>(TAILLES_BOULE[NIVEAU_MAXIMAL - 1])};
     struct Zone {
         Marche cote;
         int hx, hy, bx0, bx1, by0, by1;  // where the test can pass, relative to the enemy
