@@ -36,6 +36,7 @@
 #include "boucle.h"
 #include "engine/file_replace.h"
 #include "engine/key_script.h"
+#include "engine/system.h"
 #include "etat_joueur.h"
 #include "game/niveau.h"
 #include "journal.h"
@@ -46,6 +47,8 @@
 using namespace joueur;
 
 int main(int argc, char** argv) {
+    // Its scripts are compared byte for byte with the files written here.
+    tessil::os::useBinaryOutput(stdout);
     std::string nomScenario = "partie", sortie;
     bool journal = false;
     for (int i = 1; i < argc; ++i) {
