@@ -1,7 +1,6 @@
 // The check of the checkpoints: on plain floor, room for the ball, out of
 // every enemy's sight; see verification.h.
 #include "verification.h"
-
 #include "verification_commun.h"
 #include "vue.h"
 
