@@ -151,4 +151,8 @@ class SequenceDuReadme(unittest.TestCase):
 if __name__ == "__main__":
     SOURCES = os.path.abspath(sys.argv[1])
     del sys.argv[1]
-    unittest.main(verbosity=2)
+    result = unittest.main(verbosity=2, exit=False).result
+    # ctest shows the run as skipped (SKIP_RETURN_CODE) when nothing could run
+    if result.wasSuccessful() and result.testsRun and len(result.skipped) == result.testsRun:
+        sys.exit(77)
+    sys.exit(0 if result.wasSuccessful() else 1)
