@@ -11,6 +11,9 @@
 // `tessil_glrecorder`, and the fast headless simulator keeps the no-ops.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // mingw-w64's gl.h includes all of windows.h unless these two are known; its
 // macros (VK_LEFT...) would then clash with the engine's own names.
 #if defined(_WIN32) && !defined(APIENTRY)
@@ -21,9 +24,6 @@
 #endif
 #include <GL/gl.h>
 #include <GL/glext.h>
-
-#include <string>
-#include <vector>
 
 namespace tessil {
 
