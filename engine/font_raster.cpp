@@ -84,6 +84,7 @@ std::uint32_t windows1252ToUnicode(int code) {
 struct GlyphRasterizer::Library {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    std::vector<unsigned char> bytes;  // a face handed over by the system, not read from a file
     ~Library() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
@@ -94,7 +95,12 @@ GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, 
     int index = 0;
 #ifdef _WIN32
     (void)italic;
-    file_ = windows::faceFile(family, bold);
+    file_ = windows::systemFaceFile(family, bold);
+    if (file_.empty()) {
+        ft_->bytes = windows::systemFaceBytes(family, bold);
+        if (!ft_->bytes.empty()) file_ = std::string(family) + " (the system's face)";
+    }
+    if (file_.empty()) file_ = windows::shippedFaceFile();
 #else
     if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
@@ -112,7 +118,11 @@ GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, 
     }
     FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
     FT_Property_Set(ft_->library, "truetype", "interpreter-version", &interpreter);
-    if (FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face) != 0) {
+    const FT_Error opened = ft_->bytes.empty()
+                                ? FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face)
+                                : FT_New_Memory_Face(ft_->library, ft_->bytes.data(),
+                                                     static_cast<FT_Long>(ft_->bytes.size()), index, &ft_->face);
+    if (opened != 0) {
         ft_->face = nullptr;
         file_.clear();
         return;

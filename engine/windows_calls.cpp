@@ -75,15 +75,42 @@ bool makeFolder(const std::string& path) {
     return CreateDirectoryW(wide(path).c_str(), nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-std::string faceFile(const char* family, bool bold) {
-    if (_stricmp(family, "Tahoma") == 0) {
-        const wchar_t* windir = _wgetenv(L"WINDIR");
-        if (windir != nullptr) {
-            const std::string system =
-                forwardSlashes(narrow(windir)) + (bold ? "/Fonts/tahomabd.ttf" : "/Fonts/tahoma.ttf");
-            if (isFile(system)) return system;
+std::vector<unsigned char> systemFaceBytes(const char* family, bool bold) {
+    std::vector<unsigned char> bytes;
+    HDC device = CreateCompatibleDC(nullptr);
+    if (device == nullptr) return bytes;
+    const std::wstring name = wide(family);
+    HFONT font = CreateFontW(-16, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, name.c_str());
+    if (font != nullptr) {
+        HGDIOBJ before = SelectObject(device, font);
+        wchar_t chosen[LF_FACESIZE] = {};
+        TEXTMETRICW metrics{};
+        // Only the family asked for, and a real bold face, never one the
+        // system substitutes or emboldens.
+        if (GetTextFaceW(device, LF_FACESIZE, chosen) > 0 && _wcsicmp(chosen, name.c_str()) == 0 &&
+            GetTextMetricsW(device, &metrics) && (!bold || metrics.tmWeight >= FW_BOLD)) {
+            const DWORD size = GetFontData(device, 0, 0, nullptr, 0);
+            if (size != GDI_ERROR && size > 0) {
+                bytes.resize(size);
+                if (GetFontData(device, 0, 0, bytes.data(), size) != size) bytes.clear();
+            }
         }
+        SelectObject(device, before);
+        DeleteObject(font);
     }
+    DeleteDC(device);
+    return bytes;
+}
+
+std::string systemFaceFile(const char* family, bool bold) {
+    const wchar_t* windir = _wgetenv(L"WINDIR");
+    if (_stricmp(family, "Tahoma") != 0 || windir == nullptr) return "";
+    const std::string file = forwardSlashes(narrow(windir)) + (bold ? "/Fonts/tahomabd.ttf" : "/Fonts/tahoma.ttf");
+    return isFile(file) ? file : std::string();
+}
+
+std::string shippedFaceFile() {
     const std::string exe = executablePath();
     const std::string shipped = exe.substr(0, exe.find_last_of('/') + 1) + kShippedFace;
     return isFile(shipped) ? shipped : std::string();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tessil::windows {
 
@@ -25,7 +26,15 @@ bool isFolder(const std::string& path);
 bool makeFolder(const std::string& path);
 
 // The file of the system's face `family` (Tahoma) at the asked weight under
-// %WINDIR%\Fonts, else the face shipped beside the executable, else "".
-std::string faceFile(const char* family, bool bold);
+// %WINDIR%\Fonts, else "".
+std::string systemFaceFile(const char* family, bool bold);
+
+// The face shipped beside the executable (fonts/), else "".
+std::string shippedFaceFile();
+
+// The TrueType file of the face the system itself draws `family` with, when
+// it has that family at the asked weight (under Wine, Wine's own Tahoma,
+// which is in no folder of Windows'); empty otherwise.
+std::vector<unsigned char> systemFaceBytes(const char* family, bool bold);
 
 }  // namespace tessil::windows
