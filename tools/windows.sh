@@ -210,9 +210,9 @@ echo "== The libraries are in $cache/$triple"
 [ "$what" = deps ] && exit 0
 
 # --- The executables --------------------------------------------------------
-# The level compiler for this machine first: the cross build runs it.
-echo "== The level compiler for this machine"
-cmake -S tools/niveau/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out.hote.log" 2>&1 || {
+# The generators for this machine first: the cross build runs them.
+echo "== The level compiler and the names' generator for this machine"
+cmake -S tools/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out.hote.log" 2>&1 || {
   cat "$out.hote.log" >&2
   exit 1
 }
@@ -222,7 +222,24 @@ cmake --build "$out/hote" -j"$jobs" >/dev/null
 echo "== fenvoral.exe and fenvoral-sim.exe"
 libs=$(IFS=';'; echo "${prefixes[*]}")
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$repo/packaging/windows/toolchain-mingw64.cmake" \
-  -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_NIVEAU="$out/hote/fenvoral-niveau" \
+  -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_TOOLS="$out/hote" \
   -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="${FENVORAL_WINDOWS_TESTS:-OFF}" -DFENVORAL_WERROR=ON >/dev/null
 cmake --build "$out" -j"$jobs" ${FENVORAL_WINDOWS_TARGETS:+--target $FENVORAL_WINDOWS_TARGETS}
 [ "$what" = build ] && exit 0
+
+# --- The packages -----------------------------------------------------------
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
+name=fenvoral-$version-windows-x64
+staging=$out/paquet
+rm -rf "$staging"
+cmake --install "$out" --prefix "$staging/$name" >/dev/null
+cp "$out/packaging/windows/fenvoral.ico" "$staging/"
+
+echo "== $name.zip"
+rm -f "$out/$name.zip"
+(cd "$staging" && zip -q -X -r "$out/$name.zip" "$name")
+
+echo "== $name-setup.exe"
+makensis -V2 -DVERSION="$version" -DCONTENT="$staging/$name" -DOUTFILE="$out/$name-setup.exe" \
+  packaging/windows/fenvoral.nsi
+ls -l "$out/$name.zip" "$out/$name-setup.exe"

@@ -1,6 +1,6 @@
 # The level's reading and the level compiler, fenvoral-niveau: built by the
 # project (tools/CMakeLists.txt) and, for a cross build, alone for the build
-# machine (tools/niveau/hote/). They need only the standard library.
+# machine (tools/hote/). They need only the standard library.
 add_library(niveau_outils STATIC
   ${CMAKE_CURRENT_LIST_DIR}/grille.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source.cpp
