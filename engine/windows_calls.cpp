@@ -1,6 +1,8 @@
 // Win32 calls (windows_calls.h).
 #include "engine/windows_calls.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -65,6 +67,8 @@ std::string executablePath() {
     }
     return forwardSlashes(narrow(path));
 }
+
+void binaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
 
 bool isFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());

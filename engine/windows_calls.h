@@ -22,6 +22,10 @@ std::string appDataFolder();
 // The running executable's file, '/' separated.
 std::string executablePath();
 
+// Standard output written byte for byte: the C runtime's text mode would
+// turn every "\n" of the simulator's dumps into "\r\n".
+void binaryStandardOutput();
+
 bool isFolder(const std::string& path);
 bool makeFolder(const std::string& path);
 

@@ -6,8 +6,14 @@
 
 #include "sim/options.h"
 #include "sim/simulation.h"
+#ifdef _WIN32
+#include "engine/windows_calls.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    tessil::windows::binaryStandardOutput();  // the dumps' bytes are the same on every system
+#endif
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(sim::USAGE, stdout);

@@ -2,10 +2,13 @@
 # Builds the Windows game on Debian 12: cross-compiled with mingw-w64, linked
 # statically, packed as a zip and as an installer.
 #
-# Usage: tools/windows.sh [deps|build|all]
+# Usage: tools/windows.sh [deps|build|all|test]
 #   deps   installs the tools and builds the libraries only
 #   build  that, and fenvoral.exe and fenvoral-sim.exe in build-windows/
 #   all    that, and the zip and the installer (the default)
+#   test   that, and the Windows game's tests under Wine
+#          (tests/windows/windows_sous_wine.py), against the Linux
+#          simulator of build/ (built first, as tools/test.sh does)
 #
 # The libraries the game links (SDL2, libpng, giflib, FreeType, mpg123) are
 # built from Debian's own source packages at pinned upstream versions, zlib
@@ -20,8 +23,8 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 what=${1:-all}
 case "$what" in
-  deps | build | all) ;;
-  *) echo "usage: $0 [deps|build|all]" >&2; exit 2 ;;
+  deps | build | all | test) ;;
+  *) echo "usage: $0 [deps|build|all|test]" >&2; exit 2 ;;
 esac
 
 triple=x86_64-w64-mingw32
@@ -41,9 +44,13 @@ deps=(
 # --- The tools --------------------------------------------------------------
 # mingw-w64 with its posix thread model (std::thread), zlib for it, the
 # source-package tools, the resource compiler (binutils-mingw-w64), the
-# packers, and Wine for the tests of the Windows stage.
+# packers (the icon is packed by Python), and for the tests Wine with its
+# Tahoma (fonts-wine), the DejaVu face shipped, a private X server with its
+# window manager and the tools that drive it and read it back.
 tool_pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-           libz-mingw-w64-dev dpkg-dev make cmake pkg-config xz-utils bzip2 nsis zip wine wine64 fonts-wine)
+           libz-mingw-w64-dev dpkg-dev make cmake pkg-config xz-utils bzip2 python3 nsis zip fonts-dejavu-extra)
+[ "$what" = test ] && tool_pkgs+=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3-pil
+                                  python3-numpy)
 missing=()
 for p in "${tool_pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -243,3 +250,12 @@ echo "== $name-setup.exe"
 makensis -V2 -DVERSION="$version" -DCONTENT="$staging/$name" -DOUTFILE="$out/$name-setup.exe" \
   packaging/windows/fenvoral.nsi
 ls -l "$out/$name.zip" "$out/$name-setup.exe"
+[ "$what" = test ] || exit 0
+
+# --- The tests under Wine ---------------------------------------------------
+echo "== The Windows game under Wine"
+if [ ! -x build/sim/fenvoral-sim ]; then
+  echo "The Linux simulator (build/sim/fenvoral-sim) is the reference: build it first" >&2
+  exit 1
+fi
+/usr/bin/python3 tests/windows/windows_sous_wine.py "$out/$name-setup.exe" build/sim/fenvoral-sim . "$out/essais"

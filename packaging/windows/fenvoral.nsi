@@ -7,7 +7,9 @@
 ;   VERSION   the game's version (1.0.0)
 ;   CONTENT   the folder to install (cmake --install of the Windows build)
 ;   OUTFILE   the installer to write
-Unicode true
+; A 64-bit installer for a 64-bit game: it runs where the game runs, and on
+; Wine without its 32-bit half.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
