@@ -13,13 +13,12 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <strings.h>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include "engine/windows_calls.h"
-#endif
+#include "engine/face_file.h"
+#include "engine/system.h"
 
 namespace tessil {
 
@@ -58,7 +57,7 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
     bool sameFamily = false;
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) sameFamily = true;
+        if (sameFamilyName(reinterpret_cast<const char*>(name), family)) sameFamily = true;
     int weight = 0;
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     const bool weightOk = !bold || weight >= FC_WEIGHT_BOLD;
@@ -73,6 +72,19 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
 }
 #endif
 
+#ifdef _WIN32
+bool readFace(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::FILE* file = os::openFile(path, "rb");
+    if (file == nullptr) return false;
+    unsigned char block[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + n);
+    const bool good = std::ferror(file) == 0 && !bytes.empty();
+    std::fclose(file);
+    return good;
+}
+#endif
+
 }  // namespace
 
 std::uint32_t windows1252ToUnicode(int code) {
@@ -84,7 +96,7 @@ std::uint32_t windows1252ToUnicode(int code) {
 struct GlyphRasterizer::Library {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    std::vector<unsigned char> bytes;  // a face handed over by the system, not read from a file
+    std::vector<unsigned char> bytes;  // the face's file, where FreeType reads it from memory
     ~Library() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
@@ -95,12 +107,7 @@ GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, 
     int index = 0;
 #ifdef _WIN32
     (void)italic;
-    file_ = windows::systemFaceFile(family, bold);
-    if (file_.empty()) {
-        ft_->bytes = windows::systemFaceBytes(family, bold);
-        if (!ft_->bytes.empty()) file_ = std::string(family) + " (the system's face)";
-    }
-    if (file_.empty()) file_ = windows::shippedFaceFile();
+    file_ = faceFile(family, bold);
 #else
     if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
@@ -118,11 +125,16 @@ GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, 
     }
     FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
     FT_Property_Set(ft_->library, "truetype", "interpreter-version", &interpreter);
-    const FT_Error opened = ft_->bytes.empty()
-                                ? FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face)
-                                : FT_New_Memory_Face(ft_->library, ft_->bytes.data(),
-                                                     static_cast<FT_Long>(ft_->bytes.size()), index, &ft_->face);
-    if (opened != 0) {
+#ifdef _WIN32
+    // FreeType opens a file by a narrow path, which Windows reads in its ANSI
+    // code page: the face is read here, through the UTF-8 path.
+    const bool opened = readFace(file_, ft_->bytes) &&
+                        FT_New_Memory_Face(ft_->library, ft_->bytes.data(), static_cast<FT_Long>(ft_->bytes.size()),
+                                           index, &ft_->face) == 0;
+#else
+    const bool opened = FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face) == 0;
+#endif
+    if (!opened) {
         ft_->face = nullptr;
         file_.clear();
         return;

@@ -32,9 +32,8 @@ foreach(taille 16 32 48 64 128 256 512)
           RENAME ${FENVORAL_APP_ID}.png PERMISSIONS ${lisible})
 endforeach()
 
-configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
-               ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
-configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
+include(${fenvoral_packaging}/metainfo.cmake)
+include(${fenvoral_packaging}/copyright.cmake)
 configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})

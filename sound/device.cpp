@@ -3,12 +3,10 @@
 #include "sound/device.h"
 
 #include <SDL.h>
-#ifndef _WIN32
-#include <dlfcn.h>
-#endif
 
 #include <cstring>
 
+#include "engine/system.h"
 #include "sound/mixer.h"
 
 namespace fsound {
@@ -20,21 +18,15 @@ constexpr int kFrameBytes = kStereo * int(sizeof(std::int16_t));
 // find one on standard error, though SDL reports it anyway. SDL has loaded
 // the library by now when ALSA is its driver: give it a handler that says
 // nothing.
-#ifndef _WIN32
 void noAlsaMessages(const char*, int, const char*, int, const char*, ...) {}
-#endif
 
 void quietAlsa() {
-#ifndef _WIN32
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "alsa") != 0) return;
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&noAlsaMessages);
-    dlclose(alsa);
-#endif
+    void* found = tessil::os::loadedLibraryFunction("libasound.so.2", "snd_lib_error_set_handler");
+    if (auto set = reinterpret_cast<SetHandler>(found)) set(&noAlsaMessages);
 }
 
 }  // namespace
