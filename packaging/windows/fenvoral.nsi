@@ -32,7 +32,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later"
 !include "MUI2.nsh"
 !define MUI_ICON "${CONTENT}\..\fenvoral.ico"
 !define MUI_UNICON "${CONTENT}\..\fenvoral.ico"
-!insertmacro MUI_PAGE_LICENSE "${CONTENT}\licences\GPL-3.txt"
+!insertmacro MUI_PAGE_LICENSE "${CONTENT}\licences\GPL-3.0-or-later.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM

@@ -138,7 +138,7 @@ class JeuCase(unittest.TestCase):
 class Installation(unittest.TestCase):
     def test_the_installer_puts_the_game_its_entry_and_its_uninstaller_in_place(self):
         for name in ("fenvoral.exe", "fenvoral-sim.exe", "uninstall.exe", "README.txt",
-                     "fonts/DejaVuSansCondensed-Bold.ttf", "licences/GPL-3.txt", "licences/sdl2.txt",
+                     "fonts/DejaVuSansCondensed-Bold.ttf", "licences/GPL-3.0-or-later.txt", "licences/sdl2.txt",
                      "data/gfx", "data/sfx"):
             self.assertTrue(os.path.exists(os.path.join(INSTALLED, name)), name)
         entry = glob.glob(os.path.join(PREFIX, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
