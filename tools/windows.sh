@@ -32,13 +32,15 @@ jobs=${JOBS:-$(nproc)}
 cache=${FENVORAL_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fenvoral-windows}
 out=$repo/build-windows
 
-# Source package, upstream version, the folder name of its build.
+# Source package, upstream version, the folder name of its build. GoogleTest
+# is for the tests only.
 deps=(
   "libsdl2 2.26.5 sdl2"
   "libpng1.6 1.6.39 libpng"
   "giflib 5.2.1 giflib"
   "freetype 2.12.1 freetype"
   "mpg123 1.31.2 mpg123"
+  "googletest 1.12.1 googletest"
 )
 
 # --- The tools --------------------------------------------------------------
@@ -180,6 +182,14 @@ build_mpg123() {
   make -s install >/dev/null
 }
 
+build_googletest() {
+  # GoogleTest and GoogleMock, for the Windows build's unit tests.
+  cmake -S . -B _cross -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_SHARED_LIBS=OFF >/dev/null
+  cmake --build _cross -j"$jobs" >/dev/null
+  cmake --install _cross >/dev/null
+}
+
 # Every built library's prefix, for pkg-config and CMake.
 prefixes=()
 for dep in "${deps[@]}"; do
@@ -230,7 +240,7 @@ echo "== fenvoral.exe and fenvoral-sim.exe"
 libs=$(IFS=';'; echo "${prefixes[*]}")
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$repo/packaging/windows/toolchain-mingw64.cmake" \
   -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_TOOLS="$out/hote" \
-  -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="${FENVORAL_WINDOWS_TESTS:-OFF}" -DFENVORAL_WERROR=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="$([ "$what" = test ] && echo ON || echo OFF)" -DFENVORAL_WERROR=ON >/dev/null
 cmake --build "$out" -j"$jobs" ${FENVORAL_WINDOWS_TARGETS:+--target $FENVORAL_WINDOWS_TARGETS}
 [ "$what" = build ] && exit 0
 

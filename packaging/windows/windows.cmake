@@ -12,6 +12,11 @@ add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s
 # Windows headers: no min and max macros, the wide-character API named as such.
 add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
 
+# The unit tests run under Wine (CMAKE_CROSSCOMPILING_EMULATOR): their cases
+# are listed when ctest runs, in the Wine prefix the tests are given, not at
+# build time.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
 set(CMAKE_INSTALL_BINDIR .)
 set(FENVORAL_DATA_DIR .)
 

@@ -5,8 +5,9 @@
 
 A private Xvfb with openbox, a fresh Wine prefix in WORK_DIR (Wine's Tahoma
 from fonts-wine in its Fonts folder, as Windows has its own there), the
-installer run silently (/S). Then, against the Linux simulator FENVORAL_SIM:
-the golden replays through the installed fenvoral-sim.exe, the game's title
+installer run silently (/S). Then the unit tests of the Windows build (the
+folder of SETUP.EXE) through ctest, and against the Linux simulator
+FENVORAL_SIM: the golden replays through the installed fenvoral-sim.exe, the game's title
 at factor 1, the complete game's script played with --fast to the ending,
 the settings under %APPDATA%\\Fenvoral read back by the next run, the box
 of a game without its data, and the uninstaller. Wine's processes are ended
@@ -160,6 +161,16 @@ class Installation(unittest.TestCase):
         code, _, err = wine(os.path.join(folder, "uninstall.exe"), "/S", "_?=C:\\Essai")
         self.assertEqual(code, 0, err)
         self.assertEqual(sorted(os.listdir(folder)), ["a_moi.txt", "uninstall.exe"])
+
+
+class Unitaires(unittest.TestCase):
+    def test_the_windows_build_s_unit_tests_pass_under_wine(self):
+        build = os.path.dirname(SETUP)
+        self.assertTrue(os.path.exists(os.path.join(build, "CTestTestfile.cmake")), "no tests in " + build)
+        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300", "--output-on-failure"],
+                             env=wine_env, capture_output=True, text=True, timeout=1800)
+        self.assertEqual(run.returncode, 0, run.stdout[-8000:] + run.stderr[-2000:])
+        self.assertRegex(run.stdout, r"100% tests passed, 0 tests failed out of [1-9]")
 
 
 class Simulateur(unittest.TestCase):
