@@ -296,8 +296,11 @@ def setUpModule():
                                    stderr=subprocess.STDOUT)
     PREFIX = os.path.join(WORK, "prefix")
     shutil.rmtree(PREFIX, ignore_errors=True)
+    # One rasteriser thread for the host's Mesa, which Wine's OpenGL reaches:
+    # the pixels are the same with any number, and on a loaded machine one
+    # thread draws a pass faster than many contending for the cores.
     wine_env = dict(os.environ, DISPLAY=xvfb.DISPLAY, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEARCH="win64",
-                    WINEDLLOVERRIDES="mscoree,mshtml=", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="2")
+                    WINEDLLOVERRIDES="mscoree,mshtml=", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
     with open(os.path.join(WORK, "wineboot.log"), "w") as log:
         subprocess.run(["wineboot", "-i"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
         subprocess.run(["wineserver", "-w"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
