@@ -43,41 +43,16 @@ deps=(
   "googletest 1.12.1 googletest"
 )
 
-# --- The tools --------------------------------------------------------------
-# mingw-w64 with its posix thread model (std::thread), zlib for it, the
-# source-package tools, the resource compiler (binutils-mingw-w64), the
-# packers (the icon is packed by Python), and for the tests Wine with its
-# Tahoma (fonts-wine), the DejaVu face shipped, a private X server with its
-# window manager and the tools that drive it and read it back.
-tool_pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-           libz-mingw-w64-dev dpkg-dev make cmake pkg-config xz-utils bzip2 python3 nsis zip fonts-dejavu-extra)
-[ "$what" = test ] && tool_pkgs+=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3-pil
-                                  python3-numpy)
-missing=()
-for p in "${tool_pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "== Installing ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    apt_get=(apt-get)
-  elif command -v sudo >/dev/null 2>&1; then
-    apt_get=(sudo apt-get)
-  else
-    echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${apt_get[@]}" -o DPkg::Lock::Timeout=600 update -qq
-  "${apt_get[@]}" -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# --- The tools ---------------------------------------------------------------
+# tools/install-deps.sh lists them (windows, and windows-test for the tests).
+bash tools/install-deps.sh "$([ "$what" = test ] && echo windows-test || echo windows)"
 
 # --- The libraries ----------------------------------------------------------
 # The mirror this machine uses for Debian (first deb.debian.org-like entry of
 # its lists), else Debian's own; the security archive beside it.
 debian_mirror() {
   local uri
-  uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' | grep -v -- '-security' | head -n1 || true)
+  uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' | grep -E '/debian/?$' | head -n1 || true)
   if [ -z "$uri" ]; then
     uri=$(grep -h -s -E '^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?https?://[^[:space:]]+[[:space:]]+bookworm[[:space:]]' \
       /etc/apt/sources.list /etc/apt/sources.list.d/*.list | sed -E 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//' |

@@ -38,6 +38,10 @@ SETUP = SIM = SOURCE = WORK = None
 PREFIX = INSTALLED = None
 wine_env = None
 server = openbox = None
+# The DLLs every Windows has: the static executables may import these only.
+SYSTEM_DLLS = {name + ".dll" for name in ("advapi32", "gdi32", "imm32", "kernel32", "msvcrt", "ole32", "oleaut32",
+                                          "opengl32", "setupapi", "shell32", "shlwapi", "user32", "version",
+                                          "winmm")}
 # What a wait for the game may take on a loaded machine.
 ATTENTE = 120
 
@@ -148,6 +152,20 @@ class Installation(unittest.TestCase):
         code, out, err = wine("reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fenvoral")
         self.assertEqual(code, 0, "no entry in the list of installed programs: " + err)
         self.assertIn(b"uninstall.exe", out)
+
+    def test_the_executables_need_only_the_system_s_dlls_and_carry_their_manifest(self):
+        for exe, subsystem in (("fenvoral.exe", "(Windows GUI)"), ("fenvoral-sim.exe", "(Windows CUI)")):
+            path = os.path.join(INSTALLED, exe)
+            headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True,
+                                     check=True).stdout
+            dlls = {line.split()[-1].lower() for line in headers.splitlines() if "DLL Name:" in line}
+            self.assertTrue(dlls, exe)
+            self.assertEqual(dlls - SYSTEM_DLLS, set(), exe + " needs DLLs that Windows does not have")
+            self.assertIn(subsystem, headers, exe)
+            with open(path, "rb") as f:
+                contents = f.read()
+            for mark in (b"<dpiAwareness", b"PerMonitorV2", b"<activeCodePage", b"UTF-8"):
+                self.assertIn(mark, contents, exe)
 
     def test_the_uninstaller_takes_away_what_was_installed_and_nothing_else(self):
         folder = os.path.join(PREFIX, "drive_c", "Essai")
