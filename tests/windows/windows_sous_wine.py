@@ -24,6 +24,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
 
 import numpy
 from PIL import Image
@@ -152,6 +153,18 @@ class Installation(unittest.TestCase):
         code, out, err = wine("reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Fenvoral")
         self.assertEqual(code, 0, "no entry in the list of installed programs: " + err)
         self.assertIn(b"uninstall.exe", out)
+
+    def test_the_zip_holds_what_the_installer_installs(self):
+        zips = glob.glob(os.path.join(os.path.dirname(SETUP), "fenvoral-*-windows-x64.zip"))
+        self.assertEqual(len(zips), 1, zips)
+        with zipfile.ZipFile(zips[0]) as z:
+            names = [n for n in z.namelist() if not n.endswith("/")]
+        top = {n.split("/", 1)[0] for n in names}
+        self.assertEqual(top, {os.path.basename(zips[0])[:-len(".zip")]})
+        in_zip = {n.split("/", 1)[1] for n in names}
+        installed = {os.path.relpath(os.path.join(d, f), INSTALLED).replace(os.sep, "/")
+                     for d, _, files in os.walk(INSTALLED) for f in files}
+        self.assertEqual(in_zip, installed - {"uninstall.exe"})
 
     def test_the_executables_need_only_the_system_s_dlls_and_carry_their_manifest(self):
         for exe, subsystem in (("fenvoral.exe", "(Windows GUI)"), ("fenvoral-sim.exe", "(Windows CUI)")):
