@@ -204,11 +204,11 @@ echo "== The libraries are in $cache/$triple"
 # --- The executables --------------------------------------------------------
 # The generators for this machine first: the cross build runs them.
 echo "== The level compiler and the names' generator for this machine"
-cmake -S tools/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out.hote.log" 2>&1 || {
-  cat "$out.hote.log" >&2
+mkdir -p "$out"
+cmake -S tools/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out/hote.log" 2>&1 || {
+  cat "$out/hote.log" >&2
   exit 1
 }
-rm -f "$out.hote.log"
 cmake --build "$out/hote" -j"$jobs" >/dev/null
 
 echo "== fenvoral.exe and fenvoral-sim.exe"
@@ -216,7 +216,7 @@ libs=$(IFS=';'; echo "${prefixes[*]}")
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$repo/packaging/windows/toolchain-mingw64.cmake" \
   -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_TOOLS="$out/hote" \
   -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="$([ "$what" = test ] && echo ON || echo OFF)" -DFENVORAL_WERROR=ON >/dev/null
-cmake --build "$out" -j"$jobs" ${FENVORAL_WINDOWS_TARGETS:+--target $FENVORAL_WINDOWS_TARGETS}
+cmake --build "$out" -j"$jobs"
 [ "$what" = build ] && exit 0
 
 # --- The packages -----------------------------------------------------------
