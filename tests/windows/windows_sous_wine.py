@@ -310,7 +310,7 @@ class SansDonnees(JeuCase):
         self.assertIsNotNone(box, "no box")
         text = subprocess.run(["xdotool", "getwindowname", box], env=dict(os.environ, DISPLAY=xvfb.DISPLAY),
                               capture_output=True, text=True).stdout
-        self.assertTrue(text.strip(), "the box has no caption")
+        self.assertEqual(text.strip(), "Erreur", "not the game's error box")
         xvfb.x("xdotool", "windowfocus", "--sync", box)
         xvfb.x("xdotool", "key", "Return")
         self.assertEqual(j.wait(), 1, j.stderr())
