@@ -33,10 +33,13 @@ test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils x
 tools_pkgs=(fonts-comfortaa)
 # The Windows packages (tools/windows.sh): mingw-w64 with its posix thread
 # model (std::thread), its resource compiler and zlib; the source-package
-# tools for the libraries built from Debian's sources; the build, the icon's
-# packer, the installer and the zip; the face shipped with the game.
+# tools for the libraries built from Debian's sources; the build (with the
+# machine's own compiler for the generators the build runs, and FreeType's
+# build tool), the icon's packer, the installer and the zip; the face
+# shipped with the game.
 windows_pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-              libz-mingw-w64-dev dpkg-dev xz-utils bzip2 cmake make pkg-config python3 nsis zip fonts-dejavu-extra)
+              libz-mingw-w64-dev dpkg-dev xz-utils bzip2 g++ cmake make pkg-config python3 nsis zip
+              fonts-dejavu-extra)
 # Their tests: Wine with its Tahoma, a private X server with its window
 # manager and the tools that drive it and read it back.
 windows_test_pkgs=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3-pil python3-numpy)
