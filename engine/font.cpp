@@ -31,11 +31,19 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
     if (!raster.ready()) {
         // This runs during static initialisation, before the game can show
         // an error box: say what is missing and stop.
+#ifdef _WIN32
+        std::fprintf(stderr,
+                     "Fenvoral cannot draw text: no font for \"%s\" was found "
+                     "(it needs Tahoma Bold in the Fonts folder of Windows, "
+                     "or fonts\\DejaVuSansCondensed-Bold.ttf beside fenvoral.exe).\n",
+                     faceName);
+#else
         std::fprintf(stderr,
                      "Fenvoral cannot draw text: no font for \"%s\" was found "
                      "(it needs /usr/share/wine/fonts/tahomabd.ttf from the package fonts-wine, "
                      "or DejaVu Sans Condensed Bold from fonts-dejavu-extra).\n",
                      faceName);
+#endif
         std::exit(EXIT_FAILURE);
     }
 

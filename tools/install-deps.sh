@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Fenvoral needs to build, run and test.
-# Usage: tools/install-deps.sh [play|test|tools]
+# Usage: tools/install-deps.sh [play|test|tools|windows|windows-test]
 #   play   what building and running the game needs
-#   test   that, and what the test suite needs
+#   test   that, and what the test suite needs (the Windows stage's too)
 #   tools  that, and what regenerating the pictures and sounds needs
+#   windows       what tools/windows.sh needs to make the Windows packages
+#   windows-test  that, and what their tests under Wine need
 set -euo pipefail
 
 what=${1:-test}
@@ -29,13 +31,27 @@ test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils x
            reuse sudo)
 # Regenerating the pictures and sounds: the title's display face.
 tools_pkgs=(fonts-comfortaa)
+# The Windows packages (tools/windows.sh): mingw-w64 with its posix thread
+# model (std::thread), its resource compiler and zlib; the source-package
+# tools for the libraries built from Debian's sources; the build (with the
+# machine's own compiler for the generators the build runs, and FreeType's
+# build tool), the icon's packer, the installer and the zip; the face
+# shipped with the game.
+windows_pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+              libz-mingw-w64-dev dpkg-dev xz-utils bzip2 g++ cmake make pkg-config python3 nsis zip
+              fonts-dejavu-extra)
+# Their tests: Wine with its Tahoma, a private X server with its window
+# manager and the tools that drive it and read it back.
+windows_test_pkgs=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3-pil python3-numpy)
 
 pkgs=("${play_pkgs[@]}")
 case "$what" in
   play) ;;
-  test) pkgs+=("${test_pkgs[@]}") ;;
+  test) pkgs+=("${test_pkgs[@]}" "${windows_pkgs[@]}" "${windows_test_pkgs[@]}") ;;
   tools) pkgs+=("${test_pkgs[@]}" "${tools_pkgs[@]}") ;;
-  *) echo "usage: $0 [play|test|tools]" >&2; exit 2 ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  windows-test) pkgs=("${windows_pkgs[@]}" "${windows_test_pkgs[@]}") ;;
+  *) echo "usage: $0 [play|test|tools|windows|windows-test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -6,6 +6,8 @@
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
 #   build-tsan  the tests of the threaded parts under TSan
+#   build-windows  the Windows game cross-built, packed and tested under
+#               Wine (tools/windows.sh test)
 # Any sanitizer report fails the command (tools/sanitizers/ holds the
 # suppressions of other libraries' reports). Every build is warning-free.
 set -euo pipefail
@@ -35,6 +37,11 @@ cmake --build build-asan -j"$jobs"
 # simulator's, and a game slowed down this much skips drawn frames, which
 # the credits count (one portrait loaded per drawn frame).
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900 -E '^demos_sous_xvfb$') || status=1
+
+echo "== Windows: the cross build, its packages, its tests under Wine"
+debut_windows=$(date +%s)
+bash tools/windows.sh test || status=1
+echo "   the Windows stage took $(($(date +%s) - debut_windows)) s"
 
 echo "== TSan: the threaded parts"
 configure_sanitized build-tsan thread

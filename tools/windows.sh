@@ -2,10 +2,13 @@
 # Builds the Windows game on Debian 12: cross-compiled with mingw-w64, linked
 # statically, packed as a zip and as an installer.
 #
-# Usage: tools/windows.sh [deps|build|all]
+# Usage: tools/windows.sh [deps|build|all|test]
 #   deps   installs the tools and builds the libraries only
 #   build  that, and fenvoral.exe and fenvoral-sim.exe in build-windows/
 #   all    that, and the zip and the installer (the default)
+#   test   that, and the Windows game's tests under Wine
+#          (tests/windows/windows_sous_wine.py), against the Linux
+#          simulator of build/ (built first, as tools/test.sh does)
 #
 # The libraries the game links (SDL2, libpng, giflib, FreeType, mpg123) are
 # built from Debian's own source packages at pinned upstream versions, zlib
@@ -20,8 +23,8 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 what=${1:-all}
 case "$what" in
-  deps | build | all) ;;
-  *) echo "usage: $0 [deps|build|all]" >&2; exit 2 ;;
+  deps | build | all | test) ;;
+  *) echo "usage: $0 [deps|build|all|test]" >&2; exit 2 ;;
 esac
 
 triple=x86_64-w64-mingw32
@@ -29,46 +32,27 @@ jobs=${JOBS:-$(nproc)}
 cache=${FENVORAL_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fenvoral-windows}
 out=$repo/build-windows
 
-# Source package, upstream version, the folder name of its build.
+# Source package, upstream version, the folder name of its build. GoogleTest
+# is for the tests only.
 deps=(
   "libsdl2 2.26.5 sdl2"
   "libpng1.6 1.6.39 libpng"
   "giflib 5.2.1 giflib"
   "freetype 2.12.1 freetype"
   "mpg123 1.31.2 mpg123"
+  "googletest 1.12.1 googletest"
 )
 
-# --- The tools --------------------------------------------------------------
-# mingw-w64 with its posix thread model (std::thread), zlib for it, the
-# source-package tools, the resource compiler (binutils-mingw-w64), the
-# packers, and Wine for the tests of the Windows stage.
-tool_pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-           libz-mingw-w64-dev dpkg-dev make cmake pkg-config xz-utils bzip2 nsis zip wine wine64 fonts-wine)
-missing=()
-for p in "${tool_pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "== Installing ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    apt_get=(apt-get)
-  elif command -v sudo >/dev/null 2>&1; then
-    apt_get=(sudo apt-get)
-  else
-    echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${apt_get[@]}" -o DPkg::Lock::Timeout=600 update -qq
-  "${apt_get[@]}" -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# --- The tools ---------------------------------------------------------------
+# tools/install-deps.sh lists them (windows, and windows-test for the tests).
+bash tools/install-deps.sh "$([ "$what" = test ] && echo windows-test || echo windows)"
 
 # --- The libraries ----------------------------------------------------------
 # The mirror this machine uses for Debian (first deb.debian.org-like entry of
 # its lists), else Debian's own; the security archive beside it.
 debian_mirror() {
   local uri
-  uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' | grep -v -- '-security' | head -n1 || true)
+  uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' | grep -E '/debian/?$' | head -n1 || true)
   if [ -z "$uri" ]; then
     uri=$(grep -h -s -E '^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?https?://[^[:space:]]+[[:space:]]+bookworm[[:space:]]' \
       /etc/apt/sources.list /etc/apt/sources.list.d/*.list | sed -E 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//' |
@@ -173,6 +157,14 @@ build_mpg123() {
   make -s install >/dev/null
 }
 
+build_googletest() {
+  # GoogleTest and GoogleMock, for the Windows build's unit tests.
+  cmake -S . -B _cross -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$CC" -DCMAKE_CXX_COMPILER="$CXX" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_SHARED_LIBS=OFF >/dev/null
+  cmake --build _cross -j"$jobs" >/dev/null
+  cmake --install _cross >/dev/null
+}
+
 # Every built library's prefix, for pkg-config and CMake.
 prefixes=()
 for dep in "${deps[@]}"; do
@@ -210,19 +202,45 @@ echo "== The libraries are in $cache/$triple"
 [ "$what" = deps ] && exit 0
 
 # --- The executables --------------------------------------------------------
-# The level compiler for this machine first: the cross build runs it.
-echo "== The level compiler for this machine"
-cmake -S tools/niveau/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out.hote.log" 2>&1 || {
-  cat "$out.hote.log" >&2
+# The generators for this machine first: the cross build runs them.
+echo "== The level compiler and the names' generator for this machine"
+mkdir -p "$out"
+cmake -S tools/hote -B "$out/hote" -DCMAKE_BUILD_TYPE=Release >"$out/hote.log" 2>&1 || {
+  cat "$out/hote.log" >&2
   exit 1
 }
-rm -f "$out.hote.log"
 cmake --build "$out/hote" -j"$jobs" >/dev/null
 
 echo "== fenvoral.exe and fenvoral-sim.exe"
 libs=$(IFS=';'; echo "${prefixes[*]}")
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$repo/packaging/windows/toolchain-mingw64.cmake" \
-  -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_NIVEAU="$out/hote/fenvoral-niveau" \
-  -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="${FENVORAL_WINDOWS_TESTS:-OFF}" -DFENVORAL_WERROR=ON >/dev/null
-cmake --build "$out" -j"$jobs" ${FENVORAL_WINDOWS_TARGETS:+--target $FENVORAL_WINDOWS_TARGETS}
+  -DFENVORAL_WINDOWS_LIBS="$libs" -DFENVORAL_HOST_TOOLS="$out/hote" \
+  -DCMAKE_BUILD_TYPE=Release -DFENVORAL_TESTS="$([ "$what" = test ] && echo ON || echo OFF)" -DFENVORAL_WERROR=ON >/dev/null
+cmake --build "$out" -j"$jobs"
 [ "$what" = build ] && exit 0
+
+# --- The packages -----------------------------------------------------------
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/CMakeCache.txt")
+name=fenvoral-$version-windows-x64
+staging=$out/paquet
+rm -rf "$staging"
+cmake --install "$out" --prefix "$staging/$name" >/dev/null
+cp "$out/packaging/windows/fenvoral.ico" "$staging/"
+
+echo "== $name.zip"
+rm -f "$out/$name.zip"
+(cd "$staging" && zip -q -X -r "$out/$name.zip" "$name")
+
+echo "== $name-setup.exe"
+makensis -V2 -DVERSION="$version" -DCONTENT="$staging/$name" -DOUTFILE="$out/$name-setup.exe" \
+  packaging/windows/fenvoral.nsi
+ls -l "$out/$name.zip" "$out/$name-setup.exe"
+[ "$what" = test ] || exit 0
+
+# --- The tests under Wine ---------------------------------------------------
+echo "== The Windows game under Wine"
+if [ ! -x build/sim/fenvoral-sim ]; then
+  echo "The Linux simulator (build/sim/fenvoral-sim) is the reference: build it first" >&2
+  exit 1
+fi
+/usr/bin/python3 tests/windows/windows_sous_wine.py "$out/$name-setup.exe" build/sim/fenvoral-sim . "$out/essais"

@@ -24,12 +24,18 @@ install(FILES /usr/share/doc/fonts-dejavu-extra/copyright DESTINATION licences R
 # The licences: the game's, then each library linked into the executables
 # (their Debian copyright files, kept with the cached builds), zlib and the
 # compiler's runtime.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION licences RENAME fenvoral.txt)
-install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licences RENAME GPL-3.txt)
+# The game's: which file is under which licence (as the Debian package's
+# copyright file says it), and the licences' texts.
+set(fenvoral_configured ${PROJECT_BINARY_DIR}/packaging)
+include(${PROJECT_SOURCE_DIR}/packaging/copyright.cmake)
+install(FILES ${fenvoral_configured}/copyright DESTINATION licences RENAME fenvoral.txt)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/LICENSES/ DESTINATION licences)
 foreach(prefix ${FENVORAL_WINDOWS_LIBS})
   get_filename_component(nom ${prefix} NAME)
   string(REGEX REPLACE "-[0-9.]+$" "" nom ${nom})
+  if(nom STREQUAL "googletest")
+    continue()  # the tests', not the game's
+  endif()
   install(FILES ${prefix}/copyright DESTINATION licences RENAME ${nom}.txt)
 endforeach()
 install(FILES /usr/share/doc/libz-mingw-w64-dev/copyright DESTINATION licences RENAME zlib.txt)

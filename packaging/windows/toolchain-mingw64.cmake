@@ -12,6 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The compiler checks (try_compile) read this file again, in the same
+# process: they are given the prefixes too, or they would set pkg-config's
+# folders back to zlib's alone.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FENVORAL_WINDOWS_LIBS)
 # pkg-config reads only the cross libraries' files, never the host's.
 set(pc_dirs /usr/${triple}/lib/pkgconfig)
 foreach(prefix ${FENVORAL_WINDOWS_LIBS})

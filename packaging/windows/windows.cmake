@@ -7,10 +7,15 @@
 # Static archives only (else zlib comes in as zlib1.dll), and pkg-config's
 # libraries for static linking. Both must come after project().
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
-set(PKG_CONFIG_ARGN --static)
-add_link_options(-static -static-libgcc -static-libstdc++)
+set(PKG_CONFIG_ARGN --static CACHE STRING "Arguments pkg-config is always given")
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 # Windows headers: no min and max macros, the wide-character API named as such.
 add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+
+# The unit tests run under Wine (CMAKE_CROSSCOMPILING_EMULATOR): their cases
+# are listed when ctest runs, in the Wine prefix the tests are given, not at
+# build time.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 set(CMAKE_INSTALL_BINDIR .)
 set(FENVORAL_DATA_DIR .)

@@ -2,7 +2,10 @@
 #include "images_essai.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <png.h>
@@ -21,10 +24,14 @@ void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t
 }
 
 std::string DossierTemporaire() {
-    char modele[] = "/tmp/fenvoral-ecrans-XXXXXX";
-    const char* dossier = mkdtemp(modele);
-    if (!dossier) throw std::runtime_error("cannot make a temporary folder");
-    return dossier;
+    std::error_code erreur;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(erreur);
+    std::random_device hasard;
+    for (int essai = 0; !erreur && essai < 100; ++essai) {
+        const std::filesystem::path dossier = base / ("fenvoral-ecrans-" + std::to_string(hasard()));
+        if (std::filesystem::create_directory(dossier, erreur)) return dossier.generic_string();
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 }  // namespace essai

@@ -1,6 +1,6 @@
 # The level's reading and the level compiler, fenvoral-niveau: built by the
 # project (tools/CMakeLists.txt) and, for a cross build, alone for the build
-# machine (tools/niveau/hote/). They need only the standard library and the
+# machine (tools/hote/). They need only the standard library and the
 # engine's operating system calls (engine/system.cmake), for the atomic write.
 get_filename_component(niveau_racine ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 if(NOT TARGET tessil_system)
