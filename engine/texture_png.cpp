@@ -1,14 +1,13 @@
 // PNG decoding through libpng's simplified API, which hands back straight
 // (not premultiplied) 8-bit RGBA whatever the file's colour type.
-#include "engine/texture_decode.h"
-
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include <png.h>
+
 #include "engine/system.h"
+#include "engine/texture_decode.h"
 
 namespace tessil {
 

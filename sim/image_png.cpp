@@ -1,11 +1,11 @@
 // PNG output through libpng's simplified API.
 #include "sim/image_png.h"
 
-#include <png.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <png.h>
 
 #include "engine/system.h"
 

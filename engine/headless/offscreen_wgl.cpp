@@ -3,15 +3,13 @@
 // memory context of its own, and pbuffers are not everywhere (under Wine on
 // a virtual X server they fail), while a hidden window's back buffer is: it
 // is drawn but never swapped, and read back with glReadPixels.
-#include "engine/headless/offscreen.h"
-
-#include <windows.h>
-
-#include <GL/gl.h>
-
 #include <cstring>
 
+#include <GL/gl.h>
+#include <windows.h>
+
 #include "engine/gl_api.h"
+#include "engine/headless/offscreen.h"
 
 namespace tessil::headless::offscreen {
 

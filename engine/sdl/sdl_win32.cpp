@@ -3,10 +3,10 @@
 // message thread, which makes every call here.
 #include "engine/sdl/sdl_win32.h"
 
+#include <string>
+
 #include <SDL2/SDL_syswm.h>
 #include <windows.h>
-
-#include <string>
 
 namespace tessil::sdl {
 

@@ -1,12 +1,11 @@
 // Finding the text's face by path where there is no fontconfig: the system's
 // Tahoma Bold first, in each fonts folder in turn, else the shipped face.
-#include "engine/face_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/face_file.h"
 #include "engine/system.h"
 
 namespace {
