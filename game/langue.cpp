@@ -1,0 +1,50 @@
+// The game's language (langue.h).
+#include "game/langue.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* DOSSIER_IMAGES = "data/gfx/";
+constexpr const char* DOSSIER_ANGLAIS = "data/gfx/en/";
+
+// The pictures with words on them, each drawn by tools/images/ in both
+// languages.
+constexpr const char* IMAGES_AVEC_TEXTE[] = {
+    "credits.png", "fin.png", "hud.png", "menu_jouer.png", "menu_tuto.png", "titre.png", "tutorial.png",
+};
+
+const char* Variable(const char* nom) { return std::getenv(nom); }
+
+}  // namespace
+
+tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageChoice reglage) {
+    tessil::Language langue;
+    if (tessil::parseLanguage(option, langue)) return langue;
+    if (reglage == tessil::LanguageChoice::French) return tessil::Language::French;
+    if (reglage == tessil::LanguageChoice::English) return tessil::Language::English;
+    return tessil::languageOfLocale(Variable);
+}
+
+std::string LangueDemandee(int argc, const char* const* argv) {
+    constexpr const char* OPTION = "--lang";
+    const std::size_t longueur = std::strlen(OPTION);
+    std::string valeur;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], OPTION) == 0 && i + 1 < argc)
+            valeur = argv[++i];
+        else if (std::strncmp(argv[i], OPTION, longueur) == 0 && argv[i][longueur] == '=')
+            valeur = argv[i] + longueur + 1;
+    }
+    return valeur;
+}
+
+std::string FichierDeLaLangue(const char* relatif) {
+    if (tessil::spokenLanguage() != tessil::Language::English) return relatif;
+    const std::size_t debut = std::strlen(DOSSIER_IMAGES);
+    if (std::strncmp(relatif, DOSSIER_IMAGES, debut) != 0) return relatif;
+    for (const char* image : IMAGES_AVEC_TEXTE)
+        if (std::strcmp(relatif + debut, image) == 0) return std::string(DOSSIER_ANGLAIS) + image;
+    return relatif;
+}
