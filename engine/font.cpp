@@ -2,6 +2,9 @@
 // drawn as one quad per byte in the colour OpenGL has (the current colour).
 #include "engine/font.h"
 
+#include <cstring>
+#include <string>
+
 #include "engine/exceptions.h"
 #include "engine/font_raster.h"
 #include "engine/frame_queue.h"
@@ -10,9 +13,6 @@
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
 #include "engine/window.h"
-
-#include <cstring>
-#include <string>
 
 namespace tessil {
 

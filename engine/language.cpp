@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "engine/catalog.h"
@@ -26,9 +25,11 @@ std::string languagePart(const char* locale) {
     return end == std::string::npos ? name : name.substr(0, end);
 }
 
-const char* setVariable(const char* (*variable)(const char*), const char* name) {
-    const char* value = variable(name);
-    return value != nullptr && value[0] != '\0' ? value : nullptr;
+// The value of a variable that is set and not empty.
+std::optional<std::string> setVariable(std::optional<std::string> (*variable)(const char*), const char* name) {
+    std::optional<std::string> value = variable(name);
+    if (value && value->empty()) value.reset();
+    return value;
 }
 
 char to1252(std::uint32_t cp) {
@@ -53,13 +54,13 @@ bool parseLanguage(const std::string& name, Language& language) {
 
 const char* languageName(Language language) { return language == Language::French ? "fr" : "en"; }
 
-Language languageOfLocale(const char* (*variable)(const char* name)) {
-    const char* locale = setVariable(variable, "LC_ALL");
-    if (locale == nullptr) locale = setVariable(variable, "LC_MESSAGES");
-    if (locale == nullptr) locale = setVariable(variable, "LANG");
-    const bool plainC = locale == nullptr || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
-    if (const char* list = setVariable(variable, "LANGUAGE"); list != nullptr && !plainC) {
-        std::string entries = list;
+Language languageOfLocale(std::optional<std::string> (*variable)(const char* name)) {
+    std::optional<std::string> locale = setVariable(variable, "LC_ALL");
+    if (!locale) locale = setVariable(variable, "LC_MESSAGES");
+    if (!locale) locale = setVariable(variable, "LANG");
+    const bool plainC = !locale || *locale == "C" || *locale == "POSIX";
+    if (const std::optional<std::string> list = setVariable(variable, "LANGUAGE"); list && !plainC) {
+        const std::string& entries = *list;
         for (std::size_t start = 0; start <= entries.size();) {
             std::size_t end = entries.find(':', start);
             if (end == std::string::npos) end = entries.size();
@@ -68,7 +69,7 @@ Language languageOfLocale(const char* (*variable)(const char* name)) {
             start = end + 1;
         }
     }
-    return locale != nullptr && languagePart(locale) == "fr" ? Language::French : Language::English;
+    return locale && languagePart(locale->c_str()) == "fr" ? Language::French : Language::English;
 }
 
 void speak(Language language, const Catalog* catalog) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace tessil {
@@ -26,8 +27,9 @@ const char* languageName(Language language);
 // it: LANGUAGE (a list separated by colons, its first French or English entry
 // winning) unless the locale is C or POSIX, then LC_ALL, LC_MESSAGES and
 // LANG, the first one set. French when that names French, English otherwise.
-// `variable` returns a variable's value or nullptr (std::getenv in the game).
-Language languageOfLocale(const char* (*variable)(const char* name));
+// `variable` returns a variable's value, or nothing when it is unset
+// (os::environmentValue in the game).
+Language languageOfLocale(std::optional<std::string> (*variable)(const char* name));
 
 // The catalogue for the language spoken from now on: nullptr for the texts as
 // written (French). Set once at start-up, before the window opens; the

@@ -1,8 +1,9 @@
 // The game's language (langue.h).
 #include "game/langue.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "engine/system.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr const char* IMAGES_AVEC_TEXTE[] = {
     "credits.png", "fin.png", "hud.png", "menu_jouer.png", "menu_tuto.png", "titre.png", "tutorial.png",
 };
 
-const char* Variable(const char* nom) { return std::getenv(nom); }
-
 }  // namespace
 
 tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageChoice reglage) {
@@ -24,7 +23,7 @@ tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageCho
     if (tessil::parseLanguage(option, langue)) return langue;
     if (reglage == tessil::LanguageChoice::French) return tessil::Language::French;
     if (reglage == tessil::LanguageChoice::English) return tessil::Language::English;
-    return tessil::languageOfLocale(Variable);
+    return tessil::languageOfLocale(tessil::os::environmentValue);
 }
 
 std::string LangueDemandee(int argc, const char* const* argv) {

@@ -18,6 +18,7 @@
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
 #include "engine/language.h"
+#include "engine/system.h"
 #include "engine/window.h"
 #include "game/donnees.h"
 #include "game/jeu.h"
@@ -111,6 +112,9 @@ bool EcritSortieLigne(const OptionsLancement& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started from a console, the windowed game on Windows still prints its
+    // help, its version and its errors there.
+    tessil::os::attachParentConsole();
     // The language first, so that every message after it is in it: --lang,
     // else the locale's for what the settings file says of itself, then the
     // file's own choice.

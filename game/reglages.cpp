@@ -1,13 +1,13 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/language.h"
+#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -124,7 +124,7 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
 }
 
 tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(chemin, std::ios::binary);
+    std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
     if (!fichier) {
         if (errno != ENOENT)
             std::fprintf(rapport, tessil::tr("fenvoral : %s : %s ; réglages par défaut\n"), chemin.c_str(),

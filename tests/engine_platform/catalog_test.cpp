@@ -1,14 +1,14 @@
 // The message catalogue reader over compiled catalogues made here byte by
 // byte, in both byte orders, and over files cut or bent in the ways a broken
 // install would leave them.
-#include "engine/catalog.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/catalog.h"
 
 namespace {
 

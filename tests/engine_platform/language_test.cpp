@@ -1,22 +1,23 @@
 // The player's language from the environment, the spoken catalogue, and the
 // conversion of translated texts to the engine's Windows-1252.
-#include "engine/language.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/catalog.h"
+#include "engine/language.h"
 
 namespace {
 
 std::map<std::string, std::string> environment;
 
-const char* lookUp(const char* name) {
+std::optional<std::string> lookUp(const char* name) {
     const auto found = environment.find(name);
-    return found == environment.end() ? nullptr : found->second.c_str();
+    if (found == environment.end()) return std::nullopt;
+    return found->second;
 }
 
 struct LocaleCase {

@@ -1,13 +1,12 @@
 // The game's command line: what each form of argument gives, and the
 // refusals with the argument they name.
-#include "game/ligne_commande.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/language.h"
+#include "game/ligne_commande.h"
 #include "po/catalogues.h"
 
 namespace {

@@ -2,11 +2,6 @@
 // reported with their number and skipped while the good ones are kept; a
 // folder that cannot be written is reported once and nothing is lost; the
 // configuration folder follows the XDG rules.
-#include "game/reglages.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game/dossier_config.h"
+#include "game/reglages.h"
 #include "game/reglages_joueur.h"
 #include "po/catalogues.h"
 
