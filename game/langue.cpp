@@ -26,19 +26,6 @@ tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageCho
     return tessil::languageOfLocale(tessil::os::environmentValue);
 }
 
-std::string LangueDemandee(int argc, const char* const* argv) {
-    constexpr const char* OPTION = "--lang";
-    const std::size_t longueur = std::strlen(OPTION);
-    std::string valeur;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], OPTION) == 0 && i + 1 < argc)
-            valeur = argv[++i];
-        else if (std::strncmp(argv[i], OPTION, longueur) == 0 && argv[i][longueur] == '=')
-            valeur = argv[i] + longueur + 1;
-    }
-    return valeur;
-}
-
 std::string FichierDeLaLangue(const char* relatif) {
     if (tessil::spokenLanguage() != tessil::Language::English) return relatif;
     const std::size_t debut = std::strlen(DOSSIER_IMAGES);

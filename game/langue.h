@@ -15,12 +15,6 @@
 // the player's locale (tessil::languageOfLocale over the environment).
 tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageChoice reglage);
 
-// The value of the last --lang of the command line (either form), or ""
-// when there is none, read before the command line itself so that its
-// messages are already in that language. Its value is checked by the
-// command line's reading.
-std::string LangueDemandee(int argc, const char* const* argv);
-
 // The file to read for the picture the game names `relatif` in the spoken
 // language: data/gfx/en/NAME for a picture that carries words, in English;
 // `relatif` itself otherwise.

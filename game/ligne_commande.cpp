@@ -134,44 +134,63 @@ const OptionLigne* TrouveOption(const std::string& nom) {
 
 }  // namespace
 
+namespace {
+
+// The argument at argv[i] and its value, i moved past them; nullptr with
+// `erreur` set when it is refused before its value is looked at.
+const OptionLigne* LisArgument(int argc, const char* const* argv, int& i, std::string& valeur, std::string& erreur) {
+    std::string nom = argv[i];
+    if (nom == "-h") nom = "--help";
+    const std::size_t egal = nom.rfind("--", 0) == 0 ? nom.find('=') : std::string::npos;
+    if (egal != std::string::npos) {
+        valeur = nom.substr(egal + 1);
+        nom.resize(egal);
+    }
+    const OptionLigne* option = TrouveOption(nom);
+    if (option == nullptr) {
+        erreur = tessil::formatText(nom.rfind("-", 0) == 0 ? tessil::tr("option inconnue : %s")
+                                                           : tessil::tr("argument inattendu : %s"),
+                                    nom.c_str());
+    } else if (option->valeur == nullptr) {
+        if (egal == std::string::npos) return option;
+        erreur = tessil::formatText(tessil::tr("l'option %s ne prend pas de valeur"), nom.c_str());
+    } else if (egal != std::string::npos) {
+        return option;
+    } else if (i + 1 < argc) {
+        valeur = argv[++i];
+        return option;
+    } else {
+        erreur = tessil::formatText(tessil::tr("l'option %s attend une valeur (%s)"), nom.c_str(),
+                                    tessil::tr(option->valeur));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement& options, std::string& erreur) {
     for (int i = 1; i < argc; ++i) {
-        std::string nom = argv[i];
-        if (nom == "-h") nom = "--help";
-        const char* valeur = nullptr;
-        std::string valeurJointe;
-        const std::size_t egal = nom.find('=');
-        if (nom.rfind("--", 0) == 0 && egal != std::string::npos) {
-            valeurJointe = nom.substr(egal + 1);
-            nom.resize(egal);
-        }
-        const OptionLigne* option = TrouveOption(nom);
-        if (option == nullptr) {
-            erreur = tessil::formatText(nom.rfind("-", 0) == 0 ? tessil::tr("option inconnue : %s")
-                                                               : tessil::tr("argument inattendu : %s"),
-                                        nom.c_str());
-            return IssueLigne::Refus;
-        }
-        if (option->valeur == nullptr) {
-            if (egal != std::string::npos) {
-                erreur = tessil::formatText(tessil::tr("l'option %s ne prend pas de valeur"), nom.c_str());
-                return IssueLigne::Refus;
-            }
-        } else if (egal != std::string::npos) {
-            valeur = valeurJointe.c_str();
-        } else if (i + 1 < argc) {
-            valeur = argv[++i];
-        } else {
-            erreur = tessil::formatText(tessil::tr("l'option %s attend une valeur (%s)"), nom.c_str(),
-                                        tessil::tr(option->valeur));
-            return IssueLigne::Refus;
-        }
-        if (!option->applique(options, valeur, erreur)) {
-            if (erreur.empty()) erreur = tessil::formatText(tessil::tr("valeur refusée pour %s"), nom.c_str());
+        std::string valeur;
+        const OptionLigne* option = LisArgument(argc, argv, i, valeur, erreur);
+        if (option == nullptr) return IssueLigne::Refus;
+        if (!option->applique(options, option->valeur != nullptr ? valeur.c_str() : nullptr, erreur)) {
+            if (erreur.empty()) erreur = tessil::formatText(tessil::tr("valeur refusée pour %s"), option->nom);
             return IssueLigne::Refus;
         }
     }
     return options.aide || options.version ? IssueLigne::Sortir : IssueLigne::Jouer;
+}
+
+std::string LangueDemandee(int argc, const char* const* argv) {
+    std::string langue, refus;
+    for (int i = 1; i < argc; ++i) {
+        std::string valeur;
+        // A refused argument is skipped: its refusal is said in the language
+        // asked for after it too.
+        const OptionLigne* option = LisArgument(argc, argv, i, valeur, refus);
+        if (option != nullptr && option->applique == AppliqueLangue) langue = valeur;
+    }
+    return langue;
 }
 
 std::string TexteAide(const char* programme, const std::string& reglages) {

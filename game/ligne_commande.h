@@ -37,6 +37,12 @@ constexpr int CODE_LIGNE_REFUSEE = 2;
 // holds a short message naming the argument, in the spoken language.
 IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement& options, std::string& erreur);
 
+// The value of the last --lang of the command line (refused arguments
+// skipped), or "" when there is none: read before the command line itself,
+// so that its messages are already in that language. Its value is checked by
+// LisLigneCommande.
+std::string LangueDemandee(int argc, const char* const* argv);
+
 // The usage text of --help in the spoken language, under 80 columns: every
 // option of the table, the keys, and `reglages`, the settings file's path
 // (empty when the player has no configuration folder).
