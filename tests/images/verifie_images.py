@@ -560,11 +560,14 @@ class Langues(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # the list names the pictures by their constants of game/fichiers.h
         with open(os.path.join(RACINE, "game", "langue.cpp"), encoding="utf-8") as f:
             source = f.read()
         liste = source[source.index("IMAGES_AVEC_TEXTE[]"):]
         liste = liste[:liste.index("};")]
-        cls.noms = re.findall(r'"([a-z_0-9]+\.png)"', liste)
+        with open(os.path.join(RACINE, "game", "fichiers.h"), encoding="utf-8") as f:
+            chemins = dict(re.findall(r'constexpr char (\w+)\[\] = "data/gfx/([a-z_0-9]+\.png)"', f.read()))
+        cls.noms = [chemins[nom] for nom in re.findall(r"fichiers::(\w+)", liste)]
 
     def test_les_images_que_le_jeu_cherche(self):
         self.assertGreater(len(self.noms), 0)
