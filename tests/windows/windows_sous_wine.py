@@ -223,9 +223,13 @@ class Unitaires(unittest.TestCase):
     def test_the_windows_build_s_unit_tests_pass_under_wine(self):
         build = os.path.dirname(SETUP)
         self.assertTrue(os.path.exists(os.path.join(build, "CTestTestfile.cmake")), "no tests in " + build)
-        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300", "--output-on-failure"],
-                             env=wine_env, capture_output=True, text=True, timeout=1800)
-        self.assertEqual(run.returncode, 0, run.stdout[-8000:] + run.stderr[-2000:])
+        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300"], env=wine_env,
+                             capture_output=True, text=True, timeout=1800)
+        if run.returncode != 0:
+            # What the failed cases printed, alone.
+            again = subprocess.run(["ctest", "--test-dir", build, "--rerun-failed", "--output-on-failure",
+                                    "--timeout", "300"], env=wine_env, capture_output=True, text=True, timeout=1800)
+            self.fail(run.stdout[run.stdout.find("The following tests FAILED"):] + again.stdout[-12000:])
         self.assertRegex(run.stdout, r"100% tests passed, 0 tests failed out of [1-9]")
 
 
@@ -377,11 +381,13 @@ def setUpModule():
                                    stderr=subprocess.STDOUT)
     PREFIX = os.path.join(WORK, "prefix")
     shutil.rmtree(PREFIX, ignore_errors=True)
-    # One rasteriser thread for the host's Mesa, which Wine's OpenGL reaches:
-    # the pixels are the same with any number, and on a loaded machine one
-    # thread draws a pass faster than many contending for the cores.
+    # No Mono, no Gecko, and no debugger: a program that crashes ends at
+    # once instead of waiting in winedbg. One rasteriser thread for the
+    # host's Mesa, which Wine's OpenGL reaches: the pixels are the same with
+    # any number, and on a loaded machine one thread draws a pass faster
+    # than many contending for the cores.
     wine_env = dict(os.environ, DISPLAY=xvfb.DISPLAY, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEARCH="win64",
-                    WINEDLLOVERRIDES="mscoree,mshtml=", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
+                    WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
     with open(os.path.join(WORK, "wineboot.log"), "w") as log:
         subprocess.run(["wineboot", "-i"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
         subprocess.run(["wineserver", "-w"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
