@@ -5,14 +5,15 @@
 
 A private Xvfb with openbox, a fresh Wine prefix in WORK_DIR (Wine's Tahoma
 from fonts-wine in its Fonts folder, as Windows has its own there), the
-installer run silently (/S). Then the unit tests of the Windows build (the
-folder of SETUP.EXE) through ctest, and against the Linux simulator
-FENVORAL_SIM: the golden replays through the installed fenvoral-sim.exe, the game's title
-at factor 1, the complete game's script played with --fast to the ending,
-the settings under %APPDATA%\\Fenvoral read back by the next run, the box
-of a game without its data, and the uninstaller. Wine's processes are ended
-(wineserver -k) before the X server; everything Wine prints goes to files,
-since its writes to /dev/null are very slow.
+installer run silently (/S). Then: the unit tests of the Windows build (the
+folder of SETUP.EXE) through ctest; the installed files, executables and
+zip; and, against the Linux simulator FENVORAL_SIM, the golden replays
+through the installed fenvoral-sim.exe, the game's title at factor 1, the
+File menu's Pause and Quit, the complete game's script played with --fast
+to the ending, the settings under %APPDATA%\\Fenvoral read back by the next
+run, the box of a game without its data, and the uninstaller. Wine's
+processes are ended (wineserver -k) before the X server; everything Wine
+prints goes to files, since its writes to /dev/null are very slow.
 """
 import glob
 import io
@@ -43,6 +44,10 @@ server = openbox = None
 SYSTEM_DLLS = {name + ".dll" for name in ("advapi32", "gdi32", "imm32", "kernel32", "msvcrt", "ole32", "oleaut32",
                                           "opengl32", "setupapi", "shell32", "shlwapi", "user32", "version",
                                           "winmm")}
+# The File menu's items under Wine's default look: Pause then Quit, each this
+# many pixels high, below a margin at the top of the menu.
+MENU_PAUSE, MENU_QUIT = 0, 1
+MENU_ITEM, MENU_MARGIN = 17, 2
 # What a wait for the game may take on a loaded machine.
 ATTENTE = 120
 
@@ -99,6 +104,26 @@ class Jeu:
         shot = xvfb.shot(self.window)
         assert shot.size[0] == 960 and shot.size[1] >= 544, shot.size
         return shot.crop((0, shot.size[1] - 544, 960, shot.size[1]))
+
+    def menu(self, item):
+        """Clicks File, then its item `item` (0 Pause, 1 Quit), where Wine's
+        default metrics put them: the bar is the window's rows above the
+        frame, each item MENU_ITEM pixels high below it."""
+        bar = xvfb.shot(self.window).size[1] - 544
+        assert bar > 0, "no menu bar"
+        xvfb.x("xdotool", "mousemove", "--window", self.window, "15", str(bar // 2), "click", "1")
+        time.sleep(0.5)
+        y = bar + MENU_MARGIN + MENU_ITEM * item + MENU_ITEM // 2
+        xvfb.x("xdotool", "mousemove", "--window", self.window, "30", str(y), "click", "1")
+
+    def title(self):
+        return xvfb.x("xdotool", "getwindowname", self.window).rstrip("\n")
+
+    def wait_title(self, expected, timeout=5):
+        deadline = time.time() + timeout
+        while time.time() < deadline and self.title() != expected:
+            time.sleep(0.05)
+        return self.title() == expected
 
     def key(self, *keys):
         xvfb.x("xdotool", "windowfocus", "--sync", self.window)
@@ -198,9 +223,13 @@ class Unitaires(unittest.TestCase):
     def test_the_windows_build_s_unit_tests_pass_under_wine(self):
         build = os.path.dirname(SETUP)
         self.assertTrue(os.path.exists(os.path.join(build, "CTestTestfile.cmake")), "no tests in " + build)
-        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300", "--output-on-failure"],
-                             env=wine_env, capture_output=True, text=True, timeout=1800)
-        self.assertEqual(run.returncode, 0, run.stdout[-8000:] + run.stderr[-2000:])
+        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300"], env=wine_env,
+                             capture_output=True, text=True, timeout=1800)
+        if run.returncode != 0:
+            # What the failed cases printed, alone.
+            again = subprocess.run(["ctest", "--test-dir", build, "--rerun-failed", "--output-on-failure",
+                                    "--timeout", "300"], env=wine_env, capture_output=True, text=True, timeout=1800)
+            self.fail(run.stdout[run.stdout.find("The following tests FAILED"):] + again.stdout[-12000:])
         self.assertRegex(run.stdout, r"100% tests passed, 0 tests failed out of [1-9]")
 
 
@@ -238,6 +267,31 @@ class Fenetre(JeuCase):
                   file=sys.stderr)
             self.assertLess(share, installation.PART_DIFFERENTE)
             self.assertEqual(j.quit(), 0, j.stderr())
+
+    def test_the_file_menu_s_pause_holds_the_game_and_its_quit_ends_it_with_0(self):
+        j = self.jeu("--scale", "1").open()
+        time.sleep(2)  # past the title's opening: from then on only its blinking and glints move
+        self.assertTrue(self.moves(j), "the title does not move: the pause could not be seen")
+        j.menu(MENU_PAUSE)
+        self.assertTrue(j.wait_title(xvfb.TITLE + xvfb.PAUSE_MARK), j.title())
+        time.sleep(0.5)  # the pause's mark drawn over the held frame
+        self.assertFalse(self.moves(j), "the game went on in its pause")
+        j.menu(MENU_PAUSE)
+        self.assertTrue(j.wait_title(xvfb.TITLE), j.title())
+        self.assertTrue(self.moves(j), "the game did not go on after its pause")
+        j.menu(MENU_QUIT)
+        self.assertEqual(j.wait(), 0, j.stderr())
+
+    def moves(self, j):
+        """Whether the frame changes within a second and a half (the title
+        changes every 6 passes)."""
+        first = j.picture().tobytes()
+        deadline = time.time() + 1.5
+        while time.time() < deadline:
+            time.sleep(0.1)
+            if j.picture().tobytes() != first:
+                return True
+        return False
 
     def test_the_complete_game_s_script_ends_in_the_linux_simulator_s_state(self):
         keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
@@ -327,11 +381,13 @@ def setUpModule():
                                    stderr=subprocess.STDOUT)
     PREFIX = os.path.join(WORK, "prefix")
     shutil.rmtree(PREFIX, ignore_errors=True)
-    # One rasteriser thread for the host's Mesa, which Wine's OpenGL reaches:
-    # the pixels are the same with any number, and on a loaded machine one
-    # thread draws a pass faster than many contending for the cores.
+    # No Mono, no Gecko, and no debugger: a program that crashes ends at
+    # once instead of waiting in winedbg. One rasteriser thread for the
+    # host's Mesa, which Wine's OpenGL reaches: the pixels are the same with
+    # any number, and on a loaded machine one thread draws a pass faster
+    # than many contending for the cores.
     wine_env = dict(os.environ, DISPLAY=xvfb.DISPLAY, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEARCH="win64",
-                    WINEDLLOVERRIDES="mscoree,mshtml=", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
+                    WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
     with open(os.path.join(WORK, "wineboot.log"), "w") as log:
         subprocess.run(["wineboot", "-i"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
         subprocess.run(["wineserver", "-w"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
