@@ -80,6 +80,9 @@ std::optional<std::string> environmentValue(const char* name);
 // afterwards); an existing value is kept unless `replace`.
 bool setEnvironmentValue(const char* name, const std::string& value, bool replace);
 
+// Removes `name` from this process's environment.
+void unsetEnvironmentValue(const char* name);
+
 // Runs this program again, with the same command line and standard streams
 // and with `name` set to `value` in its environment, waits for it and gives
 // its exit code. False (nothing run) where that cannot be done.

@@ -138,6 +138,8 @@ bool runAgainWith(const char*, const std::string&, int&) { return false; }
 
 bool startedAgain() { return false; }
 
+void unsetEnvironmentValue(const char* name) { unsetenv(name); }
+
 bool localeIsUtf8() {
     const std::string current = std::setlocale(LC_CTYPE, nullptr);
     const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

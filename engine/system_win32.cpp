@@ -296,6 +296,9 @@ bool startedAgain() {
     return again;
 }
 
+// An empty value removes the variable, from both copies.
+void unsetEnvironmentValue(const char* name) { _wputenv_s(wide(name).c_str(), L""); }
+
 // Windows's calls take the UTF-16 this side converts to.
 bool localeIsUtf8() { return true; }
 
