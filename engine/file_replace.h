@@ -3,6 +3,7 @@
 // never sees half of one and a failure leaves the old file as it was.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace tessil {
@@ -14,5 +15,11 @@ int createScratchBeside(const std::string& path, std::string& scratch, std::stri
 
 // Writes `text` to `path` through a scratch file. False with a message.
 bool replaceFile(const std::string& path, const std::string& text, std::string& error);
+
+// Removes the scratch files createScratchBeside made for `path` that no
+// rename took away (a write killed half way), but only those last written
+// more than `age` ago, so that another process's write in progress is left
+// alone. Returns how many were removed.
+int removeStaleScratches(const std::string& path, std::chrono::seconds age);
 
 }  // namespace tessil

@@ -1,12 +1,9 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "engine/file_read.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -62,7 +59,7 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
 
 LectureReglages LisTexteReglages(const std::string& texte) {
     LectureReglages lecture;
-    std::istringstream lignes(texte);
+    std::istringstream lignes(tessil::withoutByteOrderMark(texte));
     std::string ligne;
     for (int numero = 1; std::getline(lignes, ligne); ++numero) {
         const std::string utile = Nettoie(ligne.substr(0, ligne.find('#')));
@@ -95,18 +92,21 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
     return texte;
 }
 
-tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) {
-        if (errno != ENOENT)
-            std::fprintf(rapport, "fenvoral : %s : %s ; réglages par défaut\n", chemin.c_str(), std::strerror(errno));
+tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport, bool* illisible) {
+    std::string texte, erreur;
+    const tessil::WholeRead lu = tessil::readWholeFile(chemin, TAILLE_MAX_REGLAGES, texte, erreur);
+    if (illisible != nullptr) *illisible = lu == tessil::WholeRead::Refused;
+    if (lu == tessil::WholeRead::Missing) return tessil::PlayerSettings();
+    if (lu == tessil::WholeRead::Refused) {
+        std::fprintf(rapport,
+                     "fenvoral : %s ; réglages par défaut, et ce fichier reste tel quel : les changements ne "
+                     "valent que pour cette partie\n",
+                     erreur.c_str());
         return tessil::PlayerSettings();
     }
-    std::ostringstream texte;
-    texte << fichier.rdbuf();
-    const LectureReglages lecture = LisTexteReglages(texte.str());
-    for (const std::string& erreur : lecture.erreurs)
-        std::fprintf(rapport, "fenvoral : %s, %s (ligne ignorée)\n", chemin.c_str(), erreur.c_str());
+    const LectureReglages lecture = LisTexteReglages(texte);
+    for (const std::string& erreurLigne : lecture.erreurs)
+        std::fprintf(rapport, "fenvoral : %s, %s (ligne ignorée)\n", chemin.c_str(), erreurLigne.c_str());
     return lecture.reglages;
 }
 
@@ -116,6 +116,7 @@ bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& regl
 }
 
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {
+    if (garde_) return;
     std::string erreur;
     if (chemin_.empty()) {
         erreur = "aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)";

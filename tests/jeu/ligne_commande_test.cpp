@@ -32,23 +32,22 @@ TEST_P(LigneCommande, GivesItsIssueAndNamesWhatItRefuses) {
         EXPECT_EQ(erreur, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, LigneCommande,
-                         testing::Values(CasLigne{{}, IssueLigne::Jouer, ""},
-                                         CasLigne{{"--help"}, IssueLigne::Sortir, ""},
-                                         CasLigne{{"--version"}, IssueLigne::Sortir, ""},
-                                         CasLigne{{"--bidule"}, IssueLigne::Refus, "--bidule"},
-                                         CasLigne{{"-x"}, IssueLigne::Refus, "-x"},
-                                         CasLigne{{"niveau.txt"}, IssueLigne::Refus, "niveau.txt"},
-                                         CasLigne{{"--help=oui"}, IssueLigne::Refus, "--help"},
-                                         CasLigne{{"--version", "--bidule"}, IssueLigne::Refus, "--bidule"},
-                                         CasLigne{{"--scale", "2"}, IssueLigne::Jouer, ""},
-                                         CasLigne{{"--scale=16", "--fullscreen"}, IssueLigne::Jouer, ""},
-                                         CasLigne{{"--scale", "0"}, IssueLigne::Refus, "1 à 16"},
-                                         CasLigne{{"--scale", "17"}, IssueLigne::Refus, "17"},
-                                         CasLigne{{"--scale", "deux"}, IssueLigne::Refus, "deux"},
-                                         CasLigne{{"--scale", "-1"}, IssueLigne::Refus, "-1"},
-                                         CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
-                                         CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LigneCommande,
+    testing::Values(
+        CasLigne{{}, IssueLigne::Jouer, ""}, CasLigne{{"--help"}, IssueLigne::Sortir, ""},
+        CasLigne{{"--version"}, IssueLigne::Sortir, ""}, CasLigne{{"--bidule"}, IssueLigne::Refus, "--bidule"},
+        CasLigne{{"-x"}, IssueLigne::Refus, "-x"}, CasLigne{{"niveau.txt"}, IssueLigne::Refus, "niveau.txt"},
+        CasLigne{{"--help=oui"}, IssueLigne::Refus, "--help"},
+        CasLigne{{"--version", "--bidule"}, IssueLigne::Refus, "--bidule"},
+        CasLigne{{"--scale", "2"}, IssueLigne::Jouer, ""},
+        CasLigne{{"--scale=16", "--fullscreen"}, IssueLigne::Jouer, ""},
+        CasLigne{{"--scale", "0"}, IssueLigne::Refus, "1 à 16"}, CasLigne{{"--scale", "17"}, IssueLigne::Refus, "17"},
+        CasLigne{{"--scale", "deux"}, IssueLigne::Refus, "deux"}, CasLigne{{"--scale", "-1"}, IssueLigne::Refus, "-1"},
+        CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
+        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"},
+        // read without end, were it read
+        CasLigne{{"--play", "/dev/zero"}, IssueLigne::Refus, "/dev/zero: is not a plain file"}));
 
 TEST(LigneCommandeAffichage, ScaleEtFullscreenRemplissentLeursChamps) {
     OptionsLancement options;
