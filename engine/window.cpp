@@ -33,6 +33,10 @@ bool escapeCloses = true;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
 
+namespace {
+std::atomic<bool> noSound{false};
+}  // namespace
+
 bool initEngine() {
     frameTimer.start(platform().clock());
     startFrameStats();
@@ -72,5 +76,9 @@ bool togglePause() {
     paused = now;
     return now;
 }
+
+void noteNoSound() { noSound = true; }
+
+bool noSoundNoted() { return noSound.load(); }
 
 }  // namespace tessil

@@ -3,6 +3,8 @@
 // samples and three streams, the name lists, the title screen, the level's
 // tables and the first restart. Every picture and sound made here lives to
 // the end of the run.
+#include <cstdio>
+
 #include "engine/frame_timer.h"
 #include "engine/image.h"
 #include "engine/render_state.h"
@@ -95,6 +97,13 @@ void ChargeSons() {
     ressources.fluxFin = OuvreFlux("data/sfx/fin.mp3");
 }
 
+// Without a sound output (no device, no sound server) the game goes on mute
+// and says so once, on standard error and on the screen.
+void SignaleSansSon() {
+    std::fprintf(stderr, "fenvoral : aucune sortie son (%s) ; le jeu continue sans son\n", FSOUND_OutputFailure());
+    tessil::noteNoSound();
+}
+
 // Lists index type - 1; the order of the copies is the game's own.
 void CopieNoms() {
     CopieBornee(jeu.listeNoms[1], LISTES_NOMS[1], TAILLE_LISTE_NOMS);
@@ -108,7 +117,7 @@ void InitialiseJeu() {
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::initEngine();
     tessil::escapeCloses = false;
-    FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0);
+    if (!FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0)) SignaleSansSon();
     tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
     ChargeImages();
     ChargeSons();

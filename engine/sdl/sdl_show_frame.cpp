@@ -38,7 +38,10 @@ namespace {
 constexpr int kLabelZoom = 2;
 constexpr int kPauseZoom = 3;  // the pause mark is the one label that must be seen from afar
 constexpr int kVolumeTop = 16;
+constexpr int kNoSoundBottom = 16;          // from the frame's bottom edge
+constexpr std::uint32_t kNoSoundMs = 6000;  // shown from the first frame on
 constexpr const char* kPauseText = "Pause";
+constexpr const char* kNoSoundText = "Pas de son : aucune sortie audio";
 
 struct PlacedLabel {
     LabelPicture picture;
@@ -51,7 +54,8 @@ int frameWidth = 0;
 int frameHeight = 0;
 FramePresenter presenter;
 PlacedLabel labels[FramePresenter::LabelCount];
-std::uint32_t volumeShown = 0;  // serial of the volume label's picture
+std::uint32_t volumeShown = 0;   // serial of the volume label's picture
+std::uint32_t noSoundUntil = 0;  // SDL ticks; 0 until the note is placed
 
 // Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
 // the shared memory goes with the process.
@@ -81,6 +85,15 @@ void updateLabels() {
     }
     labels[FramePresenter::VolumeLabel].shown =
         notice.serial != 0 && static_cast<std::int32_t>(notice.untilTicks - SDL_GetTicks()) > 0;
+    if (noSoundUntil == 0 && noSoundNoted()) {
+        LabelPicture note = drawLabel(defaultFont, kNoSoundText, kLabelZoom);
+        const int top = frameHeight - kNoSoundBottom - note.height;
+        placeLabel(FramePresenter::NoSoundLabel, std::move(note), top);
+        noSoundUntil = SDL_GetTicks() + kNoSoundMs;
+        if (noSoundUntil == 0) noSoundUntil = 1;
+    }
+    labels[FramePresenter::NoSoundLabel].shown =
+        noSoundUntil != 0 && static_cast<std::int32_t>(noSoundUntil - SDL_GetTicks()) > 0;
     for (int i = 0; i < FramePresenter::LabelCount; ++i)
         presenter.showLabel(static_cast<FramePresenter::Label>(i), labels[i].shown);
 }

@@ -192,6 +192,23 @@ class ScaledTest(Screen):
         time.sleep(1.8)
         self.assertShows(shot(p.window), frame, 0, 0, 2)
 
+    def test_no_sound_is_said_at_the_bottom_for_the_first_seconds(self):
+        started = time.time()
+        p, frame = self.probe("--no-sound")
+        shown = shot(p.window)
+        self.assertLess(time.time() - started, 5, "too slow a start to see the note")
+        differ = numpy.argwhere((shown != blocks(frame, 2)).any(axis=2))
+        self.assertGreater(len(differ), 1000)
+        # in the bottom sixth of the frame, clear of its edge
+        self.assertGreater(differ.min(axis=0)[0], 2 * FRAME_H * 5 // 6)
+        self.assertLess(differ.max(axis=0)[0], 2 * (FRAME_H - 8))
+        self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - FRAME_W), 4)  # centred
+        # The frame was never written: once the note is gone it shows as drawn.
+        deadline = started + 20
+        while time.time() < deadline and (shot(p.window) != blocks(frame, 2)).any():
+            time.sleep(0.5)
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+
 
 class SharpScalingTest(Screen):
     """1920 x 1080 fits only factor 1, which would leave half the height

@@ -27,9 +27,9 @@ GAME = SOURCE = None
 
 
 class Game:
-    def __init__(self, config, *options):
+    def __init__(self, config, *options, audio="dummy"):
         self.err = tempfile.TemporaryFile("w+")
-        env = dict(os.environ, DISPLAY=xw.DISPLAY, SDL_AUDIODRIVER="dummy", XDG_CONFIG_HOME=config)
+        env = dict(os.environ, DISPLAY=xw.DISPLAY, SDL_AUDIODRIVER=audio, XDG_CONFIG_HOME=config)
         self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL, stderr=self.err,
                                      env=env)
         self.window = xw.game_window(self.proc, self.stderr)
@@ -82,8 +82,8 @@ class SettingsTest(scaled.Screen):
             g.err.close()
         super().tearDown()
 
-    def game(self, *options):
-        g = Game(self.config, *options)
+    def game(self, *options, **kwargs):
+        g = Game(self.config, *options, **kwargs)
         self.games.append(g)
         return g
 
@@ -172,6 +172,18 @@ class SettingsTest(scaled.Screen):
                 self.assertEqual(err.count("les changements ne valent que pour cette partie"), 1, err)
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertEqual(sorted(os.listdir(folder)), ["reglages.txt", "reglages.txt.Kp0Lm7"])
+
+    def test_without_a_sound_output_the_game_says_so_once_and_goes_on(self):
+        g = self.game(audio="aucun_pilote")  # a driver SDL does not have: no output opens
+        g.key("minus")
+        text = wait_file(self.file, ["volume_musique = 9"])  # the volumes are still the player's to set
+        self.assertIn("volume_effets = 9\n", text)
+        self.assertIsNone(g.proc.poll(), "the game goes on")
+        self.assertEqual(g.quit(), 0)
+        err = g.stderr()
+        self.assertEqual(err.count("fenvoral : aucune sortie son ("), 1, err)
+        self.assertIn("le jeu continue sans son", err)
+        self.assertEqual(err.count("\n"), 1, err)
 
 
 if __name__ == "__main__":
