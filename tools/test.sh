@@ -1,41 +1,69 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite
-# headless; the tests that need a display start their own Xvfb. First the
-# code's layout is checked (tools/verifie_format.sh). Then:
+# headless; the tests that need a display start their own Xvfb. The stages:
+#   layout      the code's layout (tools/verifie_format.sh)
+#   build       the build and the whole suite
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
 #   build-tsan  the tests of the threaded parts under TSan
-# Any sanitizer report fails the command (tools/sanitizers/ holds the
-# suppressions of other libraries' reports). Every build is warning-free.
-set -euo pipefail
+#   reports     any sanitizer report (tools/sanitizers/ holds the
+#               suppressions of other libraries' reports)
+# Every stage runs even when an earlier one failed, so that one run tells
+# everything; the command then fails, naming the stages that failed. Every
+# build is warning-free. Runs as root or as any user who can read the clone
+# and write into it (the packages must be there already for a user who
+# cannot install them).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh test
+bash tools/install-deps.sh test || exit 1
 jobs=$(nproc)
 source tools/sanitizers/builds.sh
 
-echo "== The code's layout"
-bash tools/verifie_format.sh
+failed=()
 
-echo "== The build and the whole suite"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENVORAL_TESTS=ON -DFENVORAL_WERROR=ON >/dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
+# stage NAME COMMAND...: runs the command, noting NAME when it fails.
+stage() {
+  local name=$1
+  shift
+  echo "== $name"
+  if ! "$@"; then
+    echo "== $name: FAILED" >&2
+    failed+=("$name")
+  fi
+}
 
-echo "== ASan and UBSan: the whole suite and the fuzzing harnesses"
-rm -rf "$reports"
-sanitizer_env
-status=0
-configure_sanitized build-asan address
-cmake --build build-asan -j"$jobs"
+build_and_suite() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENVORAL_TESTS=ON -DFENVORAL_WERROR=ON >/dev/null &&
+    cmake --build build -j"$jobs" &&
+    (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
+}
+
 # Not the demos in the window: they compare the game's state with the
 # simulator's, and a game slowed down this much skips drawn frames, which
 # the credits count (one portrait loaded per drawn frame).
-(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900 -E '^demos_sous_xvfb$') || status=1
+asan_suite() {
+  configure_sanitized build-asan address &&
+    cmake --build build-asan -j"$jobs" &&
+    (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900 -E '^demos_sous_xvfb$')
+}
 
-echo "== TSan: the threaded parts"
-configure_sanitized build-tsan thread
-cmake --build build-tsan -j"$jobs" --target tests_threads
-(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads) || status=1
+tsan_suite() {
+  configure_sanitized build-tsan thread &&
+    cmake --build build-tsan -j"$jobs" --target tests_threads &&
+    (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads)
+}
 
-check_reports || status=1
-exit $status
+rm -rf "$reports"
+stage "layout: the code's layout" bash tools/verifie_format.sh
+stage "build: the build and the whole suite" build_and_suite
+sanitizer_env
+stage "build-asan: ASan and UBSan, the whole suite and the fuzzing harnesses" asan_suite
+stage "build-tsan: TSan, the threaded parts" tsan_suite
+stage "reports: the sanitizers' reports" check_reports
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "The test command failed in ${#failed[@]} stage(s):" >&2
+  printf '  %s\n' "${failed[@]}" >&2
+  exit 1
+fi
+echo "Every stage passed."
