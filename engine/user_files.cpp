@@ -18,6 +18,8 @@ namespace {
 
 constexpr mode_t kFolderMode = 0700;
 
+std::string libraryCaches;
+
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') return home;
@@ -51,6 +53,14 @@ std::string userConfigFolder(const char* app) {
 std::string userDataFolder(const char* app) {
     return userFolder(std::getenv("XDG_DATA_HOME"), homeFolder().c_str(), ".local/share", app);
 }
+
+std::string userCacheFolder(const char* app) {
+    return userFolder(std::getenv("XDG_CACHE_HOME"), homeFolder().c_str(), ".cache", app);
+}
+
+void setLibraryCacheFolder(const std::string& folder) { libraryCaches = folder; }
+
+const std::string& libraryCacheFolder() { return libraryCaches; }
 
 bool makeUserFolder(const std::string& folder, std::string& error) {
     if (folder.empty()) {

@@ -15,8 +15,10 @@
 #include "engine/file_replace.h"
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 #include "game/donnees.h"
+#include "game/dossier_config.h"
 #include "game/jeu.h"
 #include "game/ligne_commande.h"
 #include "game/reglages_joueur.h"
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
         tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
         return CODE_ERREUR_FATALE;
     }
+    tessil::setLibraryCacheFolder(DossierCache());
     PrepareReglagesJoueur(options);
     if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));

@@ -4,6 +4,7 @@
 #include "engine/font_raster.h"
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/render_state.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,50 @@ TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
     EXPECT_NE(raster.file().find("DejaVuSansCondensed-Bold"), std::string::npos) << raster.file();
     EXPECT_EQ(raster.pixelsPerEm(), 11);
     EXPECT_EQ(raster.ascent() + raster.descent(), 13);
+}
+
+// The program's cache folder takes fontconfig's indexes: a configuration
+// whose own cache folder is empty (as a user's is before the first run)
+// makes fontconfig index the folders again, and the indexes must land in the
+// program's folder and nowhere else, while the same faces are found.
+TEST(FontFace, FontconfigWritesItsIndexesIntoTheProgramsCacheFolder) {
+    char folder[] = "/tmp/fenvoral-caches-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string root = folder, conf = root + "/fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <dir>/usr/share/fonts</dir>\n  <cachedir>"
+                        << root << "/du_systeme</cachedir>\n</fontconfig>\n";
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = before ? before : "";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    std::string alone[2], withCaches[2];
+    const bool bold[2] = {true, false};
+    for (int i = 0; i < 2; ++i) alone[i] = tessil::GlyphRasterizer("Tahoma", 13, bold[i], false).file();
+    // The list of files indexed before: the default way wrote into the configuration's own folder.
+    std::filesystem::remove_all(root + "/du_systeme");
+    tessil::setLibraryCacheFolder(root + "/jeu & <caches>");  // a name that XML must escape
+    for (int i = 0; i < 2; ++i) withCaches[i] = tessil::GlyphRasterizer("Tahoma", 13, bold[i], false).file();
+    tessil::setLibraryCacheFolder("");
+    if (before)
+        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else
+        unsetenv("FONTCONFIG_FILE");
+
+    std::vector<std::string> indexes;
+    const std::filesystem::path ours = root + "/jeu & <caches>/fontconfig";
+    if (std::filesystem::is_directory(ours))
+        for (const auto& e : std::filesystem::directory_iterator(ours)) indexes.push_back(e.path().filename());
+    const bool systemWritten = std::filesystem::exists(root + "/du_systeme");
+    std::filesystem::remove_all(root);
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(alone[i].empty());
+        EXPECT_EQ(withCaches[i], alone[i]);
+    }
+    EXPECT_FALSE(systemWritten) << "an index went into the configuration's own cache folder";
+    EXPECT_TRUE(std::any_of(indexes.begin(), indexes.end(), [](const std::string& n) {
+        return n.find(".cache-") != std::string::npos;
+    })) << "no index in the program's cache folder";
 }
 
 TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {
