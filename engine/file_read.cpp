@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/system.h"
+
 namespace tessil {
 
 namespace {
@@ -19,11 +21,11 @@ constexpr std::size_t kPieceBytes = 1 << 16;
 
 bool openForReading(const std::string& path, std::ifstream& f, std::string& error) {
     std::error_code ignored;
-    if (fs::is_directory(path, ignored)) {
+    if (fs::is_directory(os::nativePath(path), ignored)) {
         error = path + ": is a folder, not a file";
         return false;
     }
-    f.open(path, std::ios::binary);
+    f.open(os::nativePath(path), std::ios::binary);
     if (!f) {
         error = path + ": cannot open: " + std::strerror(errno);
         return false;
@@ -33,7 +35,8 @@ bool openForReading(const std::string& path, std::ifstream& f, std::string& erro
 
 WholeRead readWholeFile(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error) {
     std::error_code failure;
-    const fs::file_status status = fs::status(path, failure);
+    const fs::path native = os::nativePath(path);
+    const fs::file_status status = fs::status(native, failure);
     if (status.type() == fs::file_type::not_found) {
         error = path + ": cannot open: " + std::strerror(ENOENT);
         return WholeRead::Missing;
@@ -50,7 +53,7 @@ WholeRead readWholeFile(const std::string& path, std::size_t maxBytes, std::stri
         error = path + ": is not a plain file (a pipe or a device?); not read";
         return WholeRead::Refused;
     }
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(native, std::ios::binary);
     if (!f) {
         error = path + ": cannot open: " + std::strerror(errno);
         return WholeRead::Refused;

@@ -4,22 +4,25 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace tessil {
 
-// Creates a new scratch file beside `path` (same folder, so the rename never
-// crosses file systems), readable by all; returns its descriptor and name,
-// or -1 with a message naming `path`.
-int createScratchBeside(const std::string& path, std::string& scratch, std::string& error);
+// Ends a scratch file from os::createScratchFile (engine/system.h), `written`
+// saying whether every write to it succeeded: flushes it to the disk, closes
+// it and puts it in place of `path`. When anything failed the scratch file is
+// removed, `path` keeps its old file and `reason` gets the system's words.
+bool commitScratch(std::FILE* file, const std::string& scratch, const std::string& path, bool written,
+                   std::string& reason);
 
 // Writes `text` to `path` through a scratch file. False with a message.
 bool replaceFile(const std::string& path, const std::string& text, std::string& error);
 
-// Removes the scratch files createScratchBeside made for `path` that no
-// rename took away (a write killed half way), but only those last written
-// more than `age` ago, so that another process's write in progress is left
-// alone. Returns how many were removed.
+// Removes the scratch files os::createScratchFile made for `path` that no
+// replacement took away (a write killed half way), but only those last
+// written more than `age` ago, so that another process's write in progress
+// is left alone. Returns how many were removed.
 int removeStaleScratches(const std::string& path, std::chrono::seconds age);
 
 }  // namespace tessil

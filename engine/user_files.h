@@ -5,8 +5,10 @@
 // specification places them: $XDG_CONFIG_HOME/<app>, $XDG_DATA_HOME/<app>
 // and $XDG_CACHE_HOME/<app>, or ~/.config/<app>, ~/.local/share/<app> and
 // ~/.cache/<app> when those are unset (or not absolute paths, which the XDG
-// rules say to ignore). Nothing is created until a file is first written,
-// and nothing is ever written beside the game's own data.
+// rules say to ignore); on Windows the first two are %APPDATA%\<App>, the
+// caches %LOCALAPPDATA%\<App> (engine/system.h). Nothing is created until a
+// file is first written, and nothing is ever written beside the game's own
+// data.
 #pragma once
 
 #include <string>
@@ -34,7 +36,7 @@ const std::string& libraryCacheFolder();
 // The rule both follow, from given values: `xdg` is the variable's value
 // (may be null), `home` the home folder (may be null; used only when it is
 // an absolute path, like the XDG values), `underHome`
-// the default below it (".config", ".local/share").
+// the default below it (".config", ".local/share", ".cache").
 std::string userFolder(const char* xdg, const char* home, const char* underHome, const char* app);
 
 // Makes `folder` and its missing parents, each new one readable by its owner

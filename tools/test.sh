@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs the whole test suite
 # headless; the tests that need a display start their own Xvfb. The stages:
 #   layout      the code's layout (tools/verifie_format.sh)
+#   licences    every file's licence (reuse lint, over .reuse/dep5 and LICENSES/)
 #   build       the build and the whole suite
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
@@ -32,6 +33,10 @@ stage() {
   fi
 }
 
+licences() {
+  reuse lint --quiet || { reuse lint | tail -n 20; return 1; }
+}
+
 build_and_suite() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENVORAL_TESTS=ON -DFENVORAL_WERROR=ON >/dev/null &&
     cmake --build build -j"$jobs" &&
@@ -55,6 +60,7 @@ tsan_suite() {
 
 rm -rf "$reports"
 stage "layout: the code's layout" bash tools/verifie_format.sh
+stage "licences: the licence of every file" licences
 stage "build: the build and the whole suite" build_and_suite
 sanitizer_env
 stage "build-asan: ASan and UBSan, the whole suite and the fuzzing harnesses" asan_suite

@@ -3,13 +3,9 @@
 // and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
-#include <langinfo.h>
-
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -17,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/system.h"
 #include "engine/texture.h"
 #include "engine/user_files.h"
 
@@ -31,12 +28,9 @@ namespace {
 // set, through the variable that decides it. Only done as the box opens, and
 // the game ends after it.
 void giveTheBoxUtf8() {
-    const std::string current = std::setlocale(LC_CTYPE, nullptr);
-    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    std::setlocale(LC_CTYPE, current.c_str());
-    if (utf8) return;
-    const char* all = std::getenv("LC_ALL");
-    setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    if (os::localeIsUtf8()) return;
+    const std::optional<std::string> all = os::environmentValue("LC_ALL");
+    os::setEnvironmentValue(all && !all->empty() ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", true);
 }
 
 // Mesa's software rasteriser starts a thread per core and wakes them all for
@@ -48,9 +42,9 @@ void giveTheBoxUtf8() {
 constexpr unsigned kRasteriserThreads = 2;
 
 void chooseRasteriserThreads() {
-    if (std::getenv("LP_NUM_THREADS") != nullptr) return;
+    if (os::environmentValue("LP_NUM_THREADS")) return;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 0);
+    os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
 }
 
 // Mesa keeps the shaders it compiled in a folder under the account's home
@@ -63,12 +57,12 @@ void placeShaderCache() {
     if (caches.empty()) return;
     for (const char* chosen :
          {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"})
-        if (std::getenv(chosen) != nullptr) return;
+        if (os::environmentValue(chosen)) return;
     std::string unused;
     if (makeUserFolder(caches, unused))
-        setenv("MESA_SHADER_CACHE_DIR", caches.c_str(), 0);
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DIR", caches, false);
     else
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DISABLE", "true", false);
 }
 
 class SdlPlatform : public Platform {

@@ -15,6 +15,7 @@
 
 #include "engine/file_replace.h"
 #include "engine/key_script.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -172,9 +173,9 @@ TEST_F(Scratch, AScratchOfARealWriteMatchesThePatternThatIsTidied) {
     const fs::path target = root / "plein";
     fs::create_directory(target);
     std::string scratch, error;
-    const int fd = tessil::createScratchBeside(target.string(), scratch, error);
-    ASSERT_GE(fd, 0) << error;
-    close(fd);
+    std::FILE* file = tessil::os::createScratchFile(target.string(), scratch, error);
+    ASSERT_NE(file, nullptr) << error;
+    std::fclose(file);
     fs::last_write_time(scratch, fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(tessil::removeStaleScratches(target.string(), std::chrono::seconds(60)), 1);
     EXPECT_FALSE(fs::exists(scratch));
