@@ -13,12 +13,24 @@
 # everything; the command then fails, naming the stages that failed. Every
 # build is warning-free. Runs as root or as any user who can read the clone
 # and write into it (the packages must be there already for a user who
-# cannot install them).
+# cannot install them), and writes nothing outside the clone and the
+# temporary folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test || exit 1
 jobs=$(nproc)
 source tools/sanitizers/builds.sh
+
+# A home of the run's own: what the programs under test and the tools they
+# start keep for a user (the window manager's log, Mesa's shader cache, the
+# sound client's files, the game's settings and caches) lands in
+# build-home/, never in the home of whoever runs the command. Mesa looks up
+# the account's home by itself when XDG_CACHE_HOME is unset, so the XDG
+# folders are named too.
+rm -rf build-home
+mkdir -p build-home
+export HOME=$PWD/build-home
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
 
 failed=()
 
