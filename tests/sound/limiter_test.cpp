@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "sound/limiter.h"
@@ -69,6 +70,9 @@ const Overload kOverloads[] = {
     {"two_voices", 2 * 32767.0, 220}, {"thirty_two_voices", 32 * 32767.0, 110},
     {"loud_high", 3 * 32767.0, 5000},
 };
+
+// A case prints as its name in failure messages.
+void PrintTo(const Overload& o, std::ostream* os) { *os << o.name; }
 
 class LimiterOverloads : public ::testing::TestWithParam<Overload> {};
 
