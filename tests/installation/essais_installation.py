@@ -403,6 +403,8 @@ class PaquetDebian(unittest.TestCase):
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
     def test_le_programme_du_paquet_est_durci(self):
+        if not construction_durcie():
+            self.skipTest("a build without the hardening flags (a sanitizer or fuzzing build, or not optimised)")
         arbre_paquet = os.path.join(self.scratch, "extrait")
         subprocess.run(["dpkg-deb", "-x", self.deb, arbre_paquet], check=True, timeout=120)
         programme = os.path.join(arbre_paquet, "usr", "games", "fenvoral")
@@ -413,6 +415,24 @@ class PaquetDebian(unittest.TestCase):
         self.assertRegex(entetes, r"Type:\s+DYN", "not position-independent")
         self.assertIn("GNU_RELRO", entetes)
         self.assertRegex(entetes, r"\(FLAGS(_1)?\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
+
+
+def construction_durcie():
+    """Whether the build under test has Debian's hardening flags: CMakeLists.txt
+    gives them to the optimised builds, never to the sanitizer or fuzzing
+    ones (whose interceptors the checked calls would bypass)."""
+    with open(os.path.join(CONSTRUCTION, "CMakeCache.txt"), encoding="utf-8") as f:
+        cache = f.read()
+
+    def valeur(nom):
+        trouve = re.search(r"(?m)^%s:[A-Z]+=(.*)$" % nom, cache)
+        return trouve.group(1).strip() if trouve else ""
+
+    def oui(nom):
+        return valeur(nom).upper() in ("ON", "1", "TRUE", "YES", "Y")
+
+    return (oui("FENVORAL_HARDENING") and valeur("FENVORAL_SANITIZE") == "" and not oui("FENVORAL_FUZZ")
+            and valeur("CMAKE_BUILD_TYPE") in ("Release", "RelWithDebInfo", "MinSizeRel"))
 
 
 def fait_paquets(dossier):
