@@ -11,10 +11,11 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <strings.h>
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include <strings.h>
 
 #include "engine/user_files.h"
 

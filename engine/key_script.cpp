@@ -1,13 +1,13 @@
 // The key-script format, both ways.
 #include "engine/key_script.h"
 
-#include "engine/file_read.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+
+#include "engine/file_read.h"
 
 namespace tessil {
 

@@ -1,12 +1,12 @@
 // Picture fixtures of the screens' tests (see images_essai.h).
 #include "images_essai.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
+
+#include <png.h>
 
 namespace essai {
 

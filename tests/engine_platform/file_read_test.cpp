@@ -2,17 +2,16 @@
 // killed write leaves: what is refused is refused at once (a pipe with no
 // writer must not hang the start, a device must not be read without end), and
 // only the stale scratches of the file itself are removed.
-#include "engine/file_read.h"
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/file_read.h"
 #include "engine/file_replace.h"
 #include "engine/key_script.h"
 #include "engine/system.h"

@@ -4,13 +4,13 @@
 // started clock neither waits nor skips.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"

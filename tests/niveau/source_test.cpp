@@ -2,11 +2,11 @@
 // malformed input is refused with its place and reason.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 #include <set>
+
+#include <unistd.h>
 
 #include "fixture.h"
 #include "source.h"
