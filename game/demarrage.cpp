@@ -7,6 +7,7 @@
 
 #include "engine/frame_timer.h"
 #include "engine/image.h"
+#include "engine/language.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/clefs_portes.h"
@@ -88,7 +89,8 @@ void ChargeSons() {
 // Without a sound output (no device, no sound server) the game goes on mute
 // and says so once, on standard error and on the screen.
 void SignaleSansSon() {
-    std::fprintf(stderr, "fenvoral : aucune sortie son (%s) ; le jeu continue sans son\n", FSOUND_OutputFailure());
+    std::fprintf(stderr, tessil::tr("fenvoral : aucune sortie son (%s) ; le jeu continue sans son\n"),
+                 FSOUND_OutputFailure());
     tessil::noteNoSound();
 }
 

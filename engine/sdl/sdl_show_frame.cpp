@@ -25,6 +25,7 @@
 #include "engine/frame_presenter.h"
 #include "engine/frame_scaling.h"
 #include "engine/gl_api.h"
+#include "engine/language.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
 #include "engine/window.h"
@@ -41,7 +42,7 @@ constexpr int kVolumeTop = 16;
 constexpr int kNoSoundBottom = 16;          // from the frame's bottom edge
 constexpr std::uint32_t kNoSoundMs = 6000;  // shown from the first frame on
 constexpr const char* kPauseText = "Pause";
-constexpr const char* kNoSoundText = "Pas de son : aucune sortie audio";
+constexpr const char* kNoSoundText = trLater("Pas de son : aucune sortie audio");
 
 struct PlacedLabel {
     LabelPicture picture;
@@ -86,7 +87,7 @@ void updateLabels() {
     labels[FramePresenter::VolumeLabel].shown =
         notice.serial != 0 && static_cast<std::int32_t>(notice.untilTicks - SDL_GetTicks()) > 0;
     if (noSoundUntil == 0 && noSoundNoted()) {
-        LabelPicture note = drawLabel(defaultFont, kNoSoundText, kLabelZoom);
+        LabelPicture note = drawLabel(defaultFont, utf8ToWindows1252(tr(kNoSoundText)).c_str(), kLabelZoom);
         const int top = frameHeight - kNoSoundBottom - note.height;
         placeLabel(FramePresenter::NoSoundLabel, std::move(note), top);
         noSoundUntil = SDL_GetTicks() + kNoSoundMs;
