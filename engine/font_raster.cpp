@@ -84,10 +84,13 @@ std::string escapedForXml(const std::string& text) {
 // folder that no valid index covers (the wine folder, which the system's
 // own indexes leave out) into the first cache folder of its configuration
 // it can write: with the program's cache folder placed first, that is the
-// one, and the system's indexes are still read from where they are.
+// one, and the system's indexes are still read from where they are. The
+// folder is made here first, for the player alone: fontconfig would make it
+// readable by all.
 FcConfig* loadConfig() {
     const std::string& caches = libraryCacheFolder();
-    if (caches.empty()) return FcInitLoadConfigAndFonts();
+    std::string unused;
+    if (caches.empty() || !makeUserFolder(caches, unused)) return FcInitLoadConfigAndFonts();
     FcConfig* config = FcConfigCreate();
     if (config == nullptr) return nullptr;
     const std::string first =

@@ -140,6 +140,9 @@ TEST(FontFace, FontconfigWritesItsIndexesIntoTheProgramsCacheFolder) {
             for (const auto& e : std::filesystem::directory_iterator(ours + "/fontconfig"))
                 indexes.push_back(e.path().filename());
         ownWritten = std::filesystem::exists(config.folder() + "/cache");
+        // made for the player alone, as the XDG rules ask, not as fontconfig makes folders
+        EXPECT_EQ(std::filesystem::status(ours).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(alone[i].empty());
