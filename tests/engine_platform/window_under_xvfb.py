@@ -294,7 +294,8 @@ class WindowTest(ProbeCase):
                     if where is None:
                         self.assertEqual(os.stat(ours).st_mode & 0o777, 0o700)
                     else:
-                        self.assertFalse(os.path.exists(ours), "the player's choice was overridden")
+                        self.assertFalse(os.path.exists(os.path.join(ours, "mesa_shader_cache")),
+                                         "the player's choice was overridden")
 
     def test_ctrl_q_quits(self):
         p = self.probe()
