@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/key_bindings.h"
+
 namespace tessil {
 
 constexpr int kVolumeSteps = 10;     // volumes go from 0 to this
@@ -23,10 +25,13 @@ struct PlayerSettings {
     int effectsVolume = kVolumeSteps;
     bool muted = false;
     LanguageChoice language = LanguageChoice::Auto;
+    bool pauseOnFocusLoss = true;  // the game holds when the window loses the keyboard
+    KeyBindings keys;
 
     bool operator==(const PlayerSettings& o) const {
         return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
-               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language;
+               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language &&
+               pauseOnFocusLoss == o.pauseOnFocusLoss && keys == o.keys;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };

@@ -96,6 +96,7 @@ void InitialiseJeu() {
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::initEngine();
     tessil::escapeCloses = false;
+    tessil::escapeOpensOptions = true;
     FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0);
     tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
     ChargeImages();

@@ -13,14 +13,17 @@ namespace {
 
 // What the file holds. Options of the command line are for one run: a
 // change the player makes is saved over the file's values, not over them.
+// A window size other than the one the run started with is the player's
+// own, from the options screen, and is saved.
 tessil::PlayerSettings dansLeFichier;
+int facteurDepart = 0;
 std::unique_ptr<SauvegardeReglages> sauvegarde;
 
 // On the window's message thread.
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    aSauver.windowScale = dansLeFichier.windowScale;
+    if (reglages.windowScale == facteurDepart) aSauver.windowScale = dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
@@ -56,6 +59,7 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
+    facteurDepart = depart.windowScale;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
     tessil::setSettingsListener(ReglagesChanges);
