@@ -184,7 +184,9 @@ std::string keyFileName(int vk) {
 }
 
 bool keyFromFileName(const std::string& name, int& vk) {
-    // Every key with a name is below 256: the name is looked for among them.
+    // Every key with a name is below 256: the name is looked for among them
+    // (an empty one is every unnamed key's).
+    if (name.empty()) return false;
     for (int code = 1; code < 256; ++code)
         if (!reservedKey(code) && keyFileName(code) == name) {
             vk = code;
