@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/frame_layout.h"
 #include "engine/label_picture.h"
@@ -53,11 +54,18 @@ private:
         int width = 0;
         int height = 0;
     };
+    // Rows [top, bottom) of a label whose opaque pixels span [left, right):
+    // a blit copies every pixel, so a label's rounded corners are left out by
+    // copying it run by run.
+    struct LabelRun {
+        int top, bottom, left, right;
+    };
     struct LabelSlot {
         Target target;
         int x = 0;
         int y = 0;
         bool shown = false;
+        std::vector<LabelRun> runs;
     };
 
     bool makeTarget(Target& target, int width, int height);

@@ -148,7 +148,7 @@ class OptionsTest(scaled.Screen):
             events = [line.split()[1:] for line in f if line.strip() and not line.startswith("#")]
         # Only the game's keys: F as left, the left arrow as up; neither F,
         # Escape nor the screen's moves were the game's.
-        downs = [e for e in events if e[0] == "down" and e[1] != "17"]  # 17: the Ctrl of Ctrl+Q
+        downs = [e for e in events if e[0] == "down" and e[1] not in ("17", "81")]  # the Ctrl and Q of Ctrl+Q
         self.assertEqual(downs, [["down", "left"], ["down", "up"]], events)
         self.assertNotIn("escape", {e[1] for e in events})
         self.assertNotIn(str(ord("F")), {e[1] for e in events})
