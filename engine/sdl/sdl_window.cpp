@@ -189,6 +189,9 @@ void postGameKey(WindowState& title, int vk, KeyEvent event) {
         if (!title.held[game]) return;
         title.held[game] = false;
     } else {
+        // A key held through the options screen comes back with its repeats:
+        // the first one is a press.
+        if (event == KeyEvent::Repeat && !title.held[game]) event = KeyEvent::Down;
         title.held[game] = true;
     }
     postKeyEvent(game, event);
