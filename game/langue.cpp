@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/system.h"
+#include "game/fichiers.h"
 
 namespace {
 
@@ -11,9 +12,10 @@ constexpr const char* DOSSIER_IMAGES = "data/gfx/";
 constexpr const char* DOSSIER_ANGLAIS = "data/gfx/en/";
 
 // The pictures with words on them, each drawn by tools/images/ in both
-// languages.
+// languages (tests/images checks that data/gfx/en/ holds exactly these).
 constexpr const char* IMAGES_AVEC_TEXTE[] = {
-    "credits.png", "fin.png", "hud.png", "menu_jouer.png", "menu_tuto.png", "titre.png", "tutorial.png",
+    fichiers::CREDITS,   fichiers::FIN,   fichiers::HUD,      fichiers::MENU_JOUER,
+    fichiers::MENU_TUTO, fichiers::TITRE, fichiers::TUTORIEL,
 };
 
 }  // namespace
@@ -28,9 +30,8 @@ tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageCho
 
 std::string FichierDeLaLangue(const char* relatif) {
     if (tessil::spokenLanguage() != tessil::Language::English) return relatif;
-    const std::size_t debut = std::strlen(DOSSIER_IMAGES);
-    if (std::strncmp(relatif, DOSSIER_IMAGES, debut) != 0) return relatif;
+    const std::size_t debut = std::strlen(DOSSIER_IMAGES);  // every one of them is under it
     for (const char* image : IMAGES_AVEC_TEXTE)
-        if (std::strcmp(relatif + debut, image) == 0) return std::string(DOSSIER_ANGLAIS) + image;
+        if (std::strcmp(relatif, image) == 0) return DOSSIER_ANGLAIS + std::string(image + debut);
     return relatif;
 }

@@ -560,11 +560,14 @@ class Langues(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # the list names the pictures by their constants of game/fichiers.h
         with open(os.path.join(RACINE, "game", "langue.cpp"), encoding="utf-8") as f:
             source = f.read()
         liste = source[source.index("IMAGES_AVEC_TEXTE[]"):]
         liste = liste[:liste.index("};")]
-        cls.noms = re.findall(r'"([a-z_0-9]+\.png)"', liste)
+        with open(os.path.join(RACINE, "game", "fichiers.h"), encoding="utf-8") as f:
+            chemins = dict(re.findall(r'constexpr char (\w+)\[\] = "data/gfx/([a-z_0-9]+\.png)"', f.read()))
+        cls.noms = [chemins[nom] for nom in re.findall(r"fichiers::(\w+)", liste)]
 
     def test_les_images_que_le_jeu_cherche(self):
         self.assertGreater(len(self.noms), 0)
@@ -586,19 +589,20 @@ class Langues(unittest.TestCase):
 
 class Tutoriel(unittest.TestCase):
     """The tutorial's key caps and gamepad buttons, as the generator lays
-    them out in each language: none overlaps another, and every one lies
-    inside the picture."""
+    them out in each language (read without drawing, so without the
+    generator's fonts): none overlaps another, and every one lies inside the
+    keys' panel."""
 
     def test_rien_ne_se_chevauche(self):
         sys.path.insert(0, os.path.join(RACINE, "tools", "images"))
         import ecrans
+        px0, py0, px1, py1 = ecrans.PANNEAU_TOUCHES
         for langue, textes in ecrans.TEXTES.items():
-            boites = []
-            ecrans.tutoriel(textes, boites)
+            boites = [(e[1], ecrans.boite(e)) for e in ecrans.disposition_touches(textes) if e[0] != "mots"]
             self.assertGreater(len(boites), 10)
-            for i, (a, ax0, ay0, ax1, ay1) in enumerate(boites):
-                self.assertTrue(0 <= ax0 < ax1 <= W and 0 <= ay0 < ay1 <= H, (langue, a))
-                for b, bx0, by0, bx1, by1 in boites[i + 1:]:
+            for i, (a, (ax0, ay0, ax1, ay1)) in enumerate(boites):
+                self.assertTrue(px0 <= ax0 < ax1 <= px1 and py0 <= ay0 < ay1 <= py1, (langue, a))
+                for b, (bx0, by0, bx1, by1) in boites[i + 1:]:
                     with self.subTest(langue=langue, touches=(a, b)):
                         self.assertFalse(ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1,
                                          "%s %s and %s %s overlap" % (a, (ax0, ay0, ax1, ay1), b, (bx0, by0, bx1, by1)))

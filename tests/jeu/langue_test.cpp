@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
+#include "engine/exceptions.h"
 #include "game/donnees.h"
 #include "game/langue.h"
 #include "game/ligne_commande.h"
@@ -129,6 +131,25 @@ TEST_F(Locale, LeCatalogueAnglaisEstDansLeProgramme) {
     EXPECT_STREQ(tessil::tr("option inconnue : %s"), "unknown option: %s");
     ParleLangue(Language::French);
     EXPECT_STREQ(tessil::tr("Erreur"), "Erreur");
+}
+
+// The error box's text in each language, from the real catalogue: in English
+// it no longer mixes French around the engine's English description.
+TEST_F(Locale, LeTexteDeLErreurEstDansLaLangueParlee) {
+    const tessil::LoadError erreur("Image data/gfx/fin.png could not be loaded");
+    char texte[tessil::kErrorTextBuffer];
+    ParleLangue(Language::English);
+    tessil::formatErrorText(erreur, texte, sizeof texte);
+    EXPECT_STREQ(texte,
+                 "An error 'load error' occurred.\n"
+                 "Description: Image data/gfx/fin.png could not be loaded.\n"
+                 "The game cannot go on, sorry.");
+    ParleLangue(Language::French);
+    tessil::formatErrorText(erreur, texte, sizeof texte);
+    EXPECT_STREQ(texte,
+                 "Une erreur 'load error' est survenue.\n"
+                 "Description: Image data/gfx/fin.png could not be loaded.\n"
+                 "Le jeu ne peut pas continuer, d\xe9sol\xe9.");
 }
 
 }  // namespace

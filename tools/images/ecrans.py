@@ -389,11 +389,9 @@ def panneau(img, x0, y0, x1, y1, couleur=(36, 40, 64), alpha=0.86):
     img.alpha_composite(t.image())
 
 
-def touche(img, x, y, texte, w=44, h=40, boites=None):
-    """A keyboard key cap with its label; its outline's box goes into
-    `boites` when one is given."""
-    if boites is not None:
-        boites.append((texte, int(x) + 2, int(y) + 2, int(x) + w + 6, int(y) + h + 6))
+def touche(img, x, y, texte, w=44, h=40):
+    """A keyboard key cap with its label; boite() says where its outline
+    lies."""
     t = C.Toile(w + 8, h + 8)
     t.repere(0, 0)
     t.peint(t.rect(2, 2, w + 6, h + 6, 8), C.CONTOUR)
@@ -424,12 +422,9 @@ TEXTE_TOUCHES = 206    # where a row's words start
 BOUTON_X = 178         # the centre of a row's gamepad button, between the two
 
 
-def bouton_manette(img, cx, cy, nom, boites=None):
+def bouton_manette(img, cx, cy, nom):
     """A gamepad button: a round one with its letter in the colours pads
-    give them, or a small pill for Start; its box goes into `boites`."""
-    if boites is not None:
-        rx, ry = (21, 10) if nom == "Start" else (12, 12)
-        boites.append((nom, cx - rx, cy - ry, cx + rx, cy + ry))
+    give them, or a small pill for Start."""
     couleurs = {"A": (46, 178, 72), "X": (48, 112, 232), "Y": (250, 200, 36), "Start": (110, 116, 140)}
     c = couleurs[nom]
     t = C.Toile(img.width, img.height, ss=4)
@@ -451,9 +446,50 @@ def largeur_touche(cle):
     return 96 if len(cle) > 3 else (64 if len(cle) > 1 else 44)
 
 
-def tutoriel(textes, boites=None):
-    """The tutorial picture; the boxes of its key caps and gamepad buttons
-    go into `boites` (a list) when one is given, for the checks."""
+def disposition_touches(textes):
+    """Where the tutorial's keys go, without drawing anything: a list of
+    ("touche", label, x, y, w, h) for a key cap (touche's arguments),
+    ("bouton", name, cx, cy) for a gamepad button and ("mots", x, y, lines,
+    small) for the words of a key."""
+    elements = []
+    # The arrows: two rows of caps, the lower one a gap clear of the row below.
+    elements.append(("touche", "↑", 96, 124, 44, 36))
+    for x, fleche in ((46, "←"), (96, "↓"), (146, "→")):
+        elements.append(("touche", fleche, x, 168, 44, 36))
+    rouler, manette = textes["rouler"]
+    elements.append(("mots", TEXTE_TOUCHES, 168, (rouler,), False))
+    elements.append(("mots", TEXTE_TOUCHES, 192, (manette,), True))
+    # One row per key, its gamepad button between the cap and the words.
+    y = 234
+    for cle, bouton, lignes in textes["lignes"]:
+        largeur = largeur_touche(cle)
+        elements.append(("touche", cle, BORD_TOUCHES - largeur, y - 19, largeur, 30))
+        if bouton:
+            elements.append(("bouton", bouton, BOUTON_X, y))
+        elements.append(("mots", TEXTE_TOUCHES, y, lignes, False))
+        y += 44 if len(lignes) > 1 else 36
+    # The short ones, two to a row.
+    for i, (cle, sens) in enumerate(textes["grille"]):
+        bord = BORD_TOUCHES + (i % 2) * 180
+        ligne_y = y + (i // 2) * 36
+        largeur = largeur_touche(cle)
+        elements.append(("touche", cle, bord - largeur, ligne_y - 19, largeur, 30))
+        elements.append(("mots", bord + 10, ligne_y, (sens,), False))
+    return elements
+
+
+def boite(element):
+    """The box (x0, y0, x1, y1) that a key cap's outline or a gamepad button
+    covers."""
+    if element[0] == "touche":
+        _, _, x, y, w, h = element
+        return (x + 2, y + 2, x + w + 6, y + h + 6)
+    _, nom, cx, cy = element
+    rx, ry = (21, 10) if nom == "Start" else (12, 12)
+    return (cx - rx, cy - ry, cx + rx, cy + ry)
+
+
+def tutoriel(textes):
     img = sol_sable()
     img = vignette(img, 0.6)
     voile = Image.new("RGBA", (W, H), (20, 16, 30, 120))
@@ -474,29 +510,16 @@ def tutoriel(textes, boites=None):
             C.texte(img, (x, y + dy), ligne, fonte, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm",
                     ombre=None)
 
-    # The arrows: two rows of caps, the lower one a gap clear of the row below.
-    touche(img, 96, 124, "↑", h=36, boites=boites)
-    for x, fleche in ((46, "←"), (96, "↓"), (146, "→")):
-        touche(img, x, 168, fleche, h=36, boites=boites)
-    rouler, manette = textes["rouler"]
-    mots(TEXTE_TOUCHES, 168, (rouler,))
-    mots(TEXTE_TOUCHES, 192, (manette,), petite)
-    # One row per key, its gamepad button between the cap and the words.
-    y = 234
-    for cle, bouton, lignes in textes["lignes"]:
-        largeur = largeur_touche(cle)
-        touche(img, BORD_TOUCHES - largeur, y - 19, cle, w=largeur, h=30, boites=boites)
-        if bouton:
-            bouton_manette(img, BOUTON_X, y, bouton, boites)
-        mots(TEXTE_TOUCHES, y, lignes)
-        y += 44 if len(lignes) > 1 else 36
-    # The short ones, two to a row.
-    for i, (cle, sens) in enumerate(textes["grille"]):
-        bord = BORD_TOUCHES + (i % 2) * 180
-        ligne_y = y + (i // 2) * 36
-        largeur = largeur_touche(cle)
-        touche(img, bord - largeur, ligne_y - 19, cle, w=largeur, h=30, boites=boites)
-        mots(bord + 10, ligne_y, (sens,))
+    for element in disposition_touches(textes):
+        if element[0] == "touche":
+            _, cle, x, y, w, h = element
+            touche(img, x, y, cle, w=w, h=h)
+        elif element[0] == "bouton":
+            _, nom, cx, cy = element
+            bouton_manette(img, cx, cy, nom)
+        else:
+            _, x, y, lignes, est_petite = element
+            mots(x, y, lignes, petite if est_petite else f)
     # the rules, on the right, each beside its own picture
     x0, y0, x1, y1 = PANNEAU_REGLES
     panneau(img, x0, y0, x1, y1)
@@ -526,7 +549,7 @@ def tutoriel(textes, boites=None):
     retour = C.police(20)
     C.texte(img, (W // 2 + 16, 519), textes["retour"], retour, remplissage=(255, 214, 90),
             bord=C.CONTOUR, epaisseur=3, ancre="mm")
-    bouton_manette(img, W // 2 + 16 - retour.getlength(textes["retour"]) / 2 - 22, 519, "A", boites)
+    bouton_manette(img, W // 2 + 16 - retour.getlength(textes["retour"]) / 2 - 22, 519, "A")
     return img.convert("RGB").convert("RGBA")
 
 
