@@ -222,7 +222,7 @@ bool buttonFromFileName(const std::string& name, int& button) {
 
 const char* buttonShownName(int button) {
     const NamedButton* b = namedButton(button);
-    return tr(b != nullptr ? b->shown : "aucun");
+    return b != nullptr ? tr(b->shown) : tr("aucun");
 }
 
 }  // namespace tessil

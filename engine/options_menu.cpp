@@ -16,7 +16,7 @@ constexpr const char* kItemNames[OptionsMenu::kItems] =
      trLater("Touches"),       trLater("Langue"),      trLater("Pause quand la fenêtre perd la main"),
      trLater("Quitter le jeu")};
 
-std::string yesNo(bool b) { return tr(b ? "oui" : "non"); }
+std::string yesNo(bool b) { return b ? tr("oui") : tr("non"); }
 std::string outOf(int v) { return std::to_string(v) + "/" + std::to_string(kVolumeSteps); }
 
 LanguageChoice nextLanguage(LanguageChoice l, int direction) {
@@ -122,11 +122,11 @@ OptionsMenu::Action OptionsMenu::keysMove(Move m) {
 
 void OptionsMenu::sayRebinding(const Rebinding& r, bool button) {
     if (r.outcome == Rebinding::Refused) {
-        note_ = tr(button ? "Ce bouton est réservé." : "Cette touche est réservée au jeu.");
+        note_ = button ? tr("Ce bouton est réservé.") : tr("Cette touche est réservée au jeu.");
     } else if (r.outcome == Rebinding::Swapped) {
-        note_ =
-            formatText(tr(button ? "Pris à « %s », qui reçoit l'ancien." : "Prise à « %s », qui reçoit l'ancienne."),
-                       gameKeyShownName(r.other));
+        note_ = formatText(button ? tr("Pris à « %s », qui reçoit l'ancien.")
+                                  : tr("Prise à « %s », qui reçoit l'ancienne."),
+                           gameKeyShownName(r.other));
     } else {
         note_.clear();
     }
@@ -165,7 +165,7 @@ OptionsMenu::Action OptionsMenu::pressButton(int button) {
     return settings_.keys == before ? Nothing : Changed;
 }
 
-std::string OptionsMenu::title() const { return tr(keysPage_ ? "Touches" : "Options"); }
+std::string OptionsMenu::title() const { return keysPage_ ? tr("Touches") : tr("Options"); }
 
 std::string OptionsMenu::mainValue(Item item) const {
     const PlayerSettings& s = settings_;
@@ -204,7 +204,7 @@ std::vector<OptionsMenu::Line> OptionsMenu::lines() const {
             line.value = waitingHere && column_ == 0 ? "..." : keyShownName(settings_.keys.keys[k]);
             line.pad = waitingHere && column_ == 1 ? "..." : buttonShownName(settings_.keys.padButtons[k]);
         } else {
-            line.label = tr(k == DefaultKeys ? "Touches par défaut" : "Retour");
+            line.label = k == DefaultKeys ? tr("Touches par défaut") : tr("Retour");
         }
         line.selected = k == row_;
         line.selectedColumn = column_;

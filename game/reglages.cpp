@@ -71,7 +71,7 @@ std::string LisTouche(const std::string& nom, const std::string& valeur, tessil:
     if (k == tessil::kGameKeys) return formatText(tr("réglage inconnu : %s"), nom.c_str());
     int code = 0;
     if (manette ? !tessil::buttonFromFileName(valeur, code) : !tessil::keyFromFileName(valeur, code))
-        return formatText(tr(manette ? "%s : bouton inconnu « %s »" : "%s : touche inconnue ou réservée « %s »"),
+        return formatText(manette ? tr("%s : bouton inconnu « %s »") : tr("%s : touche inconnue ou réservée « %s »"),
                           nom.c_str(), valeur.c_str());
     (manette ? touches.padButtons : touches.keys)[k] = code;
     return "";
