@@ -114,7 +114,7 @@ OptionsMenu::Action OptionsMenu::keysMove(Move m) {
         }
         waiting_ = true;
         note_ = column_ == 0 ? tr("Appuyez sur une touche (Échap : annuler).")
-                             : tr("Appuyez sur un bouton (Échap : annuler, Suppr : aucun).");
+                             : tr("Appuyez sur un bouton (Échap ou Start : annuler, Suppr : aucun).");
         return Nothing;
     }
     return Nothing;

@@ -264,7 +264,9 @@ void menuKey(WindowState& title, int vk, bool repeat) {
 bool menuButton(WindowState& title, int button) {
     if (!title.menu.isOpen()) return false;
     if (title.menu.waitingForButton()) {
-        menuAction(title, title.menu.pressButton(button));
+        // Start gives up, as Escape does; any other button is the binding.
+        const bool giveUp = button == SDL_CONTROLLER_BUTTON_START;
+        menuAction(title, giveUp ? title.menu.move(OptionsMenu::Back) : title.menu.pressButton(button));
         return true;
     }
     switch (button) {
