@@ -165,6 +165,18 @@ OptionsMenu::Action OptionsMenu::pressButton(int button) {
     return settings_.keys == before ? Nothing : Changed;
 }
 
+PlayerSettings OptionsMenu::appliedTo(PlayerSettings current) const {
+    current.fullScreen = settings_.fullScreen;
+    current.windowScale = settings_.windowScale;
+    current.musicVolume = settings_.musicVolume;
+    current.effectsVolume = settings_.effectsVolume;
+    current.muted = settings_.muted;
+    current.language = settings_.language;
+    current.pauseOnFocusLoss = settings_.pauseOnFocusLoss;
+    current.keys = settings_.keys;
+    return current;
+}
+
 std::string OptionsMenu::title() const { return keysPage_ ? tr("Touches") : tr("Options"); }
 
 std::string OptionsMenu::mainValue(Item item) const {

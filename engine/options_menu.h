@@ -53,6 +53,9 @@ public:
     Action pressButton(int button);
 
     const PlayerSettings& settings() const { return settings_; }
+    // `current` with what the screen shows in its place: the window may have
+    // changed the rest (its size, dragged) since the screen opened.
+    PlayerSettings appliedTo(PlayerSettings current) const;
     std::string title() const;
     std::vector<Line> lines() const;
     // The last thing the menu has to say (a key taken from another, a key

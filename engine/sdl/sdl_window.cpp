@@ -224,7 +224,7 @@ void menuAction(WindowState& title, OptionsMenu::Action action) {
     case OptionsMenu::Nothing: break;
     case OptionsMenu::Changed: {
         const PlayerSettings before = title.settings;
-        changeSettings(title, title.menu.settings());
+        changeSettings(title, title.menu.appliedTo(title.settings));
         if (before.fullScreen != title.settings.fullScreen || before.windowScale != title.settings.windowScale)
             applyFullScreen(title);
         break;
