@@ -1,6 +1,9 @@
 // The restart at a checkpoint, after a death, on R and at the end of
 // start-up: the view, the ball and the shared animation frames go back to
-// their start; enemies, keys, doors and the clock stay as they are.
+// their start; enemies, keys, doors and the clock stay as they are. The view
+// is put on the ball at once, where the next ball step would bring it, so
+// that the frame of the restart shows the checkpoint and not the level's
+// top-left corner.
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/etat_jeu.h"
@@ -12,6 +15,7 @@ void Recommence() {
     jeu.camera.y = 0;
     ReinitialiseBoule();
     PlaceAuPointDeReprise();
+    SuitCamera();
     tessil::Image* partagees[] = {ressources.imgSang,     ressources.imgClef,      ressources.imgClefHud,
                                   ressources.imgPorte,    ressources.imgEnnemi[0], ressources.imgEnnemi[1],
                                   ressources.imgEnnemi[2]};

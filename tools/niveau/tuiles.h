@@ -20,11 +20,12 @@
 
 namespace niveau {
 
-// The checkpoint zones (game/reprises.h), which the walls' look follows.
+// The zones' looks, one per checkpoint zone (game/reprises.h). Where a look
+// begins is the graphics layer's own choice, apart from the restart's
+// borders (the checkpoints' own x).
 constexpr int NB_ZONES = NB_POINTS_DE_REPRISE;
-constexpr int debutZone(int z) { return static_cast<int>(POINTS_DE_REPRISE[z - 1].finZone) / TAILLE_CASE; }
-// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928).
-constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {debutZone(1), debutZone(2), debutZone(3)};
+// First column of the looks of zones 1, 2 and 3.
+constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {110, 262, 404};
 
 int zoneDeColonne(int c);
 
