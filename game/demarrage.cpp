@@ -60,6 +60,7 @@ void ChargeImages() {
         image->frameHeight = hauteur;
     };
     cadre(ressources.imgTileset, CADRE_TUILE, CADRE_TUILE);
+    cadre(ressources.imgFond, CADRE_TUILE, CADRE_TUILE);  // the floors, one cell a frame
     cadre(ressources.imgClefHud, CADRE_CLEF, CADRE_CLEF);
     ressources.imgHud->x = HUD_X;
     for (tessil::Image* ennemi : ressources.imgEnnemi) cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);

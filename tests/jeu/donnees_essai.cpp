@@ -14,7 +14,7 @@ struct Picture {
     int largeur, hauteur;
 };
 constexpr Picture IMAGES[] = {
-    {"tileset", 1024, 512}, {"fond", 480, 272},     {"clef_hud", 120, 30},   {"hud", 64, 544},
+    {"tileset", 1024, 512}, {"fond", 480, 960},     {"clef_hud", 120, 30},   {"hud", 64, 544},
     {"ennemi1", 480, 1020}, {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020},  {"sang", 240, 60},
     {"clef", 120, 30},      {"porte", 120, 96},     {"fin", 960, 544},       {"vie", 320, 544},
     {"chiffres", 180, 18},  {"2points", 9, 18},     {"boule01", 420, 560},   {"boule02", 420, 560},
