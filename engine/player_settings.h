@@ -1,5 +1,5 @@
 // What the player chooses about how the game reaches them: fullscreen, the
-// window's scale, the volumes and mute. None of it reaches a rule of play or
+// window's scale, the volumes and mute, the markers of the last enemies. None of it reaches a rule of play or
 // the game's frame. The program sets the settings to start with before the
 // window opens; from then on the window's message thread owns them, changes
 // them on the player's keys (F11 or Alt+Enter, M, - and +) and tells the
@@ -19,10 +19,13 @@ struct PlayerSettings {
     int musicVolume = kVolumeSteps;
     int effectsVolume = kVolumeSteps;
     bool muted = false;
+    // Markers at the frame's edge towards the last few enemies, drawn over
+    // the frame by the program (never by the rules).
+    bool soldierMarkers = true;
 
     bool operator==(const PlayerSettings& o) const {
         return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
-               effectsVolume == o.effectsVolume && muted == o.muted;
+               effectsVolume == o.effectsVolume && muted == o.muted && soldierMarkers == o.soldierMarkers;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };

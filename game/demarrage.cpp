@@ -54,6 +54,8 @@ void ChargeImages() {
     ressources.imgVie = Charge("data/gfx/vie.png");
     ressources.imgChiffres = Charge("data/gfx/chiffres.png");
     ressources.imgDeuxPoints = Charge("data/gfx/2points.png");
+    ressources.imgRepere = Charge("data/gfx/repere.png");
+    ressources.imgRepere->centerHotspot();
 
     const auto cadre = [](tessil::Image* image, int largeur, int hauteur) {
         image->frameWidth = largeur;

@@ -42,6 +42,7 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
     const std::string volume = "un nombre de 0 à " + std::to_string(tessil::kVolumeSteps);
     if (nom == "plein_ecran") return LisOuiNon(valeur, r.fullScreen) ? "" : "plein_ecran attend oui ou non";
     if (nom == "muet") return LisOuiNon(valeur, r.muted) ? "" : "muet attend oui ou non";
+    if (nom == "reperes_soldats") return LisOuiNon(valeur, r.soldierMarkers) ? "" : "reperes_soldats attend oui ou non";
     if (nom == "volume_musique")
         return LisEntier(valeur, 0, tessil::kVolumeSteps, r.musicVolume) ? "" : "volume_musique attend " + volume;
     if (nom == "volume_effets")
@@ -85,13 +86,14 @@ LectureReglages LisTexteReglages(const std::string& texte) {
 std::string TexteReglages(const tessil::PlayerSettings& r) {
     std::string texte =
         "# Réglages de Fenvoral, écrits par le jeu quand ils changent.\n"
-        "# plein_ecran, muet : oui ou non ; facteur : auto ou 1 à " +
+        "# plein_ecran, muet, reperes_soldats : oui ou non ; facteur : auto ou 1 à " +
         std::to_string(tessil::kMaxWindowScale) + " ; volumes : 0 à " + std::to_string(tessil::kVolumeSteps) + ".\n";
     texte += std::string("plein_ecran = ") + (r.fullScreen ? OUI : NON) + "\n";
     texte += "facteur = " + (r.windowScale == 0 ? std::string(AUTO) : std::to_string(r.windowScale)) + "\n";
     texte += "volume_musique = " + std::to_string(r.musicVolume) + "\n";
     texte += "volume_effets = " + std::to_string(r.effectsVolume) + "\n";
     texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";
+    texte += std::string("reperes_soldats = ") + (r.soldierMarkers ? OUI : NON) + "\n";
     return texte;
 }
 

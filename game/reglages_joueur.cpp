@@ -7,6 +7,7 @@
 
 #include "game/dossier_config.h"
 #include "game/reglages.h"
+#include "screens/reperes.h"
 #include "sound/volume.h"
 
 namespace {
@@ -51,5 +52,6 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     if (options.pleinEcran) depart.fullScreen = true;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
+    ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
 }

@@ -60,7 +60,7 @@ class Tailles(unittest.TestCase):
         "hud.png": (64, 544), "vie.png": (320, 544), "chiffres.png": (180, 18),
         "ennemi1.png": (480, 1020), "ennemi2.png": (480, 1020), "ennemi3.png": (480, 1020),
         "sang.png": (240, 60), "titre.png": (960, 544), "tutorial.png": (960, 544),
-        "fin.png": (960, 544), "reflet.png": (384, 32),
+        "fin.png": (960, 544), "reflet.png": (384, 32), "repere.png": (28, 28),
         "boule01.png": (420, 560), "boule02.png": (420, 560), "boule03.png": (420, 560),
         "boule04.png": (420, 560), "boule05.png": (420, 560),
     }

@@ -14,14 +14,14 @@ struct Picture {
     int largeur, hauteur;
 };
 constexpr Picture IMAGES[] = {
-    {"tileset", 1024, 512}, {"fond", 480, 960},     {"clef_hud", 120, 30},   {"hud", 64, 544},
-    {"ennemi1", 480, 1020}, {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020},  {"sang", 240, 60},
-    {"clef", 120, 30},      {"porte", 120, 96},     {"fin", 960, 544},       {"vie", 320, 544},
-    {"chiffres", 180, 18},  {"2points", 9, 18},     {"boule01", 420, 560},   {"boule02", 420, 560},
-    {"boule03", 420, 560},  {"boule04", 420, 560},  {"boule05", 420, 560},   {"boule01s", 70, 70},
-    {"boule02s", 70, 70},   {"boule03s", 70, 70},   {"boule04s", 70, 70},    {"boule05s", 70, 70},
-    {"titre", 960, 544},    {"credits", 240, 100},  {"menu_tuto", 464, 100}, {"menu_jouer", 464, 100},
-    {"tutorial", 960, 544}, {"reflet", 128, 96},
+    {"tileset", 1024, 512},   {"fond", 480, 960},     {"clef_hud", 120, 30},  {"hud", 64, 544},
+    {"ennemi1", 480, 1020},   {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020}, {"sang", 240, 60},
+    {"clef", 120, 30},        {"porte", 120, 96},     {"fin", 960, 544},      {"vie", 320, 544},
+    {"chiffres", 180, 18},    {"2points", 9, 18},     {"repere", 28, 28},     {"boule01", 420, 560},
+    {"boule02", 420, 560},    {"boule03", 420, 560},  {"boule04", 420, 560},  {"boule05", 420, 560},
+    {"boule01s", 70, 70},     {"boule02s", 70, 70},   {"boule03s", 70, 70},   {"boule04s", 70, 70},
+    {"boule05s", 70, 70},     {"titre", 960, 544},    {"credits", 240, 100},  {"menu_tuto", 464, 100},
+    {"menu_jouer", 464, 100}, {"tutorial", 960, 544}, {"reflet", 128, 96},
 };
 constexpr const char* SONS[] = {"pan", "clic", "frot", "mort", "plop", "ressort", "porte", "musique", "intro", "fin"};
 
