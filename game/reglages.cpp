@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -98,7 +99,7 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
 }
 
 tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(chemin, std::ios::binary);
+    std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
     if (!fichier) {
         if (errno != ENOENT)
             std::fprintf(rapport, "fenvoral : %s : %s ; réglages par défaut\n", chemin.c_str(), std::strerror(errno));

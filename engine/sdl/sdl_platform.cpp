@@ -3,13 +3,9 @@
 // and shown scaled by sdl_show_frame.cpp.
 #include <SDL2/SDL.h>
 
-#include <langinfo.h>
-
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -17,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/system.h"
 #include "engine/texture.h"
 
 namespace tessil::sdl {
@@ -30,12 +27,9 @@ namespace {
 // set, through the variable that decides it. Only done as the box opens, and
 // the game ends after it.
 void giveTheBoxUtf8() {
-    const std::string current = std::setlocale(LC_CTYPE, nullptr);
-    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    std::setlocale(LC_CTYPE, current.c_str());
-    if (utf8) return;
-    const char* all = std::getenv("LC_ALL");
-    setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    if (os::localeIsUtf8()) return;
+    const std::optional<std::string> all = os::environmentValue("LC_ALL");
+    os::setEnvironmentValue(all && !all->empty() ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", true);
 }
 
 // Mesa's software rasteriser starts a thread per core and wakes them all for
@@ -47,9 +41,9 @@ void giveTheBoxUtf8() {
 constexpr unsigned kRasteriserThreads = 2;
 
 void chooseRasteriserThreads() {
-    if (std::getenv("LP_NUM_THREADS") != nullptr) return;
+    if (os::environmentValue("LP_NUM_THREADS")) return;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 0);
+    os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
 }
 
 class SdlPlatform : public Platform {

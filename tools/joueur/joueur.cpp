@@ -34,6 +34,7 @@
 #include "champ.h"
 #include "engine/file_replace.h"
 #include "engine/key_script.h"
+#include "engine/system.h"
 #include "game/boule.h"
 #include "game/cases.h"
 #include "game/clefs_portes.h"
@@ -446,6 +447,8 @@ struct Joueur {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Its scripts are compared byte for byte with the files written here.
+    tessil::os::useBinaryOutput(stdout);
     std::string scenario = "partie", sortie;
     bool journal = false;
     for (int i = 1; i < argc; ++i) {
