@@ -186,8 +186,4 @@ void SuitCamera() {
 
 void PlaceBoule(int x, int y) { jeu.boule.position = Vecteur(x, y); }
 
-Vecteur PositionBoule() { return jeu.boule.position; }
-
-Vecteur TailleBoule() { return jeu.boule.taille; }
-
 void ArreteBoule() { jeu.boule.vitesse = Vecteur(0, 0); }

@@ -48,8 +48,6 @@ bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by,
 void DeplaceCamera(double dx, double dy);
 void SuitCamera();
 void PlaceBoule(int x, int y);
-Vecteur PositionBoule();
-Vecteur TailleBoule();
 void ArreteBoule();
 
 // Sizes, ground, hits, death and checkpoints (boule_sol.cpp).

@@ -9,14 +9,6 @@
 #include "game/ressources.h"
 #include "sound/fsound.h"
 
-namespace {
-
-// The ball takes a key by touching the 20 x 20 square in the middle of its cell.
-constexpr int DECALAGE_PRISE = 10;
-constexpr int COTE_PRISE = 20;
-
-}  // namespace
-
 void RamasseClefs() {
     const Boule& b = jeu.boule;
     const int nombre = NombreClefs();

@@ -22,11 +22,6 @@ constexpr int IMAGES_TIR = 5;
 constexpr int TRAMES_PAR_IMAGE_SANG = 20;
 constexpr int DERNIERE_IMAGE_SANG = 3;
 
-// The enemy's core: the 20 x 20 square in the middle of its sprite, which the
-// ball crushes and whose cell decides the row after a shot.
-constexpr int DECALAGE_COEUR = 20;
-constexpr int COTE_COEUR = 20;
-
 struct Marche {
     int dx, dy, rangee;
 };
