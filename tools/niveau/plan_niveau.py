@@ -108,8 +108,7 @@ def zone1(p):
     """Le Jardin: steering, growth ground and type 1 enemies in open rooms,
     on a loop around the start garden; the way on leaves the top-right room."""
     p.remplit(42, 84, 58, 97)             # R1, the start garden (checkpoint 1)
-    p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start
-    p.ronde_v(1, 57, 85, 10)
+    p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start, out of every sight
     p.parterre(43, 85, 46, 86)
     p.parterre(43, 95, 46, 96)
     p.parterre(52, 85, 54, 86)
@@ -135,13 +134,14 @@ def zone1(p):
     p.remplit(60, 18, 96, 38)             # R4, the high court
     p.ronde_h(1, 62, 20, 10)
     p.boucle(1, 74, 23, 84, 33, 27)
-    p.ronde_v(1, 95, 21, 14)
+    p.ronde_v(1, 62, 23, 14)              # the west side: the way on to checkpoint 2 stays out of sight
     p.remplit(82, 39, 86, 67)             # from R3 up to R4
     p.remplit(82, 46, 83, 58, "+")
     p.ronde_v(1, 85, 40, 24)
     p.remplit(68, 68, 94, 92)             # R3, the first enemies
     p.remplit(80, 80, 81, 81, "#")
     p.ronde_h(1, 71, 84, 10)
+    p.ronde_h(1, 71, 70, 16)              # the first met from the start: seen across the room
     p.ronde_v(1, 91, 71, 18)
     p.remplit(97, 24, 103, 28)            # to the landing of checkpoint 2
 
