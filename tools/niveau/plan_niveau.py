@@ -239,14 +239,12 @@ def zone3(p):
     p.remplit(337, 38, 341, 42, "#")
     p.ronde_h(2, 342, 13, 20)
     p.ronde_v(1, 371, 14, 25)
-    p.clef(339, 14, 3)
     p.remplit(362, 43, 367, 49)
     p.remplit(337, 50, 366, 68)           # R15
     p.remplit(352, 58, 353, 61, "#")
     p.ronde_h(1, 341, 53, 20)
     p.ronde_v(1, 365, 55, 9)
     p.ronde_h(1, 344, 66, 18)
-    p.porte(335, 62, 3)
     # R16, the hall of pits, the zone's landmark: guards in the east half,
     # pools between walkways behind a wall in the west half.
     p.remplit(272, 50, 334, 78)
@@ -260,12 +258,17 @@ def zone3(p):
         p.remplit(c, 58, c + 7, 58, "#")
         p.remplit(c, 62, c + 7, 62, "#")
     p.ronde_h(2, 274, 59, 20)
-    p.ronde_h(1, 304, 51, 24)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
     p.remplit(304, 56, 314, 72, "#")
     p.remplit(320, 56, 331, 72, "#")
     p.clef(273, 51, 0)
+    # The way back: from checkpoint 3's landing a corridor down to the hall's
+    # west side, so that a ball that restarts there after a death further
+    # on is soon back; the moat's rooms (R14, R15) are a branch of their own.
+    p.remplit(260, 29, 263, 53)
+    p.remplit(260, 51, 271, 53)
+    p.ronde_v(1, 262, 42, 8)              # low enough to leave a restart's first second alone
     p.remplit(276, 79, 281, 91)           # a walkway down between two pits
     p.remplit(276, 81, 276, 89, "o")
     p.remplit(281, 81, 281, 89, "o")

@@ -29,8 +29,8 @@ inline std::vector<PointDeReprise> reprisesDuJeu() {
 struct Attendus {
     int largeur = LARGEUR_NIVEAU, hauteur = HAUTEUR_NIVEAU;
     std::array<int, NB_TYPES_ENNEMIS> ennemis = {42, 17, 4};
-    std::array<int, NB_COULEURS> portes = {5, 4, 4, 4};
-    std::array<int, NB_COULEURS> clefs = {5, 4, 4, 4};
+    std::array<int, NB_COULEURS> portes = {5, 4, 4, 3};
+    std::array<int, NB_COULEURS> clefs = {5, 4, 4, 3};
     int maxEnnemis = CAPACITE_ENNEMIS, maxClefs = CAPACITE_CLEFS, maxPortes = CAPACITE_PORTES;
     std::vector<PointDeReprise> reprises = reprisesDuJeu();
     bool verifieParcours = true;  // the reach analysis, the slow part
