@@ -3,6 +3,14 @@
 // to the calls as they are.
 #include "engine/system.h"
 
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pwd.h>
@@ -12,14 +20,6 @@
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "engine/user_files.h"
 

@@ -9,17 +9,19 @@
 // limiter spins for the last stretch either way (engine/platform_clock.cpp).
 #include "engine/system.h"
 
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-// After windows.h, which it needs.
-#include <mmsystem.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+// Kept in this order: mmsystem.h needs windows.h before it.
+// clang-format off
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#include <mmsystem.h>
+// clang-format on
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002

@@ -1,19 +1,19 @@
 // Texture storage, loading, upload and binding.
 #include "engine/texture.h"
 
-#include "engine/exceptions.h"
-#include "engine/gl_api.h"
-#include "engine/render_state.h"
-#include "engine/render_state_quads.h"
-#include "engine/system.h"
-#include "engine/texture_decode.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "engine/exceptions.h"
+#include "engine/gl_api.h"
+#include "engine/render_state.h"
+#include "engine/render_state_quads.h"
+#include "engine/system.h"
+#include "engine/texture_decode.h"
 
 namespace tessil {
 

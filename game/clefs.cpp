@@ -2,9 +2,8 @@
 //
 // A key is taken for good; the count of keys held per colour is what doors
 // spend (portes.cpp) and what the panel shows.
-#include "game/clefs_portes.h"
-
 #include "game/boule.h"
+#include "game/clefs_portes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "sound/fsound.h"

@@ -3,7 +3,6 @@
 // cell in row-major order; a level with more than the tables hold keeps the
 // first ones.
 #include "game/clefs_portes.h"
-
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 

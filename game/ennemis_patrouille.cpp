@@ -3,9 +3,8 @@
 // the ball, and the start of the ending once every enemy is dead.
 //
 // The sight tests that start a shot are in ennemis_vue.cpp.
-#include "game/ennemis.h"
-
 #include "game/boule.h"
+#include "game/ennemis.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"

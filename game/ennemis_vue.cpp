@@ -12,11 +12,10 @@
 // once the ball is inside its range and band (the answer cannot depend on the
 // walls otherwise), and stops at the first wall: the line then never spans
 // more than a range, instead of the whole level.
-#include "game/ennemis.h"
-
 #include <algorithm>
 
 #include "game/boule.h"
+#include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 #include "game/regle_vue.h"

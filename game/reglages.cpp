@@ -1,7 +1,6 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>

@@ -2,9 +2,9 @@
 // produces 16-bit stereo at the rate the game asked for.
 #include "sound/device.h"
 
-#include <SDL.h>
-
 #include <cstring>
+
+#include <SDL.h>
 
 #include "engine/system.h"
 #include "sound/mixer.h"

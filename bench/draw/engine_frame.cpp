@@ -5,24 +5,23 @@
 // as the game shows it, untimed.
 #include "engine_frame.h"
 
-#include "scene.h"
-#include "timing.h"
-
-#include "engine/font.h"
-#include "engine/gl_context.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-#include "engine/window.h"
-
-#include <png.h>
-
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <png.h>
+#include <unistd.h>
+
+#include "engine/font.h"
+#include "engine/gl_context.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/window.h"
+#include "scene.h"
+#include "timing.h"
 
 namespace bench {
 

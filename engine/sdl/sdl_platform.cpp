@@ -1,13 +1,13 @@
 // The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
 // the main thread, the steady clock, and SDL's message box. Frames are drawn
 // and shown scaled by sdl_show_frame.cpp.
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+#include <SDL2/SDL.h>
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"

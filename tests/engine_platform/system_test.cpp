@@ -1,8 +1,6 @@
 // The operating system's layer, through its own calls only, so that the same
 // cases hold on every system it has a side for; what only one system has
 // (file modes, the Windows player's folder) is tested where it exists.
-#include "engine/system.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/file_replace.h"
+#include "engine/system.h"
 
 #ifndef _WIN32
 #include <dlfcn.h>

@@ -3,13 +3,13 @@
 // one a line, in an empty folder: files named by --keys, --codes or --decor
 // are not there (paths with a '/' are left out, so nothing outside is read).
 // The folder is removed when the run ends.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "sim/options.h"
 

@@ -1,10 +1,10 @@
 // The tests' data folder (see donnees_essai.h).
 #include "donnees_essai.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <vector>
+
+#include <unistd.h>
 
 #include "game/fichiers.h"
 #include "png_essai.h"

@@ -8,11 +8,12 @@
 // as the file decodes. And all of them meeting over the music, as they do in
 // play, stay under -1 dBFS, between samples too.
 #include <gtest/gtest.h>
-#include <mpg123.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <mpg123.h>
 
 #include "sound/fsound.h"
 #include "sound/fsound_offline.h"

@@ -3,12 +3,12 @@
 // enemies' patrols, for people to look at the level's layout.
 //
 //   fenvoral-apercu-niveau CODES.bin OUT.png [PIXELS_PER_CELL]
-#include <png.h>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "engine/system.h"
 #include "game/reprises.h"

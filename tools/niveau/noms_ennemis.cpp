@@ -1,8 +1,8 @@
 // The names list against the enemies: the names per section of the names
 // file and the type-code cells per type; see verification.h.
-#include "verification.h"
-
 #include <sstream>
+
+#include "verification.h"
 
 namespace niveau {
 

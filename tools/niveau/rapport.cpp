@@ -1,11 +1,10 @@
 // The checker's short report: counts per zone, an order of doors that
 // finishes the level, the share of it reached; see verification.h.
-#include "verification.h"
-
 #include <cstdio>
 #include <sstream>
 
 #include "tuiles.h"
+#include "verification.h"
 #include "verification_commun.h"
 
 namespace niveau {

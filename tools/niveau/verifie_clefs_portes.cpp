@@ -1,7 +1,6 @@
 // The check of the keys and doors: their counts, and each door in a gap of
 // its own shape in a wall two cells thick; see verification.h.
 #include "verification.h"
-
 #include "verification_commun.h"
 
 namespace niveau {

@@ -1,6 +1,5 @@
 // The check of the cell codes and of the level's size; see verification.h.
 #include "verification.h"
-
 #include "verification_commun.h"
 
 namespace niveau {

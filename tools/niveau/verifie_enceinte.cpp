@@ -1,7 +1,6 @@
 // The check that the walls close the level: nothing joined to a checkpoint
 // reaches the level's edge; see verification.h.
 #include "verification.h"
-
 #include "verification_commun.h"
 
 namespace niveau {

@@ -1,11 +1,10 @@
 // The check of the enemies: their counts and names, their patrols walked by
 // the game, their sprites off the walls, every patrol cell in one patrol;
 // see verification.h.
-#include "verification.h"
-
 #include <algorithm>
 
 #include "game/ennemis.h"
+#include "verification.h"
 #include "verification_commun.h"
 
 namespace niveau {

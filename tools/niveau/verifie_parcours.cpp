@@ -1,11 +1,10 @@
 // The check that the level can be finished: the reach and door-order
 // analysis of parcours.h over the enemies, keys and checkpoints, its
 // findings written as faults; see verification.h.
-#include "verification.h"
-
 #include <sstream>
 
 #include "game/ennemis.h"
+#include "verification.h"
 #include "verification_commun.h"
 
 namespace niveau {

@@ -3,8 +3,6 @@
 // its first second; the start room's growth ground is out of every line of
 // fire, so that the first minute teaches before it tests. See
 // verification.h.
-#include "verification.h"
-
 #include <algorithm>
 #include <deque>
 
@@ -12,6 +10,7 @@
 #include "game/ennemis.h"
 #include "game/jeu.h"
 #include "game/regle_vue.h"
+#include "verification.h"
 #include "verification_commun.h"
 #include "vue.h"
 

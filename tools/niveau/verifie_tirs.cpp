@@ -1,12 +1,11 @@
 // The check of the shots: no enemy's shot can knock the ball into a pit the
 // player cannot steer away from; see verification.h and recul.h.
-#include "verification.h"
-
 #include <algorithm>
 
 #include "game/boule.h"
 #include "game/regle_vue.h"
 #include "recul.h"
+#include "verification.h"
 #include "verification_commun.h"
 #include "vue.h"
 
