@@ -157,8 +157,8 @@ def zone2(p):
     for c, r in ((125, 17), (145, 35), (125, 35)):
         p.orne(c, r, "%")
     p.boucle(1, 128, 19, 138, 31, 25)
-    p.ronde_h(1, 127, 34, 14)
     p.remplit(127, 37, 131, 49)
+    p.ronde_v(1, 129, 38, 10)             # the way down to the dormitories
     p.remplit(116, 50, 150, 74)           # R7, the dormitories
     p.remplit(122, 58, 138, 59, "#")
     p.remplit(122, 64, 138, 65, "#")
@@ -174,7 +174,7 @@ def zone2(p):
         for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
     p.ronde_h(1, 157, 63, 24)
-    p.ronde_v(1, 182, 57, 27)
+    p.ronde_v(1, 182, 66, 12)
     p.ronde_h(2, 157, 84, 24)
     p.clef(154, 85, 1)
     p.porte(185, 78, 1)
@@ -182,9 +182,8 @@ def zone2(p):
     p.remplit(199, 86, 203, 89, "+")
     p.clef(189, 63, 0)
     p.boucle(1, 195, 66, 205, 80, 72)
-    p.ronde_v(1, 190, 66, 14)
     p.ronde_h(1, 190, 84, 16)
-    p.ronde_v(2, 208, 64, 24)
+    p.ronde_v(2, 208, 64, 12)
     for c, r in ((193, 64), (207, 64), (193, 83), (207, 83)):
         p.orne(c, r, "%")
     p.porte(211, 66, 0)
@@ -200,7 +199,7 @@ def zone2(p):
     p.remplit(248, 34, 252, 36)
     p.remplit(215, 14, 245, 38)           # R11, the armoury
     p.porte(246, 34, 2)
-    p.ronde_v(1, 230, 16, 20)
+    p.ronde_v(1, 220, 16, 18)
     p.boucle(1, 234, 20, 242, 32, 26)
     p.clef(216, 37, 3)
     p.porte(246, 20, 3)
@@ -279,6 +278,8 @@ def zone3(p):
     p.ronde_h(1, 284, 94, 16)
     p.ronde_h(2, 276, 103, 20)
     p.ronde_h(1, 276, 113, 20)
+    # Guards at the bends, each covering two lanes with the lane's own.
+    p.ronde_v(1, 301, 93, 12)
     p.clef(274, 115, 1)
     p.porte(305, 110, 0)
     # R18, lanes up and down.
