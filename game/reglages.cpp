@@ -87,6 +87,7 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
     };
     if (nom == "plein_ecran") return LisOuiNon(valeur, r.fullScreen) ? "" : oui("plein_ecran");
     if (nom == "muet") return LisOuiNon(valeur, r.muted) ? "" : oui("muet");
+    if (nom == "reperes_soldats") return LisOuiNon(valeur, r.soldierMarkers) ? "" : oui("reperes_soldats");
     if (nom == "volume_musique")
         return LisEntier(valeur, 0, tessil::kVolumeSteps, r.musicVolume) ? "" : volume("volume_musique");
     if (nom == "volume_effets")
@@ -172,6 +173,7 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
     texte += "volume_effets = " + std::to_string(r.effectsVolume) + "\n";
     texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";
     texte += std::string("langue = ") + NomLangue(r.language) + "\n";
+    texte += std::string("reperes_soldats = ") + (r.soldierMarkers ? OUI : NON) + "\n";
     texte += std::string("pause_hors_fenetre = ") + (r.pauseOnFocusLoss ? OUI : NON) + "\n";
     texte += tessil::tr("# Les touches du jeu : une touche du clavier et un bouton de manette chacune.\n");
     for (int k = 0; k < tessil::kGameKeys; ++k) {

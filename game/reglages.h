@@ -1,7 +1,7 @@
 // The player's settings file: fullscreen, the window's factor, the two
-// volumes and mute, the language, the pause when the window loses the
-// keyboard, and the player's keys, in plain text that a person can read and
-// edit:
+// volumes and mute, the language, the markers of the last soldiers, the pause
+// when the window loses the keyboard, and the player's keys, in plain text
+// that a person can read and edit:
 //
 //     # Réglages de Fenvoral
 //     plein_ecran = non
@@ -10,6 +10,7 @@
 //     volume_effets = 10
 //     muet = non
 //     langue = auto
+//     reperes_soldats = oui
 //     pause_hors_fenetre = oui
 //     touche_gauche = gauche
 //     manette_gauche = aucun

@@ -7,6 +7,7 @@
 
 #include "game/dossier_config.h"
 #include "game/reglages.h"
+#include "screens/reperes.h"
 #include "sound/volume.h"
 
 namespace {
@@ -62,5 +63,6 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     facteurDepart = depart.windowScale;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
+    ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
 }

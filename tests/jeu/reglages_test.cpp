@@ -53,9 +53,15 @@ protected:
     std::string dossier;
 };
 
+PlayerSettings SansReperes() {
+    PlayerSettings r;
+    r.soldierMarkers = false;
+    return r;
+}
+
 TEST(Reglages, CeQuiEstEcritSeRelitPareil) {
     for (const PlayerSettings& r : {PlayerSettings(), Reglages(true, 3, 0, 10, true), Reglages(false, 0, 7, 2, false),
-                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true)}) {
+                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true), SansReperes()}) {
         const LectureReglages lecture = LisTexteReglages(TexteReglages(r));
         EXPECT_TRUE(lecture.erreurs.empty());
         EXPECT_EQ(lecture.reglages, r);
@@ -83,6 +89,17 @@ TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent) {
     ASSERT_EQ(lecture.erreurs.size(), attendues.size());
     for (std::size_t i = 0; i < attendues.size(); ++i)
         EXPECT_EQ(lecture.erreurs[i].rfind(attendues[i], 0), 0u) << lecture.erreurs[i];
+}
+
+// A file written before the markers were a setting keeps them on; the line
+// takes oui or non only.
+TEST(Reglages, LesReperesDesDerniersSoldatsSontActifsSaufNonExpres) {
+    EXPECT_TRUE(LisTexteReglages("muet = oui\n").reglages.soldierMarkers);
+    EXPECT_FALSE(LisTexteReglages("reperes_soldats = non\n").reglages.soldierMarkers);
+    const LectureReglages lecture = LisTexteReglages("reperes_soldats = non\nreperes_soldats = 0\n");
+    EXPECT_FALSE(lecture.reglages.soldierMarkers);
+    ASSERT_EQ(lecture.erreurs.size(), 1u);
+    EXPECT_EQ(lecture.erreurs[0], "ligne 2 : reperes_soldats attend oui ou non");
 }
 
 // The language line: each value it takes, and a wrong one refused with its
