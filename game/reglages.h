@@ -1,5 +1,7 @@
 // The player's settings file: fullscreen, the window's factor, the two
-// volumes and mute, the language, in plain text that a person can read and edit:
+// volumes and mute, the language, the markers of the last soldiers, the pause
+// when the window loses the keyboard, and the player's keys, in plain text
+// that a person can read and edit:
 //
 //     # Réglages de Fenvoral
 //     plein_ecran = non
@@ -8,11 +10,18 @@
 //     volume_effets = 10
 //     muet = non
 //     langue = auto
+//     reperes_soldats = oui
+//     pause_hors_fenetre = oui
+//     touche_gauche = gauche
+//     manette_gauche = aucun
+//     ...                       (a pair of lines per game key: touche_NOM
+//                                and manette_NOM, key_bindings.h's names)
 //
 // One "name = value" a line; '#' starts a comment; blank lines are allowed,
 // and so is a UTF-8 byte order mark before the first line. A line that
 // cannot be read is skipped with its number and the reason, and the good
-// lines are kept; a missing file means the defaults. A file that is there but
+// lines are kept (but two game keys on one key send the keys back to the
+// defaults); a missing file means the defaults. A file that is there but
 // cannot be read (no permission, not a plain file, too large) is never
 // replaced: the player's values in it are not lost for a change made while
 // it could not be read. The file is written whole into a new file which then

@@ -9,6 +9,7 @@
 #include "engine/file_replace.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
+#include "screens/reperes.h"
 #include "sound/volume.h"
 
 namespace {
@@ -20,14 +21,17 @@ constexpr std::chrono::seconds BROUILLON_ABANDONNE{60};
 
 // What the file holds. Options of the command line are for one run: a
 // change the player makes is saved over the file's values, not over them.
+// A window size other than the one the run started with is the player's
+// own, from the options screen, and is saved.
 tessil::PlayerSettings dansLeFichier;
+int facteurDepart = 0;
 std::unique_ptr<SauvegardeReglages> sauvegarde;
 
 // On the window's message thread.
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    aSauver.windowScale = dansLeFichier.windowScale;
+    if (reglages.windowScale == facteurDepart) aSauver.windowScale = dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
@@ -67,7 +71,9 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
+    facteurDepart = depart.windowScale;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
+    ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
 }
