@@ -20,10 +20,22 @@ std::unique_ptr<SauvegardeReglages> sauvegarde;
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    aSauver.windowScale = dansLeFichier.windowScale;
+    // A size the player resized the window to replaces the file's factor;
+    // a factor of the command line is never saved.
+    const bool redimensionnee =
+        reglages.windowWidth != dansLeFichier.windowWidth || reglages.windowHeight != dansLeFichier.windowHeight;
+    aSauver.windowScale = redimensionnee ? 0 : dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
+}
+
+// On the window's message thread, once, as the window opens.
+void FacteurRamene(int facteur, int largeurUtile, int hauteurUtile, int largeur, int hauteur) {
+    std::fprintf(stderr,
+                 "fenvoral : au facteur %d, la fenêtre ne tient pas dans l'écran (%d x %d utilisables) ; "
+                 "elle s'ouvre à %d x %d, la plus grande taille qui tient\n",
+                 facteur, largeurUtile, hauteurUtile, largeur, hauteur);
 }
 
 }  // namespace
@@ -52,4 +64,5 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
     tessil::setSettingsListener(ReglagesChanges);
+    tessil::setScaleClampListener(FacteurRamene);
 }

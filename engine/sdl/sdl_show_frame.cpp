@@ -144,7 +144,7 @@ void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout
 void show(bool newFrame) {
     updateLabels();
     const WindowOutput output = windowOutput();
-    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height, output.fullScreen);
+    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height);
     if (throughX11) return showThroughX11(newFrame, output, layout);
     if (presenter.started()) presenter.present(output.width, output.height, layout);
     SDL_GL_SwapWindow(window());

@@ -14,13 +14,15 @@
 // keys are still posted to the keyboard like any other (but Alt+Enter, as
 // every key pressed with Alt). Controllers (sdl_gamepad.h) are read here too.
 //
-// The window opens at the largest whole factor of the game's frame that fits
-// the desktop's usable area, or at the factor the settings ask for; it cannot
-// be resized by dragging. What the main thread needs to show a frame (the
-// drawable's size, full screen or not, the last volume change) is published
-// through atomics.
+// The window opens at the largest size of the game's frame that fits the
+// desktop's usable area (frame_layout.h), at the factor the settings ask for,
+// or at the size the player last gave it by resizing it; that size is saved
+// once the player has stopped dragging for a moment. What the main thread
+// needs to show a frame (the drawable's size, full screen or not, the last
+// volume change) is published through atomics.
 #include "engine/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +37,7 @@
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#include "engine/sdl/sdl_window_fit.h"
 #include "engine/system.h"
 #include "engine/window.h"
 
@@ -58,6 +61,8 @@ std::string startFailure;
 SDL_Window* theWindow = nullptr;
 
 constexpr std::uint32_t kVolumeShownMs = 1500;
+// A size the player drags the window to is kept once it has held this long.
+constexpr std::uint32_t kResizeSettleMs = 500;
 constexpr int VK_M = 0x4D;
 constexpr int VK_F11 = VK_F1 + 10;
 
@@ -82,6 +87,14 @@ struct WindowState {
     PlayerSettings settings;
     int frameWidth = 0;
     int frameHeight = 0;
+    // The size the window was last given here, and one the player dragged it
+    // to, not yet kept.
+    WindowSize given;
+    bool decorated = false;  // fitted with the decorations' sizes
+    bool resizePending = false;
+    int draggedWidth = 0;
+    int draggedHeight = 0;
+    std::uint32_t resizeDue = 0;
 };
 
 void publishOutput() {
@@ -92,21 +105,22 @@ void publishOutput() {
     outputFullScreen = (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-// The window's whole factor: the one asked for, or the largest that fits the
-// desktop's usable area (the area outside panels and docks).
-int windowFactor(const WindowState& title) {
-    if (title.settings.windowScale > 0) return title.settings.windowScale;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
+// The window at the size its settings give it in the usable area; a factor
+// that does not fit is said once.
+void fitWindow(WindowState& title) {
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(theWindow, title.frameWidth, title.frameHeight, title.settings, areaWidth, areaHeight);
+    resizeWithin(theWindow, title.given);
+    static bool told = false;
+    if (title.given.clamped && !told) {
+        told = true;
+        reportScaleClamped(title.settings.windowScale, areaWidth, areaHeight, title.given.width, title.given.height);
+    }
 }
 
 void applyFullScreen(WindowState& title) {
     SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!title.settings.fullScreen) {
-        const int k = windowFactor(title);
-        SDL_SetWindowSize(theWindow, title.frameWidth * k, title.frameHeight * k);
-    }
+    if (!title.settings.fullScreen) fitWindow(title);
     publishOutput();
 }
 
@@ -130,6 +144,43 @@ void volumeCommand(WindowState& title, const PlayerSettings& settings) {
     shownMuted = settings.muted;
     volumeUntil = SDL_GetTicks() + kVolumeShownMs;
     ++volumeSerial;
+}
+
+// The window resized from outside (the player, the window manager): a size
+// other than the one given here is the player's choice once it holds.
+void windowResized(WindowState& title, int width, int height) {
+    if ((SDL_GetWindowFlags(theWindow) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    if (width == title.given.width && height == title.given.height) {
+        title.resizePending = false;
+        return;
+    }
+    title.resizePending = true;
+    title.draggedWidth = width;
+    title.draggedHeight = height;
+    title.resizeDue = SDL_GetTicks() + kResizeSettleMs;
+}
+
+// The decorations are known only once the window manager has framed the
+// window: it is fitted again then, unless it is full screen or was resized.
+void fitWhenDecorated(WindowState& title) {
+    if (title.decorated || !decorationsKnown(theWindow)) return;
+    title.decorated = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(theWindow, &w, &h);
+    const bool asGiven = w == title.given.width && h == title.given.height;
+    if (asGiven && !title.resizePending && (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        fitWindow(title);
+}
+
+void keepDraggedSize(WindowState& title) {
+    title.resizePending = false;
+    title.given = WindowSize{title.draggedWidth, title.draggedHeight, false};
+    PlayerSettings settings = title.settings;
+    // The size now says what the factor said.
+    settings.windowScale = 0;
+    settings.windowWidth = std::min(title.draggedWidth, kMaxWindowSide);
+    settings.windowHeight = std::min(title.draggedHeight, kMaxWindowSide);
+    changeSettings(title, settings);
 }
 
 void showTitle(const WindowState& title) {
@@ -198,8 +249,10 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
     case SDL_KEYUP: keyUp(event.key); break;
     case SDL_WINDOWEVENT:
+        fitWhenDecorated(title);
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
+        if (event.window.event == SDL_WINDOWEVENT_RESIZED) windowResized(title, event.window.data1, event.window.data2);
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++outputExposures;
         break;
     case SDL_QUIT:
@@ -211,14 +264,18 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     }
 }
 
-// The next moment the loop must wake without an event: the close hint, or a
-// controller's auto-repeat.
+void sooner(bool pending, std::uint32_t when, bool& any, std::uint32_t& due) {
+    if (!pending || (any && static_cast<std::int32_t>(when - due) >= 0)) return;
+    due = when;
+    any = true;
+}
+
+// The next moment the loop must wake without an event: the close hint, a
+// dragged size to keep, or a controller's auto-repeat.
 bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t& due) {
     bool any = pads.repeatPending(due);
-    if (title.hintPending && (!any || static_cast<std::int32_t>(title.hintDue - due) < 0)) {
-        due = title.hintDue;
-        any = true;
-    }
+    sooner(title.hintPending, title.hintDue, any, due);
+    sooner(title.resizePending, title.resizeDue, any, due);
     return any;
 }
 
@@ -247,6 +304,8 @@ bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t&
             title.hintShown = true;
             showTitle(title);
         }
+        if (title.resizePending && static_cast<std::int32_t>(SDL_GetTicks() - title.resizeDue) >= 0)
+            keepDraggedSize(title);
     }
 }
 
@@ -267,12 +326,25 @@ bool invisibleDriver() {
     return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
+// A window manager frames a new window as it maps it, and says so by a
+// property SDL reads from its events: a moment is given for it, so that the
+// window is fitted once, with its decorations, when there are any.
+void waitForDecorations() {
+    constexpr int kTries = 20;
+    constexpr Uint32 kTryMs = 10;
+    for (int i = 0; i < kTries && !decorationsKnown(theWindow); ++i) {
+        SDL_PumpEvents();
+        if (!decorationsKnown(theWindow)) SDL_Delay(kTryMs);
+    }
+}
+
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
     os::raiseThreadPriority();
 
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    nameTheApplication();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
 
@@ -288,14 +360,23 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     title.settings = startSettings();
     title.frameWidth = width;
     title.frameHeight = height;
-    const int k = windowFactor(title);
+    // Sized first without its decorations, which only the window manager
+    // knows once the window is shown; then fitted again with them.
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(nullptr, width, height, title.settings, areaWidth, areaHeight);
     // Full screen from the start is asked for with the window, so that the
     // window manager sees it before the window is first shown.
     const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * k,
-                                 height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
+    theWindow =
+        SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, title.given.width,
+                         title.given.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
+    setIcon(theWindow);
+    SDL_SetWindowMinimumSize(theWindow, width / 2, height / 2);
+    waitForDecorations();
+    if (!title.settings.fullScreen) fitWindow(title);
+    title.decorated = decorationsKnown(theWindow);
     publishOutput();
 
     title.base = std::move(titleUtf8);

@@ -84,6 +84,7 @@ class Installe(unittest.TestCase):
                     "share/man/fr/man6/fenvoral.6",
                     "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
         expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID_APPLI) for n in TAILLES_ICONES}
+        expected.add("share/fenvoral/data/icons/64x64.png")  # the window's own
         for kind in ("gfx", "sfx"):
             for path in glob.glob(os.path.join(SOURCES, "data", kind, "**", "*"), recursive=True):
                 if os.path.isfile(path):
