@@ -242,6 +242,13 @@ void attachParentConsole() {
     if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreConsoleCodePage);
 }
 
+bool makeSharedMemory(std::size_t, SharedMemory& out) {
+    out = SharedMemory{};
+    return false;
+}
+
+void dropSharedMemory(SharedMemory& memory) { memory = SharedMemory{}; }
+
 void* loadedLibraryFunction(const char* library, const char* function) {
     const HMODULE module = GetModuleHandleA(library);
     if (module == nullptr) return nullptr;

@@ -373,7 +373,9 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
     setIcon(theWindow);
-    SDL_SetWindowMinimumSize(theWindow, width / 2, height / 2);
+    // Never smaller than the frame: on X11 the game draws into the window's
+    // own back buffer, which holds no more than the window does.
+    SDL_SetWindowMinimumSize(theWindow, width, height);
     waitForDecorations();
     if (!title.settings.fullScreen) fitWindow(title);
     title.decorated = decorationsKnown(theWindow);

@@ -184,7 +184,7 @@ class ScaledTest(Screen):
         self.assertEqual(geometry(p.window)[2:], (2 * FRAME_W, 2 * FRAME_H))
         self.assertShows(shot(p.window), frame, 0, 0, 2)
         hints = xw.x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
-        self.assertIn("minimum size: 480 by 272", hints)
+        self.assertIn("minimum size: 960 by 544", hints)
         self.assertNotIn("maximum size", hints)
 
     def test_scale_asked_for_wins(self):
@@ -309,12 +309,11 @@ class FullHdTest(PlayersScreens, Screen):
         self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
-        # Smaller than the frame: reduced, never cut.
-        xw.x("xdotool", "windowsize", p.window, "600", "400")
-        self.assertEqual(wait_geometry(p.window, 600, 400)[2:], (600, 400))
-        picture = shot(p.window)
-        self.assertEqual(tuple(picture[int(30 + 55 * 0.625), int(105 * 0.625)]), (255, 0, 0))
-        self.assertTrue(p.wait_for("settings 0 0 10 10 0 600 400"), p.output())
+        # Taller than wide: bars above and below, the whole width used.
+        xw.x("xdotool", "windowsize", p.window, "1000", "1000")
+        self.assertEqual(wait_geometry(p.window, 1000, 1000)[2:], (1000, 1000))
+        self.assertShowsSharp(shot(p.window), frame, 0, 216, 1000, 567)
+        self.assertTrue(p.wait_for("settings 0 0 10 10 0 1000 1000"), p.output())
 
     def test_a_size_left_before_opens_again_cut_to_the_screen(self):
         p, _ = self.probe("--size", "1200", "900")

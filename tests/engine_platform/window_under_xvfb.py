@@ -199,7 +199,7 @@ class WindowTest(ProbeCase):
     def probe(self, *args, env=None):
         return self.started(*args, env=env)
 
-    def test_window_fills_the_screen_and_may_be_resized_down_to_half(self):
+    def test_window_fills_the_screen_and_may_be_resized_down_to_the_frame(self):
         # 1280 x 1024 without a window manager: factor 1 would fill half the
         # height, so the frame is scaled to the whole width.
         p = self.probe()
@@ -207,7 +207,7 @@ class WindowTest(ProbeCase):
         self.assertIn("Width: 1280", info)
         self.assertIn("Height: 725", info)
         hints = x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
-        self.assertIn("minimum size: 480 by 272", hints)
+        self.assertIn("minimum size: 960 by 544", hints)
         self.assertNotIn("maximum size", hints)
         self.assertEqual(p.title(), TITLE)
 
