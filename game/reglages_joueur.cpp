@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/language.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "sound/volume.h"
@@ -32,10 +33,12 @@ void ReglagesChanges(const tessil::PlayerSettings& reglages) {
 
 // On the window's message thread, once, as the window opens.
 void FacteurRamene(int facteur, int largeurUtile, int hauteurUtile, int largeur, int hauteur) {
-    std::fprintf(stderr,
-                 "fenvoral : au facteur %d, la fenêtre ne tient pas dans l'écran (%d x %d utilisables) ; "
-                 "elle s'ouvre à %d x %d, la plus grande taille qui tient\n",
-                 facteur, largeurUtile, hauteurUtile, largeur, hauteur);
+    const std::string texte =
+        tessil::formatText(tessil::tr(
+                               "fenvoral : au facteur %d, la fenêtre ne tient pas dans l'écran (%d x %d utilisables) ; "
+                               "elle s'ouvre à %d x %d, la plus grande taille qui tient\n"),
+                           facteur, largeurUtile, hauteurUtile, largeur, hauteur);
+    std::fputs(texte.c_str(), stderr);
 }
 
 }  // namespace
@@ -52,12 +55,19 @@ void AppliqueVolumes(const tessil::PlayerSettings& reglages) {
         fsound::setVolumes(GainDuVolume(reglages.musicVolume), GainDuVolume(reglages.effectsVolume));
 }
 
-void PrepareReglagesJoueur(const OptionsLancement& options) {
+std::string CheminReglages() {
     const std::string dossier = DossierConfiguration();
-    const std::string chemin = dossier.empty() ? "" : dossier + "/" + NOM_FICHIER_REGLAGES;
+    return dossier.empty() ? "" : dossier + "/" + NOM_FICHIER_REGLAGES;
+}
+
+const tessil::PlayerSettings& ChargeReglagesJoueur() {
+    const std::string chemin = CheminReglages();
     if (!chemin.empty()) dansLeFichier = ChargeReglages(chemin, stderr);
     sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr);
+    return dansLeFichier;
+}
 
+void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
