@@ -18,14 +18,15 @@ play_pkgs=(g++ cmake make pkg-config gettext libsdl2-dev libgl-dev libosmesa6-de
            libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev libwayland-dev fonts-wine
            fonts-dejavu-extra xfonts-base)
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
-# with a window manager (full screen is the window manager's to grant) and the
+# with a window manager (full screen is the window manager's to grant), a
+# Wayland compositor with an X11 backend for the native Wayland window, and the
 # tools that drive it and read it back, the picture and sound checkers; the
 # Debian package's tools and the validators of the installed files; clang,
 # its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
 # sanitizer and fuzzing builds; clang-format, which checks the code's layout
 # (tools/verifie_format.sh); reuse, which checks that every file has its
 # licence; sudo, with which the install is tried as an ordinary user.
-test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
+test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox weston xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox
            dpkg-dev file lintian desktop-file-utils appstream man-db
            clang libclang-rt-14-dev llvm clang-format
