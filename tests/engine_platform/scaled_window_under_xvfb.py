@@ -353,12 +353,18 @@ class LaptopTest(PlayersScreens, Screen):
     SIZE = "1366x768"
 
 
-if __name__ == "__main__":
+def run_both_ways(cpu_way):
+    """Runs the tests of the program started with the probe's path: with the
+    frame scaled on the CPU (`cpu_way` names it), then through OpenGL."""
     xw.PROBE = sys.argv[1]
     ok = True
-    for way in ("x11", "opengl"):
+    for way in (cpu_way, "opengl"):
         print("== frames shown through", way, flush=True)
         if way == "opengl":
             os.environ["TESSIL_PRESENT"] = "opengl"
         ok = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result.wasSuccessful() and ok
     sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    run_both_ways("x11")

@@ -14,7 +14,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scaled_window_under_xvfb as scaled  # noqa: E402
@@ -65,11 +64,4 @@ class WestonTest(scaled.Screen):
 
 
 if __name__ == "__main__":
-    xw.PROBE = sys.argv[1]
-    ok = True
-    for way in ("shared memory", "opengl"):
-        print("== frames shown through", way, flush=True)
-        if way == "opengl":
-            os.environ["TESSIL_PRESENT"] = "opengl"
-        ok = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result.wasSuccessful() and ok
-    sys.exit(0 if ok else 1)
+    scaled.run_both_ways("shared memory")
