@@ -5,7 +5,8 @@ whole output. The output is read back from the X server pixel by pixel
 against the game's frame that the probe wrote (--frame): the frame scaled
 the sharp way to the output's height, black bars left and right. Run with
 the frame put through Wayland's shared-memory buffers (the usual way) and
-through OpenGL's blits and the buffer swap (TESSIL_PRESENT=opengl).
+through OpenGL's blits and the buffer swap (TESSIL_PRESENT=opengl). The window's app id, as the client sends it, is
+the desktop entry's id.
 
     wayland_window_under_weston.py PATH/window_probe
 """
@@ -40,12 +41,15 @@ class WestonTest(scaled.Screen):
         while time.time() < deadline and not os.path.exists(os.path.join(cls.runtime, SOCKET)):
             time.sleep(0.1)
 
+    def wayland_env(self, **more):
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="wayland", XDG_RUNTIME_DIR=self.runtime,
+                   WAYLAND_DISPLAY=SOCKET, **more)
+        env.pop("DISPLAY", None)
+        return env
+
     def probe(self, *args):
         path = os.path.join(self.tmp.name, "frame%d.raw" % len(self.probes))
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="wayland", XDG_RUNTIME_DIR=self.runtime,
-                   WAYLAND_DISPLAY=SOCKET)
-        env.pop("DISPLAY", None)
-        p = xw.Probe("--frame", path, *args, env=env)
+        p = xw.Probe("--frame", path, *args, env=self.wayland_env())
         self.probes.append(p)
         self.assertTrue(p.wait_for("frame"), p.output())
         time.sleep(1)  # the kiosk shell's full size, and a few frames at it
@@ -61,6 +65,23 @@ class WestonTest(scaled.Screen):
         picture = scaled.shot().copy()
         picture[1079 - 20:, left + width + 1:] = 0
         self.assertShowsSharp(picture, frame, left, 0, width, 1080)
+
+    def test_the_app_id_is_the_desktop_entry_s(self):
+        # The client's side of the protocol, as libwayland logs it.
+        with tempfile.TemporaryFile("w+") as log:
+            p = subprocess.Popen([xw.PROBE, "--identity", scaled.APP_ID, scaled.ICON], stdout=subprocess.DEVNULL,
+                                 stderr=log, env=self.wayland_env(WAYLAND_DEBUG="client"))
+            try:
+                deadline = time.time() + 20
+                said = ""
+                while time.time() < deadline and "set_app_id" not in said:
+                    time.sleep(0.2)
+                    log.seek(0)
+                    said = log.read()
+            finally:
+                p.kill()
+                p.wait()
+        self.assertIn('set_app_id("%s")' % scaled.APP_ID, said)
 
 
 if __name__ == "__main__":
