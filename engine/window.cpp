@@ -31,6 +31,7 @@ char titleBuffer[kTitleBufferSize] = "";
 std::uint16_t screenWidth = 0;
 std::uint16_t screenHeight = 0;
 bool escapeCloses = true;
+bool escapeOpensOptions = false;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
 

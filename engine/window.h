@@ -28,6 +28,9 @@ extern std::uint16_t screenHeight;
 // Whether an Escape key-down counts as a close request. True at program start;
 // the game clears it before `createWindow`.
 extern bool escapeCloses;
+// Whether Escape and a controller's Start open the options screen (pausing
+// the game until it closes) instead. False at program start; the game sets it.
+extern bool escapeOpensOptions;
 
 // Set by the first close request, never cleared.
 extern std::atomic<bool> quitRequested;

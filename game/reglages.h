@@ -1,5 +1,7 @@
 // The player's settings file: fullscreen, the window's factor, the two
-// volumes and mute, the language, in plain text that a person can read and edit:
+// volumes and mute, the language, the markers of the last soldiers, the pause
+// when the window loses the keyboard, and the player's keys, in plain text
+// that a person can read and edit:
 //
 //     # Réglages de Fenvoral
 //     plein_ecran = non
@@ -8,10 +10,17 @@
 //     volume_effets = 10
 //     muet = non
 //     langue = auto
+//     reperes_soldats = oui
+//     pause_hors_fenetre = oui
+//     touche_gauche = gauche
+//     manette_gauche = aucun
+//     ...                       (a pair of lines per game key: touche_NOM
+//                                and manette_NOM, key_bindings.h's names)
 //
 // One "name = value" a line; '#' starts a comment; blank lines are allowed.
 // A line that cannot be read is skipped with its number and the reason, and
-// the good lines are kept; a missing file means the defaults. The file is
+// the good lines are kept (but two game keys on one key send the keys back
+// to the defaults); a missing file means the defaults. The file is
 // written whole into a new file which then replaces the old one, so that a
 // crash never leaves half a file.
 #pragma once

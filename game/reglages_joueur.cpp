@@ -8,24 +8,31 @@
 #include "engine/language.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
+#include "screens/reperes.h"
 #include "sound/volume.h"
 
 namespace {
 
 // What the file holds. Options of the command line are for one run: a
 // change the player makes is saved over the file's values, not over them.
+// A window size other than the one the run started with is the player's
+// own, from the options screen, and is saved.
 tessil::PlayerSettings dansLeFichier;
+int facteurDepart = 0;
 std::unique_ptr<SauvegardeReglages> sauvegarde;
 
 // On the window's message thread.
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    // A size the player resized the window to replaces the file's factor;
-    // a factor of the command line is never saved.
+    // A size the player resized the window to replaces the file's factor; a
+    // factor of the command line is saved only once the options screen changed it.
     const bool redimensionnee =
         reglages.windowWidth != dansLeFichier.windowWidth || reglages.windowHeight != dansLeFichier.windowHeight;
-    aSauver.windowScale = redimensionnee ? 0 : dansLeFichier.windowScale;
+    if (redimensionnee)
+        aSauver.windowScale = 0;
+    else if (reglages.windowScale == facteurDepart)
+        aSauver.windowScale = dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
@@ -71,8 +78,10 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
+    facteurDepart = depart.windowScale;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
+    ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
     tessil::setScaleClampListener(FacteurRamene);
 }

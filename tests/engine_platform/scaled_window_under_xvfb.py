@@ -28,6 +28,8 @@ FRAME_W, FRAME_H = 960, 544
 LABEL_BOX = (24, 24, 32)
 ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons", "64x64.png")
 APP_ID = "org.fenvoral.Fenvoral"
+PLATE = (46, 54, 78)  # the fill of the platform's labels, the head-up panel's blue
+PLAY_CENTRE = (FRAME_W - 64) // 2  # the middle of the playing area, left of the panel
 
 
 def shot(window="root"):
@@ -215,12 +217,13 @@ class ScaledTest(Screen):
         centre = paused[56:56 + 2 * FRAME_H, 64:64 + 2 * FRAME_W]
         differ = numpy.argwhere((centre != blocks(frame, 2)).any(axis=2))
         self.assertGreater(len(differ), 1000)
-        # The mark sits at the middle of the frame, and nowhere else.
+        # The mark sits in the top band, over the middle of the playing area
+        # (left of the head-up panel), out of the ball's way, and nowhere else.
         top, left = differ.min(axis=0)
         bottom, right = differ.max(axis=0)
-        self.assertLess(abs((top + bottom) / 2 - FRAME_H), 4)
-        self.assertLess(abs((left + right) / 2 - FRAME_W), 4)
-        self.assertIn(LABEL_BOX, {tuple(c) for c in centre[FRAME_H - 10:FRAME_H + 10, FRAME_W - 60:FRAME_W + 60].reshape(-1, 3)})
+        self.assertLess(bottom, 2 * 80)
+        self.assertLess(abs((left + right) / 2 - 2 * PLAY_CENTRE), 4)
+        self.assertIn(PLATE, {tuple(c) for c in centre[top:bottom + 1, left:right + 1].reshape(-1, 3)})
         # Full screen switched while paused shows the held frame at once.
         xw.x("xdotool", "key", "F11")
         wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/key_bindings.h"
+#include "engine/keyboard.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "game/reglages_joueur.h"
@@ -51,9 +53,15 @@ protected:
     std::string dossier;
 };
 
+PlayerSettings SansReperes() {
+    PlayerSettings r;
+    r.soldierMarkers = false;
+    return r;
+}
+
 TEST(Reglages, CeQuiEstEcritSeRelitPareil) {
     for (const PlayerSettings& r : {PlayerSettings(), Reglages(true, 3, 0, 10, true), Reglages(false, 0, 7, 2, false),
-                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true)}) {
+                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true), SansReperes()}) {
         const LectureReglages lecture = LisTexteReglages(TexteReglages(r));
         EXPECT_TRUE(lecture.erreurs.empty());
         EXPECT_EQ(lecture.reglages, r);
@@ -117,6 +125,17 @@ TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent) {
         EXPECT_EQ(lecture.erreurs[i].rfind(attendues[i], 0), 0u) << lecture.erreurs[i];
 }
 
+// A file written before the markers were a setting keeps them on; the line
+// takes oui or non only.
+TEST(Reglages, LesReperesDesDerniersSoldatsSontActifsSaufNonExpres) {
+    EXPECT_TRUE(LisTexteReglages("muet = oui\n").reglages.soldierMarkers);
+    EXPECT_FALSE(LisTexteReglages("reperes_soldats = non\n").reglages.soldierMarkers);
+    const LectureReglages lecture = LisTexteReglages("reperes_soldats = non\nreperes_soldats = 0\n");
+    EXPECT_FALSE(lecture.reglages.soldierMarkers);
+    ASSERT_EQ(lecture.erreurs.size(), 1u);
+    EXPECT_EQ(lecture.erreurs[0], "ligne 2 : reperes_soldats attend oui ou non");
+}
+
 // The language line: each value it takes, and a wrong one refused with its
 // line while the language stays as it was.
 TEST(Reglages, LaLangueSeLitSEcritEtSeRelit) {
@@ -148,6 +167,58 @@ TEST(Reglages, LaLangueSeLitSEcritEtSeRelit) {
     EXPECT_NE(TexteReglages(r).find("\nlangue = auto\n"), std::string::npos) << TexteReglages(r);
     r.language = tessil::LanguageChoice::English;
     EXPECT_NE(TexteReglages(r).find("\nlangue = en\n"), std::string::npos) << TexteReglages(r);
+}
+
+// The player's keys and the pause on focus loss: a swap written on two lines
+// reads back, each broken line is named, and two game keys left on one key
+// send that table back to the defaults with the line that did it.
+TEST(Reglages, LesTouchesSeLisentSEcriventEtSeRelisent) {
+    PlayerSettings r;
+    r.pauseOnFocusLoss = false;
+    tessil::bindKey(r.keys, tessil::GameLeft, tessil::VK_UP);  // a swap: Up gets the left arrow
+    tessil::bindKey(r.keys, tessil::GameSpace, tessil::VK_NUMPAD0 + 5);
+    tessil::bindButton(r.keys, tessil::GameT, tessil::kPadButtonLeftShoulder);
+    tessil::bindButton(r.keys, tessil::GameReturn, tessil::kNoButton);
+    const std::string texte = TexteReglages(r);
+    EXPECT_NE(texte.find("\npause_hors_fenetre = non\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_gauche = haut\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_haut = gauche\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_espace = pave_5\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nmanette_t = lb\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nmanette_entree = aucun\n"), std::string::npos) << texte;
+    const LectureReglages relue = LisTexteReglages(texte);
+    EXPECT_TRUE(relue.erreurs.empty()) << relue.erreurs[0];
+    EXPECT_EQ(relue.reglages, r);
+
+    struct Cas {
+        const char* texte;
+        const char* erreur;  // the start of the one message, or "" for none
+        int toucheGauche;
+    };
+    const Cas cas[] = {
+        {"touche_gauche = q\n", "", tessil::VK_A + 16},
+        {"touche_gauche = echap\n", "ligne 1 : touche_gauche : touche inconnue ou réservée", tessil::VK_LEFT},
+        {"touche_gauche = p\n", "ligne 1 : touche_gauche : touche inconnue ou réservée", tessil::VK_LEFT},
+        {"touche_saut = q\n", "ligne 1 : réglage inconnu : touche_saut", tessil::VK_LEFT},
+        {"manette_gauche = start\n", "ligne 1 : manette_gauche : bouton inconnu", tessil::VK_LEFT},
+        {"pause_hors_fenetre = peut-etre\n", "ligne 1 : pause_hors_fenetre attend oui ou non", tessil::VK_LEFT},
+        {"muet = oui\ntouche_gauche = q\ntouche_r = q\n", "ligne 3 : touche_gauche et touche_r ont la même touche",
+         tessil::VK_LEFT},
+        {"touche_gauche = haut\n", "ligne 1 : touche_gauche et touche_haut ont la même touche", tessil::VK_LEFT},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const LectureReglages lecture = LisTexteReglages(c.texte);
+        EXPECT_EQ(lecture.reglages.keys.keys[tessil::GameLeft], c.toucheGauche);
+        if (*c.erreur == 0) {
+            EXPECT_TRUE(lecture.erreurs.empty());
+        } else {
+            ASSERT_EQ(lecture.erreurs.size(), 1u);
+            EXPECT_EQ(lecture.erreurs[0].rfind(c.erreur, 0), 0u) << lecture.erreurs[0];
+            // After a refusal no two game keys share a key.
+            EXPECT_EQ(lecture.reglages.keys.keys[tessil::GameR], tessil::VK_R);
+        }
+    }
 }
 
 TEST(Reglages, LesMessagesSontDansLaLangueParlee) {
