@@ -24,7 +24,7 @@ namespace tessil {
 class FramePresenter {
 public:
     // The labels the platform may lay over the frame, each at its own place.
-    enum Label { PauseLabel = 0, VolumeLabel = 1, MenuLabel = 2, LabelCount = 3 };
+    enum Label { PauseLabel = 0, VolumeLabel = 1, MenuLabel = 2, NoSoundLabel = 3, LabelCount = 4 };
 
     // Makes the frame's framebuffer (8 bits a channel, blue first) and binds it for drawing
     // and reading. False, with nothing bound, where the context has no

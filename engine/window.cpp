@@ -35,6 +35,10 @@ bool escapeOpensOptions = false;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
 
+namespace {
+std::atomic<bool> noSound{false};
+}  // namespace
+
 bool initEngine() {
     frameTimer.start(platform().clock());
     startFrameStats();
@@ -92,5 +96,9 @@ bool togglePause() {
     paused = now;
     return now;
 }
+
+void noteNoSound() { noSound = true; }
+
+bool noSoundNoted() { return noSound.load(); }
 
 }  // namespace tessil

@@ -69,4 +69,10 @@ CloseRequest requestClose();
 // The Pause command: toggles `paused`, returns its new value (the check mark).
 bool togglePause();
 
+// The game found no sound output: the window says so for a few seconds from
+// its first frame, over the frame as the pause mark is (never in it). May be
+// called before `createWindow`; a platform without a window shows nothing.
+void noteNoSound();
+bool noSoundNoted();
+
 }  // namespace tessil

@@ -2,14 +2,11 @@
 #include "game/reglages.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "engine/file_read.h"
 #include "engine/key_bindings.h"
 #include "engine/language.h"
-#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -160,7 +157,7 @@ LectureReglages LisTexteReglages(const std::string& texte) {
     LectureReglages lecture;
     int lignesTouches[tessil::kGameKeys] = {};  // the line that set each game key's key, 0 for none
     int lignesBoutons[tessil::kGameKeys] = {};
-    std::istringstream lignes(texte);
+    std::istringstream lignes(tessil::withoutByteOrderMark(texte));
     std::string ligne;
     for (int numero = 1; std::getline(lignes, ligne); ++numero) {
         const std::string utile = Nettoie(ligne.substr(0, ligne.find('#')));
@@ -220,19 +217,21 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
     return texte;
 }
 
-tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
-    if (!fichier) {
-        if (errno != ENOENT)
-            std::fprintf(rapport, tessil::tr("fenvoral : %s : %s ; réglages par défaut\n"), chemin.c_str(),
-                         std::strerror(errno));
+tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport, bool* illisible) {
+    std::string texte, erreur;
+    const tessil::WholeRead lu = tessil::readWholeFile(chemin, TAILLE_MAX_REGLAGES, texte, erreur);
+    if (illisible != nullptr) *illisible = lu == tessil::WholeRead::Refused;
+    if (lu == tessil::WholeRead::Missing) return tessil::PlayerSettings();
+    if (lu == tessil::WholeRead::Refused) {
+        std::fprintf(rapport,
+                     tessil::tr("fenvoral : %s ; réglages par défaut, et ce fichier reste tel quel : les changements "
+                                "ne valent que pour cette partie\n"),
+                     erreur.c_str());
         return tessil::PlayerSettings();
     }
-    std::ostringstream texte;
-    texte << fichier.rdbuf();
-    const LectureReglages lecture = LisTexteReglages(texte.str());
-    for (const std::string& erreur : lecture.erreurs)
-        std::fprintf(rapport, tessil::tr("fenvoral : %s, %s (ligne ignorée)\n"), chemin.c_str(), erreur.c_str());
+    const LectureReglages lecture = LisTexteReglages(texte);
+    for (const std::string& erreurLigne : lecture.erreurs)
+        std::fprintf(rapport, tessil::tr("fenvoral : %s, %s (ligne ignorée)\n"), chemin.c_str(), erreurLigne.c_str());
     return lecture.reglages;
 }
 
@@ -242,6 +241,7 @@ bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& regl
 }
 
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {
+    if (garde_) return;
     std::string erreur;
     if (chemin_.empty()) {
         erreur = tessil::tr("aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)");

@@ -2,9 +2,11 @@
 // (reglages_joueur.h).
 #include "game/reglages_joueur.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "engine/file_replace.h"
 #include "engine/language.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
@@ -12,6 +14,11 @@
 #include "sound/volume.h"
 
 namespace {
+
+// A scratch file of the settings older than this was left by a game killed
+// while writing (a write takes milliseconds); a younger one may be another
+// game's write in progress.
+constexpr std::chrono::seconds BROUILLON_ABANDONNE{60};
 
 // What the file holds. Options of the command line are for one run: a
 // change the player makes is saved over the file's values, not over them.
@@ -69,8 +76,12 @@ std::string CheminReglages() {
 
 const tessil::PlayerSettings& ChargeReglagesJoueur() {
     const std::string chemin = CheminReglages();
-    if (!chemin.empty()) dansLeFichier = ChargeReglages(chemin, stderr);
-    sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr);
+    bool illisible = false;
+    if (!chemin.empty()) {
+        tessil::removeStaleScratches(chemin, BROUILLON_ABANDONNE);
+        dansLeFichier = ChargeReglages(chemin, stderr, &illisible);
+    }
+    sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr, illisible);
     return dansLeFichier;
 }
 

@@ -43,6 +43,9 @@ namespace {
 constexpr int kHudWidth = 64;
 constexpr int kLabelTop = 10;
 constexpr int kLabelGap = 6;
+constexpr int kNoSoundBottom = 16;          // from the frame's bottom edge
+constexpr std::uint32_t kNoSoundMs = 6000;  // shown from the first frame on
+constexpr const char* kNoSoundText = trLater("Pas de son : aucune sortie audio");
 Font labelFont("Tahoma", 20, true, false);
 Font menuTitleFont("Tahoma", 26, true, false);
 
@@ -57,9 +60,10 @@ int frameWidth = 0;
 int frameHeight = 0;
 FramePresenter presenter;
 PlacedLabel labels[FramePresenter::LabelCount];
-std::uint32_t volumeShown = 0;  // serial of the volume label's picture
-std::uint32_t menuShown = 0;    // serial of the options screen's picture
-int playCentre = 0;             // the playing area's middle, left of the panel
+std::uint32_t volumeShown = 0;   // serial of the volume label's picture
+std::uint32_t menuShown = 0;     // serial of the options screen's picture
+int playCentre = 0;              // the playing area's middle, left of the panel
+std::uint32_t noSoundUntil = 0;  // SDL ticks; 0 until the note is placed
 
 // Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
 // the shared memory goes with the process.
@@ -99,6 +103,15 @@ void updateLabels() {
     }
     labels[FramePresenter::VolumeLabel].shown =
         notice.serial != 0 && static_cast<std::int32_t>(notice.untilTicks - SDL_GetTicks()) > 0;
+    if (noSoundUntil == 0 && noSoundNoted()) {
+        LabelPicture note = drawLabel(labelFont, utf8ToWindows1252(tr(kNoSoundText)).c_str());
+        const int top = frameHeight - kNoSoundBottom - note.height;
+        placeLabel(FramePresenter::NoSoundLabel, std::move(note), top);
+        noSoundUntil = SDL_GetTicks() + kNoSoundMs;
+        if (noSoundUntil == 0) noSoundUntil = 1;
+    }
+    labels[FramePresenter::NoSoundLabel].shown =
+        noSoundUntil != 0 && static_cast<std::int32_t>(noSoundUntil - SDL_GetTicks()) > 0;
     for (int i = 0; i < FramePresenter::LabelCount; ++i)
         presenter.showLabel(static_cast<FramePresenter::Label>(i), labels[i].shown);
 }

@@ -251,6 +251,32 @@ class ScaledTest(Screen):
         time.sleep(1.8)
         self.assertShows(shot(p.window), frame, 0, 0, 2)
 
+    def test_no_sound_is_said_at_the_bottom_for_the_first_seconds(self):
+        started = time.time()
+        p, frame = self.probe("--no-sound")
+        expected = blocks(frame, 2)
+        # Once the frame is on the screen (its top half as drawn: a loaded
+        # machine may show it late), while the note lasts.
+        top = slice(0, FRAME_H)
+        shown = shot(p.window)
+        while not (shown[top] == expected[top]).all() and time.time() < started + 5:
+            time.sleep(0.1)
+            shown = shot(p.window)
+        if time.time() - started >= 5:
+            self.skipTest("the first frame came too late to see the six seconds' note")
+        differ = numpy.argwhere((shown != expected).any(axis=2))
+        self.assertGreater(len(differ), 1000)
+        # in the bottom sixth of the frame, clear of its edge
+        self.assertGreater(differ.min(axis=0)[0], 2 * FRAME_H * 5 // 6)
+        self.assertLess(differ.max(axis=0)[0], 2 * (FRAME_H - 8))
+        # centred on the playing area, as the other labels
+        self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - 2 * PLAY_CENTRE), 4)
+        # The frame was never written: once the note is gone it shows as drawn.
+        deadline = started + 20
+        while time.time() < deadline and (shot(p.window) != expected).any():
+            time.sleep(0.5)
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+
 
 class SharpScalingTest(Screen):
     """1920 x 1080 fits only factor 1, which would leave half the height

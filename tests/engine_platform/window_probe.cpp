@@ -5,7 +5,7 @@
 //
 //   window_probe [--escape-closes] [--linger] [--audio-first] [--fail]
 //                [--scale N] [--size W H] [--fullscreen] [--draw-once]
-//                [--frame FILE] [--identity ID ICON]
+//                [--frame FILE] [--identity ID ICON] [--no-sound] [--caches DIR]
 //     --escape-closes  keep Escape as a close request (the game turns it off)
 //     --linger         after the quit request, keep running for 10 s instead
 //                      of ending, so that the title hint and the forced end
@@ -21,6 +21,9 @@
 //     --frame FILE     after the first frame, write the game's frame there as
 //                      raw RGBA rows from the top, then print "frame"
 //     --identity ID ICON  the window's class (app id) and icon (a PNG)
+//     --no-sound       tell the window there is no sound output, as the game
+//                      does when it finds none
+//     --caches DIR     the libraries' cache folder, as the game sets its own
 // Each frame fills the window black and draws a red 10 x 10 square at
 // (100, 50), so a screenshot shows that the context draws and presents, and
 // with --frame a pattern of single pixels, blended rectangles and text, so
@@ -46,6 +49,7 @@
 #include "engine/keyboard.h"
 #include "engine/player_settings.h"
 #include "engine/render_state.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 
 namespace {
@@ -182,6 +186,8 @@ int main(int argc, char** argv) {
             i += 2;
         }
         if (std::strcmp(argv[i], "--audio-first") == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (std::strcmp(argv[i], "--no-sound") == 0) tessil::noteNoSound();
+        if (std::strcmp(argv[i], "--caches") == 0 && i + 1 < argc) tessil::setLibraryCacheFolder(argv[++i]);
     }
     tessil::setStartSettings(settings);
     try {

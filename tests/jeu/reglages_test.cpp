@@ -4,6 +4,7 @@
 // configuration folder follows the XDG rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +254,79 @@ TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne) {
     EXPECT_NE(std::string(texte).find(chemin + ", ligne 2 : volume_musique attend"), std::string::npos) << texte;
     std::free(texte);
 }
+
+TEST(Reglages, UneMarqueDOrdreDesOctetsEnTeteEstSautee) {
+    // As some editors save a text in UTF-8.
+    const LectureReglages lecture = LisTexteReglages("\xEF\xBB\xBFmuet = oui\nvolume_effets = 4\n");
+    EXPECT_TRUE(lecture.erreurs.empty()) << lecture.erreurs.front();
+    EXPECT_EQ(lecture.reglages, Reglages(false, 0, 10, 4, true));
+}
+
+// A settings file that is there but cannot be read: what the player wrote in
+// it must survive the changes made while the game runs without it.
+struct CasIllisible {
+    const char* nom;
+    void (*fabrique)(const std::string& chemin);
+    const char* raison;
+};
+
+const CasIllisible ILLISIBLES[] = {
+    {"un_tube_sans_ecrivain", [](const std::string& c) { ASSERT_EQ(mkfifo(c.c_str(), 0600), 0); },
+     "is not a plain file"},
+    {"un_lien_vers_un_peripherique_sans_fin", [](const std::string& c) { fs::create_symlink("/dev/zero", c); },
+     "is not a plain file"},
+    {"un_fichier_trop_grand",
+     [](const std::string& c) { std::ofstream(c) << "muet = oui\n"
+                                                 << std::string(TAILLE_MAX_REGLAGES, '#') << "\n"; },
+     "larger than"},
+    {"un_fichier_que_personne_ne_peut_lire",
+     [](const std::string& c) {
+         std::ofstream(c) << "muet = oui\n";
+         fs::permissions(c, fs::perms::none);
+     },
+     "Permission denied"},
+};
+
+class ReglagesIllisibles : public DossierTemporaire, public testing::WithParamInterface<CasIllisible> {};
+
+TEST_P(ReglagesIllisibles, SontSignalesUneFoisEtJamaisRemplaces) {
+    const CasIllisible& cas = GetParam();
+    if (std::string(cas.raison) == "Permission denied" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::string chemin = dossier + "/reglages.txt";
+    cas.fabrique(chemin);
+    const fs::file_status avant = fs::symlink_status(chemin);
+    const auto tailleAvant = fs::is_regular_file(avant) ? fs::file_size(chemin) : 0;
+
+    char* texte = nullptr;
+    std::size_t taille = 0;
+    std::FILE* rapport = open_memstream(&texte, &taille);
+    bool illisible = false;
+    EXPECT_EQ(ChargeReglages(chemin, rapport, &illisible), PlayerSettings());
+    EXPECT_TRUE(illisible);
+    SauvegardeReglages sauvegarde(chemin, rapport, illisible);
+    sauvegarde.Sauve(Reglages(true, 0, 3, 3, false));
+    sauvegarde.Sauve(Reglages(false, 0, 2, 3, false));
+    std::fclose(rapport);
+    const std::string ecrit = texte;
+    std::free(texte);
+
+    EXPECT_EQ(ecrit.find("fenvoral : " + chemin + ": "), 0u) << ecrit;
+    EXPECT_NE(ecrit.find(cas.raison), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("les changements ne valent que pour cette partie"), std::string::npos) << ecrit;
+    EXPECT_EQ(std::count(ecrit.begin(), ecrit.end(), '\n'), 1) << "said once: " << ecrit;
+    const fs::file_status apres = fs::symlink_status(chemin);
+    EXPECT_EQ(apres.type(), avant.type());
+    EXPECT_EQ(apres.permissions(), avant.permissions());
+    if (fs::is_regular_file(apres)) {
+        EXPECT_EQ(fs::file_size(chemin), tailleAvant);
+    }
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+    EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"}) << "no scratch file either";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ReglagesIllisibles, testing::ValuesIn(ILLISIBLES),
+                         [](const testing::TestParamInfo<CasIllisible>& i) { return std::string(i.param.nom); });
 
 TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier) {
     const std::string chemin = dossier + "/config/fenvoral/reglages.txt";
