@@ -135,6 +135,17 @@ void attachParentConsole();
 // OpenGL is the host's and whose fonts live outside the Windows folder.
 bool runsUnderWine();
 
+// Memory another process may map as well (a display server), passed to it
+// by its descriptor: `size` bytes, zeroed, at `data`. False where the system
+// has none to give (Windows: nothing there needs it).
+struct SharedMemory {
+    int handle = -1;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+bool makeSharedMemory(std::size_t size, SharedMemory& out);
+void dropSharedMemory(SharedMemory& memory);
+
 // A function of a library the process has already loaded, or null when the
 // library is not loaded or has no such function; loads nothing.
 void* loadedLibraryFunction(const char* library, const char* function);

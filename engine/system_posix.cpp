@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -189,6 +190,29 @@ void useBinaryOutput(std::FILE*) {}
 void attachParentConsole() {}
 
 bool runsUnderWine() { return false; }
+
+bool makeSharedMemory(std::size_t size, SharedMemory& out) {
+    out = SharedMemory{};
+    const int fd = memfd_create("tessil-frame", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        close(fd);
+        return false;
+    }
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    out = SharedMemory{fd, data, size};
+    return true;
+}
+
+void dropSharedMemory(SharedMemory& memory) {
+    if (memory.data != nullptr) munmap(memory.data, memory.size);
+    if (memory.handle >= 0) close(memory.handle);
+    memory = SharedMemory{};
+}
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);

@@ -384,6 +384,14 @@ bool runsUnderWine() {
     return wine;
 }
 
+
+bool makeSharedMemory(std::size_t, SharedMemory& out) {
+    out = SharedMemory{};
+    return false;
+}
+
+void dropSharedMemory(SharedMemory& memory) { memory = SharedMemory{}; }
+
 void* loadedLibraryFunction(const char* library, const char* function) {
     const HMODULE module = GetModuleHandleA(library);
     if (module == nullptr) return nullptr;

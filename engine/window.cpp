@@ -71,6 +71,20 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
 
 const char* windowTitle() { return titleBuffer; }
 
+namespace {
+
+std::string appId;
+std::string iconPath;
+
+}  // namespace
+
+void setWindowIdentity(const std::string& id, const std::string& icon) {
+    appId = id;
+    iconPath = icon;
+}
+const std::string& windowAppId() { return appId; }
+const std::string& windowIconPath() { return iconPath; }
+
 CloseRequest requestClose() {
     if (quitRequested.exchange(true)) return CloseRequest::Repeated;
     paused = false;
