@@ -5,13 +5,11 @@
 
 #include <langinfo.h>
 
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"
@@ -38,20 +36,6 @@ void giveTheBoxUtf8() {
     setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
 }
 
-// Mesa's software rasteriser starts a thread per core and wakes them all for
-// each scene; the game draws one small scene a frame, and on a 15-core
-// machine 2 threads draw it at 60 frames a second for two thirds of the CPU
-// the default costs (3 and 4 threads fall between; bench/play). Set before
-// the OpenGL library is loaded, which reads it once; a player's own
-// LP_NUM_THREADS always wins.
-constexpr unsigned kRasteriserThreads = 2;
-
-void chooseRasteriserThreads() {
-    if (std::getenv("LP_NUM_THREADS") != nullptr) return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)).c_str(), 0);
-}
-
 class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
@@ -59,7 +43,6 @@ public:
     bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
         frameHeight_ = height;
-        chooseRasteriserThreads();
         return startWindowThread(title, width, height, doubleBuffered, failure);
     }
 

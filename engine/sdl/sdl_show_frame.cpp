@@ -17,14 +17,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "engine/font.h"
 #include "engine/frame_presenter.h"
 #include "engine/frame_scaling.h"
 #include "engine/gl_api.h"
+#include "engine/sdl/sdl_rasteriser.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
 #include "engine/window.h"
@@ -155,8 +154,7 @@ void show(bool newFrame) {
 void startShowingFrames(int width, int height) {
     frameWidth = width;
     frameHeight = height;
-    const char* asked = std::getenv("TESSIL_PRESENT");
-    throughX11 = (asked == nullptr || std::strcmp(asked, "opengl") != 0) && x11.open(window());
+    throughX11 = framesThroughX11Wanted() && x11.open(window());
     if (throughX11) {
         heldFrame.assign(static_cast<std::size_t>(width) * height, 0);
     } else if (!presenter.start(width, height)) {

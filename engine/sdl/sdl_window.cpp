@@ -39,6 +39,7 @@
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#include "engine/sdl/sdl_rasteriser.h"
 #include "engine/window.h"
 
 namespace tessil::sdl {
@@ -279,6 +280,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
+    chooseRasteriserThreads(SDL_GetCurrentVideoDriver());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

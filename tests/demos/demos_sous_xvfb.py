@@ -24,10 +24,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_under_xvfb as xvfb  # noqa: E402
 
 GAME = SIM = SOURCE = None
-# One rasteriser thread: the pixels are the same with any number, and on a
-# loaded machine one thread draws a pass several times faster than many
-# contending for the cores (the complete game is some 30,000 passes).
-RASTERISER_THREADS = "1"
 
 
 def x(*args):
@@ -37,12 +33,13 @@ def x(*args):
 class Partie:
     """One run of the game in the window, from the source folder."""
 
-    def __init__(self, *options, cwd=None):
+    def __init__(self, *options, cwd=None, env=None):
         self.err = tempfile.TemporaryFile("w+")
+        # The rasteriser's threads are the game's own choice, as a player's.
+        environment = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
+        environment.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy", **(env or {}))
         self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
-                                     stderr=self.err, text=True,
-                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
-                                              LP_NUM_THREADS=RASTERISER_THREADS))
+                                     stderr=self.err, text=True, env=environment)
         self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)
 

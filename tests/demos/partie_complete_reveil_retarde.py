@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""The complete game under a rasteriser whose wake-ups come late.
+
+    partie_complete_reveil_retarde.py FENVORAL FENVORAL_SIM SOURCE_DIR LIBREVEIL_RETARDE SEND_CLOSE
+
+Mesa's software rasteriser threads count a batch done before they wake its
+waiters; a loaded machine preempts them in between, and a game that frees the
+batch then has them write into freed memory (a heap corruption, most often in
+the ending). The preloaded library (reveil_retarde.c) holds every wake-up of
+those threads for 10 ms, which made one game in three die so. Several complete
+games (tests/data/partie_complete.keys with --fast) at once, each under it:
+each must reach the ending, every soldier dead, and end with 0 on a close
+request, without a word of the C library's heap checks.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import demos_sous_xvfb as demos  # noqa: E402
+
+RETARDE = SEND_CLOSE = None
+PARTIES = 3
+# A game takes under a minute on an idle machine; several minutes are a hang.
+LIMITE_S = 1500
+
+
+class ReveilRetarde(unittest.TestCase):
+    def test_complete_games_under_late_wake_ups_reach_the_ending(self):
+        keys = os.path.join(demos.SOURCE, "tests", "data", "partie_complete.keys")
+        with tempfile.TemporaryDirectory(prefix="reveil-") as work:
+            parties = []
+            try:
+                for i in range(PARTIES):
+                    fin = os.path.join(work, "fin%d.json" % i)
+                    p = demos.Partie("--play", keys, "--fast", "--dump-end", fin,
+                                     env={"LD_PRELOAD": RETARDE, "REVEIL_RETARDE_MS": "10"})
+                    parties.append((p, fin))
+                deadline = time.time() + LIMITE_S
+                for i, (p, fin) in enumerate(parties):
+                    with self.subTest(partie=i):
+                        p.wait_for_hand_over(timeout=max(1, deadline - time.time()))
+                        demos.x(SEND_CLOSE, p.window)
+                        try:
+                            code = p.proc.wait(120)
+                        except subprocess.TimeoutExpired:
+                            self.fail("the game did not end after the close request: " + p.stderr())
+                        self.assertEqual(code, 0, p.stderr())
+                        self.assertNotIn("free()", p.stderr())
+                        self.assertNotIn("malloc", p.stderr())
+                        with open(fin) as f:
+                            state = json.load(f)
+                        self.assertEqual(state["boucle"], "fin")
+                        self.assertEqual([e["nom"] for e in state["ennemis"] if e["etat"] != 0], [])
+            finally:
+                for p, _ in parties:
+                    p.kill()
+
+
+if __name__ == "__main__":
+    demos.GAME, demos.SIM, demos.SOURCE, RETARDE, SEND_CLOSE = sys.argv[1:6]
+    demos.xvfb.run_tests()
