@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/close_signals.h"
 #include "engine/errors.h"
 #include "engine/exceptions.h"
 #include "engine/file_replace.h"
@@ -112,5 +113,8 @@ int main(int argc, char** argv) {
     }
     PrepareReglagesJoueur(options);
     if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
+    // From here a demo is being recorded: a stop by the system is a close
+    // request, so that the record and the last state are written.
+    tessil::closeOnSystemRequests();
     return TermineDemo(options, LanceJeu(nullptr));
 }

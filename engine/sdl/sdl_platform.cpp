@@ -91,9 +91,10 @@ SdlPlatform& sdlPlatform() {
 }
 
 // Before any part of the program starts SDL (the sound library does so before
-// the window exists): SDL would otherwise turn SIGINT and SIGTERM into quit
-// events, and a game that cannot be stopped from outside is worse than one
-// that ends the usual way.
+// the window exists): SDL would otherwise take SIGINT and SIGTERM over and
+// turn them into quit events, which only the window's thread would see, once
+// it runs. The engine's own handlers make them close requests from the start
+// (engine/close_signals.h).
 SdlPlatform& installedPlatform() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return sdlPlatform();

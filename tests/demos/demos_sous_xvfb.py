@@ -14,6 +14,7 @@ script's last event, and the state at the end is again the simulator's.
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -253,6 +254,36 @@ class Demos(unittest.TestCase):
                              capture_output=True, text=True, timeout=30)
         self.assertEqual(out.returncode, 2)
         self.assertIn("absent/x.keys: cannot write", out.stderr)
+
+
+class ArretParLeSysteme(unittest.TestCase):
+    """SIGINT, SIGTERM and SIGHUP are a close request: the game ends with 0
+    after writing its record and its last state, which the simulator reaches
+    from the record."""
+
+    def test_a_stop_signal_writes_the_record_and_the_state(self):
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name), tempfile.TemporaryDirectory(prefix="signal-") as work:
+                record = os.path.join(work, "partie.keys")
+                end = os.path.join(work, "fin.json")
+                p = Partie("--record", record, "--dump-end", end)
+                try:
+                    p.wait_for_title()
+                    p.key("Return")
+                    time.sleep(0.5)
+                    p.proc.send_signal(number)
+                    code = p.proc.wait(30)
+                    err = p.stderr()
+                finally:
+                    p.kill()
+                self.assertEqual(code, 0, err)
+                self.assertEqual(sorted(os.listdir(work)), ["fin.json", "partie.keys"], "scratch files left")
+                events, passes = script(record)
+                self.assertIsNotNone(passes, "the record has no last line")
+                with open(end) as f:
+                    state = json.load(f)
+                self.assertEqual(state["pass"], passes - 1)
+                self.assertEqual(sim_state(record, passes), state)
 
 
 def played_file(directory, state):
