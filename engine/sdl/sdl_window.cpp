@@ -36,6 +36,7 @@
 #include "engine/key_feed.h"
 #include "engine/keyboard.h"
 #include "engine/player_settings.h"
+#include "engine/sdl/sdl_display_loss.h"
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
@@ -278,6 +279,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    endOnDisplayLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
     chooseRasteriserThreads(SDL_GetCurrentVideoDriver());
