@@ -5,15 +5,17 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/system.h"
+
 namespace tessil {
 
 bool openForReading(const std::string& path, std::ifstream& f, std::string& error) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (std::filesystem::is_directory(os::nativePath(path), ignored)) {
         error = path + ": is a folder, not a file";
         return false;
     }
-    f.open(path, std::ios::binary);
+    f.open(os::nativePath(path), std::ios::binary);
     if (!f) {
         error = path + ": cannot open: " + std::strerror(errno);
         return false;

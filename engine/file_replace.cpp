@@ -1,44 +1,32 @@
-// Scratch file, write, sync, rename.
+// Scratch file, write, flush to the disk, replace (the calls are system.h's).
 #include "engine/file_replace.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "engine/system.h"
 
 namespace tessil {
 
-namespace {
-constexpr mode_t kReadableByAll = 0644;
-}  // namespace
-
-int createScratchBeside(const std::string& path, std::string& scratch, std::string& error) {
-    scratch = path + ".XXXXXX";
-    const int fd = mkstemp(scratch.data());
-    if (fd < 0) {
-        error = path + ": cannot write: " + std::strerror(errno);
-        return -1;
-    }
-    fchmod(fd, kReadableByAll);
-    return fd;
+bool commitScratch(std::FILE* file, const std::string& scratch, const std::string& path, bool written,
+                   std::string& reason) {
+    const bool flushed = written && os::flushToDisk(file);
+    if (!flushed) reason = std::strerror(errno);
+    const bool closed = std::fclose(file) == 0;
+    if (flushed && !closed) reason = std::strerror(errno);
+    if (flushed && closed) return os::replaceWithScratch(scratch, path, reason);
+    os::removeFile(scratch);
+    return false;
 }
 
 bool replaceFile(const std::string& path, const std::string& text, std::string& error) {
     std::string scratch;
-    const int fd = createScratchBeside(path, scratch, error);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool good = written == text.size() && fsync(fd) == 0;
-    if (close(fd) == 0 && good && std::rename(scratch.c_str(), path.c_str()) == 0) return true;
-    error = path + ": cannot write: " + std::strerror(errno);
-    unlink(scratch.c_str());
+    std::FILE* file = os::createScratchFile(path, scratch, error);
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    std::string reason;
+    if (commitScratch(file, scratch, path, written, reason)) return true;
+    error = path + ": cannot write: " + reason;
     return false;
 }
 

@@ -3,14 +3,17 @@
 // never sees half of one and a failure leaves the old file as it was.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace tessil {
 
-// Creates a new scratch file beside `path` (same folder, so the rename never
-// crosses file systems), readable by all; returns its descriptor and name,
-// or -1 with a message naming `path`.
-int createScratchBeside(const std::string& path, std::string& scratch, std::string& error);
+// Ends a scratch file from os::createScratchFile (engine/system.h), `written`
+// saying whether every write to it succeeded: flushes it to the disk, closes
+// it and puts it in place of `path`. When anything failed the scratch file is
+// removed, `path` keeps its old file and `reason` gets the system's words.
+bool commitScratch(std::FILE* file, const std::string& scratch, const std::string& path, bool written,
+                   std::string& reason);
 
 // Writes `text` to `path` through a scratch file. False with a message.
 bool replaceFile(const std::string& path, const std::string& text, std::string& error);

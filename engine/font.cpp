@@ -2,16 +2,16 @@
 // drawn as one quad per byte in the colour OpenGL has (the current colour).
 #include "engine/font.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/font_raster.h"
 #include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
 #include "engine/window.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace tessil {
 

@@ -4,9 +4,9 @@
 // text costs what sprites cost.
 #pragma once
 
-#include "engine/texture.h"
-
 #include <memory>
+
+#include "engine/texture.h"
 
 namespace tessil {
 

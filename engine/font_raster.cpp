@@ -11,9 +11,10 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <strings.h>
 #include <cmath>
 #include <cstring>
+
+#include <strings.h>
 
 namespace tessil {
 

@@ -36,7 +36,6 @@ public:
     // Gives a label its picture, centred at (centreX, top) in frame pixels.
     void setLabel(Label label, const LabelPicture& picture, int centreX, int top);
     void showLabel(Label label, bool shown) { labels_[label].shown = shown && labels_[label].target.framebuffer != 0; }
-    bool labelShown(Label label) const { return labels_[label].shown; }
 
     // The frame's pixels as words 0xAARRGGBB (blue in the low byte), the
     // bottom row first, frameWidth x frameHeight of them.

@@ -6,14 +6,14 @@
 // they would have been sent when drawn.
 #include "engine/frame_queue.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/gl_api.h"
 #include "engine/gl_guard.h"
 #include "engine/held_quads.h"
 #include "engine/render_state_quads.h"
 #include "engine/texture.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tessil {
 namespace framequeue {

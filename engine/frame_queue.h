@@ -17,10 +17,10 @@
 // allocated when the window size is first known: a frame never allocates.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/color.h"
 #include "engine/quad_order.h"
-
-#include <cstddef>
 
 namespace tessil {
 

@@ -1,11 +1,12 @@
 // The run's frame figures (frame_stats.h), written at exit.
 #include "engine/frame_stats.h"
 
-#include <time.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "engine/system.h"
 
 namespace tessil {
 
@@ -41,7 +42,7 @@ double percentileMs(double p) {
 }
 
 void write() {
-    std::FILE* out = std::fopen(target->c_str(), "w");
+    std::FILE* out = os::openFile(*target, "wb");
     if (!out) {
         std::fprintf(stderr, "TESSIL_FRAME_STATS: cannot write %s\n", target->c_str());
         return;
@@ -63,9 +64,9 @@ void write() {
 
 void startFrameStats() {
     figures = Figures();
-    const char* path = std::getenv("TESSIL_FRAME_STATS");
-    if (path == nullptr || *path == 0 || target != nullptr) return;
-    target = new std::string(path);
+    const std::optional<std::string> path = os::environmentValue("TESSIL_FRAME_STATS");
+    if (!path || path->empty() || target != nullptr) return;
+    target = new std::string(*path);
     std::atexit(write);
 }
 
@@ -74,9 +75,7 @@ void noteFrame(bool drawn, std::int64_t lateMicros) {
     if (drawn) {
         ++figures.drawn;
         if (figures.firstPresentNs < 0) {
-            timespec t{};
-            clock_gettime(CLOCK_MONOTONIC, &t);
-            figures.firstPresentNs = static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+            figures.firstPresentNs = os::monotonicNanos();
         }
     } else {
         if (figures.skipped < SKIPS_NOTED) figures.skippedAt[figures.skipped] = figures.passes - 1;

@@ -3,9 +3,9 @@
 // headless simulator).
 #include "engine/gl_api.h"
 
-#include "engine/texture.h"
-
 #include <algorithm>
+
+#include "engine/texture.h"
 
 namespace tessil {
 

@@ -11,10 +11,10 @@
 // `tessil_glrecorder`, and the fast headless simulator keeps the no-ops.
 #pragma once
 
-#include <GL/gl.h>
-
 #include <string>
 #include <vector>
+
+#include <GL/gl.h>
 
 namespace tessil {
 

@@ -63,8 +63,6 @@ bool initDrawing(bool doubleBuffered, std::string* failure) {
     return true;
 }
 
-bool drawingDoubleBuffered() { return doubleBufferedFrames; }
-
 void beginFrame() { resetModelView(); }
 
 // The sprites may leave their last glBegin open; close it before the frame

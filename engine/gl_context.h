@@ -15,10 +15,6 @@ namespace tessil {
 // be made; `failure`, if given, then says why.
 bool initDrawing(bool doubleBuffered, std::string* failure = nullptr);
 
-// Whether frames are shown by swapping buffers (true) or drawn straight into
-// the front buffer.
-bool drawingDoubleBuffered();
-
 // Resets the model-view transform before the game draws a frame.
 void beginFrame();
 // Sends the frame's drawing on its way without waiting for it: the present

@@ -4,12 +4,12 @@
 // sending the rest (quad_sending.cpp).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/color.h"
 #include "engine/coverage_mask.h"
 #include "engine/frame_queue.h"
-
-#include <cstddef>
-#include <cstdint>
 
 namespace tessil {
 

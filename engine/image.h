@@ -4,11 +4,11 @@
 // row; setFrame selects one. Drawing itself is in sprite.cpp.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/color.h"
 #include "engine/render_state.h"
 #include "engine/texture.h"
-
-#include <cstdint>
 
 namespace tessil {
 

@@ -5,16 +5,13 @@
 // which finishes the record from the window's thread under the file's lock.
 #include "engine/key_feed.h"
 
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 #include "engine/file_replace.h"
+#include "engine/system.h"
 #include "engine/window.h"
 
 namespace tessil {
@@ -82,15 +79,8 @@ bool startKeyRecording(const std::string& path, const std::string& header, std::
         return false;
     }
     std::string scratch;
-    const int fd = createScratchBeside(path, scratch, error);
-    if (fd < 0) return false;
-    record.file = fdopen(fd, "w");
-    if (record.file == nullptr) {
-        error = path + ": cannot write: " + std::strerror(errno);
-        close(fd);
-        unlink(scratch.c_str());
-        return false;
-    }
+    record.file = os::createScratchFile(path, scratch, error);
+    if (record.file == nullptr) return false;
     record.path = path;
     record.scratch = scratch;
     record.passes = 0;
@@ -115,14 +105,13 @@ bool finishKeyRecording(std::string& error) {
     std::lock_guard<std::mutex> guard(record.lock);
     if (record.file == nullptr) return true;
     const std::string last = "# passes " + std::to_string(record.passes) + "\n";
-    bool good = !record.failed && std::fputs(last.c_str(), record.file) >= 0 && std::fflush(record.file) == 0 &&
-                fsync(fileno(record.file)) == 0;
-    good = std::fclose(record.file) == 0 && good;
+    const bool written = !record.failed && std::fputs(last.c_str(), record.file) >= 0;
+    std::string reason;
+    const bool good = commitScratch(record.file, record.scratch, record.path, written, reason);
     record.file = nullptr;
     if (!playing) holding = false;
-    if (good && std::rename(record.scratch.c_str(), record.path.c_str()) == 0) return true;
-    error = record.path + ": the recording could not be written: " + std::strerror(errno);
-    unlink(record.scratch.c_str());
+    if (good) return true;
+    error = record.path + ": the recording could not be written: " + reason;
     return false;
 }
 
@@ -164,7 +153,7 @@ void resetKeyFeed() {
         if (record.file != nullptr) {
             std::fclose(record.file);
             record.file = nullptr;
-            unlink(record.scratch.c_str());
+            os::removeFile(record.scratch);
         }
     }
     holding = false;

@@ -1,14 +1,14 @@
 // The key-script format, both ways.
 #include "engine/key_script.h"
 
-#include "engine/file_read.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/file_read.h"
 
 namespace tessil {
 

@@ -12,9 +12,8 @@
 // pixel it paints: what it paints does not depend on what is under it, so it
 // then ends the same. The mask, done with for the fates, marks the pixels the
 // quads left to draw may touch.
-#include "engine/held_quads.h"
-
 #include "engine/gl_api.h"
+#include "engine/held_quads.h"
 #include "engine/texture.h"
 
 namespace tessil {

@@ -5,11 +5,10 @@
 // pixel of which is set is dropped; a large exact quad with whole cells of
 // the window set is cut into the rectangles it still shows; an opaque quad
 // then sets its own pixels.
-#include "engine/held_quads.h"
-
-#include "engine/render_state_quads.h"
-
 #include <algorithm>
+
+#include "engine/held_quads.h"
+#include "engine/render_state_quads.h"
 
 namespace tessil {
 namespace framequeue {

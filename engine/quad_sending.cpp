@@ -2,9 +2,8 @@
 // drawing at once would have made, but for pieces in place of cut quads,
 // blending off for large opaque ones, and those of one texture together
 // where no quad between them is in the way (quad_order.h).
-#include "engine/held_quads.h"
-
 #include "engine/gl_api.h"
+#include "engine/held_quads.h"
 #include "engine/quad_order.h"
 #include "engine/render_state_quads.h"
 #include "engine/texture.h"

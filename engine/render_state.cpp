@@ -3,16 +3,16 @@
 // drawing shortcuts (render_state_quads.h).
 #include "engine/render_state.h"
 
+#include <cmath>
+#include <cstring>
+#include <utility>
+
 #include "engine/exceptions.h"
 #include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/gl_guard.h"
 #include "engine/render_state_quads.h"
 #include "engine/texture.h"
-
-#include <cmath>
-#include <cstring>
-#include <utility>
 
 namespace tessil {
 

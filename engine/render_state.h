@@ -7,10 +7,10 @@
 // Main thread only, like every OpenGL call.
 #pragma once
 
-#include "engine/color.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/color.h"
 
 namespace tessil {
 

@@ -4,14 +4,13 @@
 // pixel (nothing but transparent texels, or wholly outside the window) are
 // left out when the drawing shortcuts are on. Over the no-op GL table without
 // the shortcuts (the fast headless simulator) only the binding is done.
-#include "engine/image.h"
+#include <cmath>
 
 #include "engine/frame_queue.h"
 #include "engine/gl_api.h"
+#include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
-
-#include <cmath>
 
 namespace tessil {
 

@@ -1,18 +1,19 @@
 // Texture storage, loading, upload and binding.
 #include "engine/texture.h"
 
-#include "engine/exceptions.h"
-#include "engine/gl_api.h"
-#include "engine/render_state.h"
-#include "engine/render_state_quads.h"
-#include "engine/texture_decode.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "engine/exceptions.h"
+#include "engine/gl_api.h"
+#include "engine/render_state.h"
+#include "engine/render_state_quads.h"
+#include "engine/system.h"
+#include "engine/texture_decode.h"
 
 namespace tessil {
 
@@ -53,7 +54,7 @@ void swapRedBlue(Color* p, std::size_t count) {
 // By content, not by name: the first bytes of the file.
 FileKind sniff(const char* path) {
     unsigned char head[8] = {};
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = os::openFile(path, "rb");
     if (!f) return FileKind::Other;
     const std::size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);

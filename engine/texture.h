@@ -6,13 +6,13 @@
 // Texture.
 #pragma once
 
-#include "engine/color.h"
-#include "engine/coverage_mask.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/color.h"
+#include "engine/coverage_mask.h"
 
 namespace tessil {
 

@@ -3,9 +3,8 @@
 // shading them: the copy writes the same pixels, and llvmpipe does it as a
 // plain memory copy when the formats match, several times faster than a
 // textured quad over the whole window.
-#include "engine/texture.h"
-
 #include "engine/gl_api.h"
+#include "engine/texture.h"
 
 namespace tessil {
 

@@ -4,11 +4,11 @@
 // file cannot be decoded in full. A failed decode leaves `out` empty.
 #pragma once
 
-#include "engine/color.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include "engine/color.h"
 
 namespace tessil {
 

@@ -7,11 +7,11 @@
 // against the limits before its pixels are read, so a small file cannot ask
 // for gigabytes. The records after the first picture are still walked to the
 // end, so that a file cut short is refused as before.
-#include "engine/texture_decode.h"
+#include <memory>
 
 #include <gif_lib.h>
 
-#include <memory>
+#include "engine/texture_decode.h"
 
 namespace tessil {
 

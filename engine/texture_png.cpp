@@ -1,10 +1,10 @@
 // PNG decoding through libpng's simplified API, which hands back straight
 // (not premultiplied) 8-bit RGBA whatever the file's colour type.
-#include "engine/texture_decode.h"
+#include <cstring>
 
 #include <png.h>
 
-#include <cstring>
+#include "engine/texture_decode.h"
 
 namespace tessil {
 

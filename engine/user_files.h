@@ -4,8 +4,9 @@
 // data folder, as the XDG base directory specification places them:
 // $XDG_CONFIG_HOME/<app> and $XDG_DATA_HOME/<app>, or ~/.config/<app> and
 // ~/.local/share/<app> when those are unset (or not absolute paths, which
-// the XDG rules say to ignore). Nothing is created until a file is
-// first written, and nothing is ever written beside the game's own data.
+// the XDG rules say to ignore); on Windows both are %APPDATA%\<App>
+// (engine/system.h). Nothing is created until a file is first written, and
+// nothing is ever written beside the game's own data.
 #pragma once
 
 #include <string>

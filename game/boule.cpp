@@ -184,8 +184,4 @@ void DeplaceCamera(double dx, double dy) {
 
 void PlaceBoule(int x, int y) { jeu.boule.position = Vecteur(x, y); }
 
-Vecteur PositionBoule() { return jeu.boule.position; }
-
-Vecteur TailleBoule() { return jeu.boule.taille; }
-
 void ArreteBoule() { jeu.boule.vitesse = Vecteur(0, 0); }

@@ -47,8 +47,6 @@ void RepousseRectangle(int index, double x, double y, double w, double h);
 bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh);
 void DeplaceCamera(double dx, double dy);
 void PlaceBoule(int x, int y);
-Vecteur PositionBoule();
-Vecteur TailleBoule();
 void ArreteBoule();
 
 // Sizes, ground, hits, death and checkpoints (boule_sol.cpp).

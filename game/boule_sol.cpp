@@ -3,12 +3,12 @@
 // ground and pits, an enemy's hit, and the contact test that lets the ball
 // crush enemies and pick up keys.
 #include <cmath>
-#include <cstdio>
 
 #include "engine/image.h"
 #include "game/boule.h"
 #include "game/donnees.h"
 #include "game/etat_jeu.h"
+#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
 #include "game/reprises.h"
@@ -17,20 +17,16 @@
 
 namespace {
 
-constexpr int LONGUEUR_CHEMIN = 64;
-
 void Joue(FSOUND_SAMPLE* son) { FSOUND_PlaySound(FSOUND_FREE, son); }
 
 void ChargeImagesBoule() {
-    char chemin[LONGUEUR_CHEMIN];
     for (int i = 1; i <= NB_TAILLES_BOULE; ++i) {
-        std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02i.png", i);
-        ressources.imgBoule[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
-        std::snprintf(chemin, sizeof chemin, "data/gfx/boule%02is.png", i);
-        ressources.imgOmbre[i - 1] = new tessil::Image(CheminDonnee(chemin).c_str(), tessil::Color(0u), 0, 0);
+        ressources.imgBoule[i - 1] =
+            new tessil::Image(CheminDonnee(fichiers::BOULES[i - 1]).c_str(), tessil::Color(0u), 0, 0);
+        ressources.imgOmbre[i - 1] =
+            new tessil::Image(CheminDonnee(fichiers::OMBRES[i - 1]).c_str(), tessil::Color(0u), 0, 0);
         ressources.imgBoule[i - 1]->frameWidth = CADRE_BOULE;
         ressources.imgBoule[i - 1]->frameHeight = CADRE_BOULE;
-        ressources.imgBoule[i - 1]->setFrame(0);
     }
 }
 

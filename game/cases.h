@@ -25,6 +25,7 @@ enum : std::int32_t {
     CODE_ENNEMI_1 = 7,
     CODE_ENNEMI_2 = 8,
     CODE_ENNEMI_3 = 9,
+    CODE_SANS_SENS = 10,  // the one code in the range that no rule names; the level tools refuse it
     CODE_CLEF_0 = 11,
     CODE_CLEF_1 = 12,
     CODE_CLEF_2 = 13,

@@ -2,20 +2,11 @@
 //
 // A key is taken for good; the count of keys held per colour is what doors
 // spend (portes.cpp) and what the panel shows.
-#include "game/clefs_portes.h"
-
 #include "game/boule.h"
+#include "game/clefs_portes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "sound/fsound.h"
-
-namespace {
-
-// The ball takes a key by touching the 20 x 20 square in the middle of its cell.
-constexpr int DECALAGE_PRISE = 10;
-constexpr int COTE_PRISE = 20;
-
-}  // namespace
 
 void RamasseClefs() {
     const Boule& b = jeu.boule;

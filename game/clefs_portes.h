@@ -14,6 +14,12 @@
 // A door is one 30 x 96 frame of imgPorte, solid at its current position.
 constexpr int LARGEUR_PORTE = 30;
 constexpr int HAUTEUR_PORTE = 96;
+// A door stands across the boundary between its code cell and the next.
+constexpr int DECALAGE_PORTE = 16;
+
+// The ball takes a key by touching the 20 x 20 square in the middle of its cell.
+constexpr int DECALAGE_PRISE = 10;
+constexpr int COTE_PRISE = 20;
 
 // etat of a door.
 constexpr int PORTE_AU_REPOS = 1;

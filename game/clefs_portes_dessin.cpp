@@ -2,10 +2,9 @@
 // the level's graphics layer, so that the wall tiles hide a door sliding into
 // the wall above it. Keys first, then doors; nothing is tested against the
 // window.
-#include "game/clefs_portes.h"
-
 #include "engine/image.h"
 #include "engine/render_state.h"
+#include "game/clefs_portes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "game/sans_sortie.h"

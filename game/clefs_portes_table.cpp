@@ -3,16 +3,8 @@
 // cell in row-major order; a level with more than the tables hold keeps the
 // first ones.
 #include "game/clefs_portes.h"
-
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
-
-namespace {
-
-// A door stands across the boundary between its code cell and the next.
-constexpr int DECALAGE_PORTE = 16;
-
-}  // namespace
 
 void PlaceClefs() {
     for (int n = 0; n < NB_CASES_NIVEAU && jeu.nbClefs < CAPACITE_CLEFS; ++n) {

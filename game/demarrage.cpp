@@ -7,9 +7,12 @@
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/clefs_portes.h"
 #include "game/donnees.h"
+#include "game/ennemis.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "game/noms.h"
 #include "game/ressources.h"
@@ -18,8 +21,6 @@
 
 namespace {
 
-constexpr int FREQUENCE_MIXAGE = 44100;
-constexpr int CANAUX_LOGICIELS = 32;
 constexpr int LARGEUR_FENETRE = 960;
 constexpr int HAUTEUR_FENETRE = 544;
 constexpr const char* TITRE_FENETRE = "Fenvoral";
@@ -29,9 +30,6 @@ constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
 
 constexpr int CADRE_TUILE = 32;
 constexpr int CADRE_CLEF = 30;
-constexpr int CADRE_ENNEMI = 60;
-constexpr int CADRE_PORTE_LARGEUR = 30;
-constexpr int CADRE_PORTE_HAUTEUR = 96;
 constexpr int CADRE_VIE_LARGEUR = 64;
 constexpr int CADRE_VIE_HAUTEUR = 544;
 
@@ -40,20 +38,18 @@ tessil::Image* Charge(const char* chemin) {
 }
 
 void ChargeImages() {
-    ressources.imgTileset = Charge("data/gfx/tileset.png");
-    ressources.imgFond = Charge("data/gfx/fond.png");
-    ressources.imgClefHud = Charge("data/gfx/clef_hud.png");
-    ressources.imgHud = Charge("data/gfx/hud.png");
-    ressources.imgEnnemi[0] = Charge("data/gfx/ennemi1.png");
-    ressources.imgEnnemi[1] = Charge("data/gfx/ennemi2.png");
-    ressources.imgEnnemi[2] = Charge("data/gfx/ennemi3.png");
-    ressources.imgSang = Charge("data/gfx/sang.png");
-    ressources.imgClef = Charge("data/gfx/clef.png");
-    ressources.imgPorte = Charge("data/gfx/porte.png");
-    ressources.imgFin = Charge("data/gfx/fin.png");
-    ressources.imgVie = Charge("data/gfx/vie.png");
-    ressources.imgChiffres = Charge("data/gfx/chiffres.png");
-    ressources.imgDeuxPoints = Charge("data/gfx/2points.png");
+    ressources.imgTileset = Charge(fichiers::TILESET);
+    ressources.imgFond = Charge(fichiers::FOND);
+    ressources.imgClefHud = Charge(fichiers::CLEF_HUD);
+    ressources.imgHud = Charge(fichiers::HUD);
+    for (int t = 0; t < NB_TYPES_ENNEMIS; ++t) ressources.imgEnnemi[t] = Charge(fichiers::ENNEMIS[t]);
+    ressources.imgSang = Charge(fichiers::SANG);
+    ressources.imgClef = Charge(fichiers::CLEF);
+    ressources.imgPorte = Charge(fichiers::PORTE);
+    ressources.imgFin = Charge(fichiers::FIN);
+    ressources.imgVie = Charge(fichiers::VIE);
+    ressources.imgChiffres = Charge(fichiers::CHIFFRES);
+    ressources.imgDeuxPoints = Charge(fichiers::DEUX_POINTS);
 
     const auto cadre = [](tessil::Image* image, int largeur, int hauteur) {
         image->frameWidth = largeur;
@@ -65,7 +61,7 @@ void ChargeImages() {
     for (tessil::Image* ennemi : ressources.imgEnnemi) cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgSang, CADRE_ENNEMI, CADRE_ENNEMI);
     cadre(ressources.imgClef, CADRE_CLEF, CADRE_CLEF);
-    cadre(ressources.imgPorte, CADRE_PORTE_LARGEUR, CADRE_PORTE_HAUTEUR);
+    cadre(ressources.imgPorte, LARGEUR_PORTE, HAUTEUR_PORTE);
     cadre(ressources.imgVie, CADRE_VIE_LARGEUR, CADRE_VIE_HAUTEUR);
     ressources.imgVie->setFrame(0);
     ressources.imgVie->x = HUD_X;
@@ -83,16 +79,8 @@ FSOUND_STREAM* OuvreFlux(const char* chemin) {
 }
 
 void ChargeSons() {
-    ressources.sonPan = ChargeSon("data/sfx/pan.mp3");
-    ressources.sonClic = ChargeSon("data/sfx/clic.mp3");
-    ressources.sonFrot = ChargeSon("data/sfx/frot.mp3");
-    ressources.sonMort = ChargeSon("data/sfx/mort.mp3");
-    ressources.sonPlop = ChargeSon("data/sfx/plop.mp3");
-    ressources.sonRessort = ChargeSon("data/sfx/ressort.mp3");
-    ressources.sonPorte = ChargeSon("data/sfx/porte.mp3");
-    ressources.fluxMusique = OuvreFlux("data/sfx/musique.mp3");
-    ressources.fluxIntro = OuvreFlux("data/sfx/intro.mp3");
-    ressources.fluxFin = OuvreFlux("data/sfx/fin.mp3");
+    for (const fichiers::Echantillon& s : fichiers::ECHANTILLONS) ressources.*s.champ = ChargeSon(s.chemin);
+    for (const fichiers::Flux& f : fichiers::FLUX) ressources.*f.champ = OuvreFlux(f.chemin);
 }
 
 // Lists index type - 1; the order of the copies is the game's own.

@@ -1,14 +1,13 @@
-// Finding the data folder (see donnees.h). The executable's place is read
-// from /proc/self/exe, which names the file itself even when the game was
-// started through a symbolic link or from the PATH.
+// Finding the data folder (see donnees.h). The executable's place is the
+// system's answer (engine/system.h), which names the file itself even when
+// the game was started through a symbolic link or from the PATH.
 #include "game/donnees.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include "engine/system.h"
 
 #ifndef FENVORAL_DONNEES_DEPUIS_BIN
 #error "FENVORAL_DONNEES_DEPUIS_BIN comes from the build (game/CMakeLists.txt)"
@@ -18,21 +17,10 @@ namespace {
 
 std::string dossierDonnees;
 
-bool EstDossier(const std::string& chemin) {
-    struct stat info {};
-    return stat(chemin.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string Executable() {
-    std::error_code erreur;
-    const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    return erreur ? std::string() : chemin.string();
-}
-
 std::string Courant() {
     std::error_code erreur;
     const std::filesystem::path chemin = std::filesystem::current_path(erreur);
-    return erreur ? std::string() : chemin.string();
+    return erreur ? std::string() : chemin.u8string();
 }
 
 }  // namespace
@@ -42,8 +30,8 @@ std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& e
     std::vector<LieuDonnees> lieux;
     if (!executable.empty()) {
         const std::filesystem::path installe =
-            (std::filesystem::path(executable).parent_path() / FENVORAL_DONNEES_DEPUIS_BIN).lexically_normal();
-        lieux.push_back({installe.string(), installe.string()});
+            (tessil::os::nativePath(executable).parent_path() / FENVORAL_DONNEES_DEPUIS_BIN).lexically_normal();
+        lieux.push_back({installe.u8string(), installe.u8string()});
     }
     lieux.push_back({"", courant.empty() ? std::string("le dossier de travail") : courant});
     return lieux;
@@ -51,12 +39,13 @@ std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& e
 
 bool TientDonnees(const std::string& dossier) {
     const std::string base = dossier.empty() ? std::string() : dossier + "/";
-    return EstDossier(base + "data/gfx") && EstDossier(base + "data/sfx");
+    return tessil::os::isFolder(base + "data/gfx") && tessil::os::isFolder(base + "data/sfx");
 }
 
 bool ChoisisDossierDonnees(std::string& erreur) {
-    const char* variable = std::getenv("FENVORAL_DATA");
-    const std::vector<LieuDonnees> lieux = LieuxDonnees(variable, Executable(), Courant());
+    const std::optional<std::string> valeur = tessil::os::environmentValue("FENVORAL_DATA");
+    const char* variable = valeur ? valeur->c_str() : nullptr;
+    const std::vector<LieuDonnees> lieux = LieuxDonnees(variable, tessil::os::executablePath(), Courant());
     std::string cherches;
     for (const LieuDonnees& lieu : lieux) {
         if (TientDonnees(lieu.dossier)) {

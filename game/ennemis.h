@@ -12,6 +12,14 @@
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 
+// The side of an enemy's square sprite frame.
+constexpr int CADRE_ENNEMI = 60;
+
+// The enemy's core: the 20 x 20 square in the middle of its sprite, which the
+// ball crushes and whose cell decides the row after a shot.
+constexpr int DECALAGE_COEUR = 20;
+constexpr int COTE_COEUR = 20;
+
 // etat of an enemy.
 constexpr int ENNEMI_MORT = 0;
 constexpr int ENNEMI_PATROUILLE = 1;
@@ -50,9 +58,3 @@ void AnimeTir(int i);
 void AnimeSang(int i);
 void TesteContact(int i);
 void GuetteBoule(int i);
-
-// Wall cells on the line of sight from enemy i towards the ball.
-int CompteMursDroite(int i);
-int CompteMursGauche(int i);
-int CompteMursHaut(int i);
-int CompteMursBas(int i);

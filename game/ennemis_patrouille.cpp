@@ -3,9 +3,8 @@
 // the ball, and the start of the ending once every enemy is dead.
 //
 // The sight tests that start a shot are in ennemis_vue.cpp.
-#include "game/ennemis.h"
-
 #include "game/boule.h"
+#include "game/ennemis.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
@@ -21,11 +20,6 @@ constexpr int IMAGE_DU_COUP_DE_FEU = 1;
 constexpr int IMAGES_TIR = 5;
 constexpr int TRAMES_PAR_IMAGE_SANG = 20;
 constexpr int DERNIERE_IMAGE_SANG = 3;
-
-// The enemy's core: the 20 x 20 square in the middle of its sprite, which the
-// ball crushes and whose cell decides the row after a shot.
-constexpr int DECALAGE_COEUR = 20;
-constexpr int COTE_COEUR = 20;
 
 struct Marche {
     int dx, dy, rangee;

@@ -6,9 +6,8 @@
 // The scan runs once per run; nothing creates or revives an enemy afterwards.
 // A level with more enemies than the table holds keeps the first ones in scan
 // order; a type whose list has run out of names gives empty names.
-#include "game/ennemis.h"
-
 #include "game/clefs_portes.h"
+#include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 #include "game/noms.h"

@@ -1,5 +1,5 @@
 // What a patrolling enemy sees: GuetteBoule, the sight tests that start a
-// shot at the ball, and the four wall counts along the line of sight.
+// shot at the ball.
 //
 // An enemy looks ahead and to both sides, never behind. A straight walker
 // makes up to three tests, each asking for no wall on the line of sight; a
@@ -12,11 +12,10 @@
 // once the ball is inside its range and band (the answer cannot depend on the
 // walls otherwise), and stops at the first wall: the line then never spans
 // more than a range, instead of the whole level.
-#include "game/ennemis.h"
-
 #include <algorithm>
 
 #include "game/boule.h"
+#include "game/ennemis.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 #include "game/regle_vue.h"
@@ -113,15 +112,6 @@ void GuetteDiagonale(Ennemi& e, const Vue& v, int marche) {
     Tire(e, rangee, versLaGauche ? -1 : 1, versLeHaut ? -1 : 1);
 }
 
-int CompteMurs(int depart, int arrivee, int pas, bool horizontal, int travers) {
-    int murs = 0;
-    vue::Echantillonne(CODE_JEU, depart, arrivee, pas, horizontal, travers, [&](int code) {
-        if (code == CODE_MUR) ++murs;
-        return true;
-    });
-    return murs;
-}
-
 }  // namespace
 
 void GuetteBoule(int i) {
@@ -139,28 +129,4 @@ void GuetteBoule(int i) {
     case RANGEE_MARCHE_BAS_DROITE: GuetteDiagonale(e, v, marche); break;
     default: break;  // shooting or dead: sees nothing
     }
-}
-
-int CompteMursDroite(int i) {
-    const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), vue::PAS_VISEE, true,
-                      e.y + vue::MILIEU_SPRITE);
-}
-
-int CompteMursGauche(int i) {
-    const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.x, vue::FinDeVisee(jeu.boule.position.x, LARGEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, true,
-                      e.y + vue::MILIEU_SPRITE);
-}
-
-int CompteMursBas(int i) {
-    const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), vue::PAS_VISEE, false,
-                      e.x + vue::MILIEU_SPRITE);
-}
-
-int CompteMursHaut(int i) {
-    const Ennemi& e = jeu.ennemis[i];
-    return CompteMurs(e.y, vue::FinDeVisee(jeu.boule.position.y, HAUTEUR_NIVEAU_PIXELS), -vue::PAS_VISEE, false,
-                      e.x + vue::MILIEU_SPRITE);
 }

@@ -2,9 +2,9 @@
 // jeu.credits) so that a dump of the game holds them too.
 #pragma once
 
-namespace tessil {
-class Image;
-}
+#include <cstdint>
+
+#include "game/capacites.h"
 
 // The title loop's own state (screens/titre.cpp); it changes only while
 // MenuTitre runs.
@@ -20,16 +20,16 @@ struct EtatTitre {
 };
 
 // The credits overlay's state (screens/credits.cpp), built anew at every
-// opening; nothing outside the overlay changes it.
+// opening; nothing outside the overlay changes it. Its pictures are in
+// ressources.portraits.
 struct EtatCredits {
-    tessil::Image** portraits;  // nbEnnemis pictures, null until loaded (or refused)
-    int* opacites;              // nbEnnemis alphas 0..255
-    int nbCharges;              // pictures 0..nbCharges-1 have been loaded
-    int voile;                  // alpha of the veil 0..128
-    int pasVoile;               // +2 spreading, 0 standing, -8 after Space
-    double defilement;          // vertical scroll of the grid in pixels
-    double defilementCible;     // always a multiple of a cell
-    int colonnes;               // pictures per row
-    int lignes;                 // rows that fit the window
+    std::int32_t opacites[CAPACITE_ENNEMIS];  // per enemy, alpha 0..255 of its picture
+    int nbCharges;                            // pictures 0..nbCharges-1 have been loaded this opening
+    int voile;                                // alpha of the veil 0..128
+    int pasVoile;                             // +2 spreading, 0 standing, -8 after Space
+    double defilement;                        // vertical scroll of the grid in pixels
+    double defilementCible;                   // always a multiple of a cell
+    int colonnes;                             // pictures per row
+    int lignes;                               // rows that fit the window
     bool premierePasse;
 };

@@ -4,13 +4,12 @@
 #include "game/jeu.h"
 
 namespace {
-constexpr int TRAMES_PAR_SECONDE = 60;
 constexpr int SECONDES_PAR_MINUTE = 60;
 constexpr int MINUTES_PAR_HEURE = 60;
 }  // namespace
 
 void AvanceHorloge() {
-    if (++jeu.trames < TRAMES_PAR_SECONDE) return;
+    if (++jeu.trames < IMAGES_PAR_SECONDE) return;
     jeu.trames = 0;
     if (++jeu.secondes < SECONDES_PAR_MINUTE) return;
     jeu.secondes = 0;

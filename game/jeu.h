@@ -9,8 +9,12 @@
 
 constexpr int IMAGES_PAR_SECONDE = 60;  // the fixed rate of every loop
 constexpr int RETARD_MAXIMAL = 60;      // frames the limiter may skip in a row
-constexpr int DUREE_MORT = 128;         // frames from a death to its restart
-constexpr int MORT_ASSOMBRIT = 96;      // frames left when the veil starts to darken
+// The sound library the start-up opens, and the simulator and the player
+// program mix offline with, so that the sounds are the game's.
+constexpr int FREQUENCE_MIXAGE = 44100;  // frames a second
+constexpr int CANAUX_LOGICIELS = 32;     // sounds at once
+constexpr int DUREE_MORT = 128;          // frames from a death to its restart
+constexpr int MORT_ASSOMBRIT = 96;       // frames left when the veil starts to darken
 constexpr int PAS_ASSOMBRIT = 4;
 constexpr int PAS_ECLAIRCIT = -8;
 

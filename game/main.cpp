@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/close_signals.h"
 #include "engine/errors.h"
 #include "engine/exceptions.h"
 #include "engine/file_replace.h"
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
+#include "engine/system.h"
 #include "engine/window.h"
 #include "game/donnees.h"
 #include "game/jeu.h"
@@ -96,6 +96,9 @@ int TermineDemo(const OptionsLancement& options, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started from a console, the windowed game on Windows still prints its
+    // help, its version and its errors there.
+    tessil::os::attachParentConsole();
     OptionsLancement options;
     std::string erreur;
     switch (LisLigneCommande(argc, argv, options, erreur)) {

@@ -3,6 +3,7 @@
 # so the names are written in one place only. Included by game/CMakeLists.txt
 # once fenvoral_jeu exists; only game/noms.cpp includes the header.
 add_executable(genere_noms ${CMAKE_CURRENT_LIST_DIR}/noms/genere_noms.cpp)
+target_link_libraries(genere_noms PRIVATE tessil_system)
 
 set(noms_dossier ${CMAKE_CURRENT_BINARY_DIR}/genere)
 set(noms_entete ${noms_dossier}/noms_ennemis.h)

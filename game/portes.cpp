@@ -4,9 +4,8 @@
 // A door is solid at every moment at its current position, opened or not:
 // once open it is hidden inside the wall, which the level's graphics layer
 // draws over it.
-#include "game/clefs_portes.h"
-
 #include "game/boule.h"
+#include "game/clefs_portes.h"
 #include "game/etat_jeu.h"
 #include "game/ressources.h"
 #include "sound/fsound.h"

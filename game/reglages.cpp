@@ -1,12 +1,12 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -96,7 +96,7 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
 }
 
 tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(chemin, std::ios::binary);
+    std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
     if (!fichier) {
         if (errno != ENOENT)
             std::fprintf(rapport, "fenvoral : %s : %s ; réglages par défaut\n", chemin.c_str(), std::strerror(errno));

@@ -33,6 +33,10 @@ struct Ressources {
     tessil::Image* imgDeuxPoints;
     tessil::Image* imgBoule[NB_TAILLES_BOULE];  // the ball's sprite sheets, one per size
     tessil::Image* imgOmbre[NB_TAILLES_BOULE];  // its shadows, one per size
+    // The credits overlay's people, one per enemy: loaded anew, one a pass,
+    // at each opening (greyed while the enemy lives), each replacing the one
+    // of the opening before; null where a name has no picture.
+    tessil::Image* portraits[CAPACITE_ENNEMIS];
 
     // Sounds.
     FSOUND_SAMPLE* sonPan;

@@ -22,7 +22,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FENVORAL_HOMEPAGE})
+if(FENVORAL_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FENVORAL_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens libGL.so.1 itself when it makes the OpenGL window, so no link
 # names it and dpkg-shlibdeps cannot see it: libgl1 is named here.

@@ -11,16 +11,18 @@
 
 # The game's names and dates, in one place for the files configured below.
 set(FENVORAL_APP_ID org.fenvoral.Fenvoral)
-set(FENVORAL_LICENCE GPL-3.0-or-later)
+# The code under the GPL, the data (pictures, sounds, level, names) under
+# CC-BY-SA, as .reuse/dep5 says file by file.
+set(FENVORAL_LICENCE "GPL-3.0-or-later AND CC-BY-SA-4.0")
 set(FENVORAL_RELEASE_DATE 2026-12-18)
 set(FENVORAL_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 00:00:00 +0000")
 set(FENVORAL_MAINTAINER "Fenvoral developers <fenvoral@example.org>" CACHE STRING
     "Maintainer named by the Debian package and its changelog")
-# The project has no public address yet: the metainfo needs web addresses for
-# its screenshots, which are published from data/screenshots/.
-set(FENVORAL_HOMEPAGE "https://fenvoral.example.org/" CACHE STRING "The game's home page")
-set(FENVORAL_SCREENSHOTS_URL "https://fenvoral.example.org/screenshots" CACHE STRING
-    "Where data/screenshots/ is published, for the AppStream metainfo")
+# The project's web addresses, which a release sets; each file that would
+# name one leaves it out while it is empty.
+set(FENVORAL_HOMEPAGE "" CACHE STRING "The game's home page (none when empty)")
+set(FENVORAL_SCREENSHOTS_URL "" CACHE STRING
+    "Where data/screenshots/ is published, for the AppStream metainfo (no screenshots when empty)")
 
 set(fenvoral_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(fenvoral_configured ${PROJECT_BINARY_DIR}/packaging)
@@ -43,9 +45,8 @@ foreach(taille 16 32 48 64 128 256 512)
           RENAME ${FENVORAL_APP_ID}.png PERMISSIONS ${lisible})
 endforeach()
 
-configure_file(${fenvoral_packaging}/${FENVORAL_APP_ID}.metainfo.xml.in
-               ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml @ONLY)
-configure_file(${fenvoral_packaging}/copyright.in ${fenvoral_configured}/copyright @ONLY)
+include(${fenvoral_packaging}/metainfo.cmake)
+include(${fenvoral_packaging}/copyright.cmake)
 configure_file(${fenvoral_packaging}/changelog.in ${fenvoral_configured}/changelog @ONLY)
 install(FILES ${fenvoral_configured}/${FENVORAL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo PERMISSIONS ${lisible})

@@ -1,11 +1,15 @@
-// The credits overlay's loop (see jeu.credits.h). It loads one picture per drawn
-// pass, so opening it costs one file load per frame instead of a pause, and
-// each picture fades in as it arrives. This loop allocates by design: the
-// pictures and the two arrays exist only while the overlay is open.
+// The credits overlay's loop (see credits.h; its state is jeu.credits). It
+// loads one picture per drawn pass, so opening it costs one file load per
+// frame instead of a pause, and each picture fades in as it arrives. The
+// pictures go into ressources.portraits, each replacing the one an earlier
+// opening loaded (an enemy killed since is shown in colour now): this loop
+// allocates by design.
 #include "screens/credits.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
@@ -18,10 +22,10 @@
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
 #include "game/noms.h"
+#include "game/ressources.h"
 #include "game/touches.h"
 
 namespace {
-
 
 constexpr int VOILE_PLEIN = 128;
 constexpr int PAS_VOILE_OUVRE = 2;
@@ -38,9 +42,7 @@ const char EXTENSION_PORTRAIT[] = ".gif";
 constexpr unsigned POIDS_ROUGE = 76, POIDS_VERT = 150, POIDS_BLEU = 29;
 
 void OuvreCredits() {
-    const int n = jeu.nbEnnemis;
-    jeu.credits.portraits = new tessil::Image*[n]();
-    jeu.credits.opacites = new int[n]();
+    std::fill(std::begin(jeu.credits.opacites), std::end(jeu.credits.opacites), 0);
     jeu.credits.nbCharges = 0;
     jeu.credits.voile = 0;
     jeu.credits.pasVoile = PAS_VOILE_OUVRE;
@@ -49,14 +51,6 @@ void OuvreCredits() {
     jeu.credits.colonnes = tessil::screenWidth / TAILLE_CELLULE_CREDITS;
     jeu.credits.lignes = tessil::screenHeight / TAILLE_CELLULE_CREDITS;
     jeu.credits.premierePasse = true;
-}
-
-void FermeCredits() {
-    for (int i = 0; i < jeu.credits.nbCharges; ++i) delete jeu.credits.portraits[i];
-    delete[] jeu.credits.portraits;
-    delete[] jeu.credits.opacites;
-    jeu.credits.portraits = nullptr;
-    jeu.credits.opacites = nullptr;
 }
 
 // Keys and glides of one pass; false when the overlay has faded out.
@@ -85,7 +79,7 @@ void DessinePortraits() {
         for (int c = 0; c < jeu.credits.colonnes; ++c) {
             const int i = r * jeu.credits.colonnes + c;
             if (i >= jeu.nbEnnemis) break;
-            tessil::Image* portrait = i < jeu.credits.nbCharges ? jeu.credits.portraits[i] : nullptr;
+            tessil::Image* portrait = i < jeu.credits.nbCharges ? ressources.portraits[i] : nullptr;
             if (!portrait) continue;
             portrait->color = tessil::Color(255, 255, 255, static_cast<unsigned char>(jeu.credits.opacites[i] & 0xFF));
             const int w = static_cast<int>(portrait->width);
@@ -100,9 +94,11 @@ void ChargePortraitSuivant() {
     const int i = jeu.credits.nbCharges;
     char chemin[TAILLE_CHEMIN_PORTRAIT];
     const char* nom = jeu.ennemis[i].nom;
+    delete ressources.portraits[i];
+    ressources.portraits[i] = nullptr;
     if (CheminPortrait(chemin, nom)) {
         tessil::Image* portrait = new tessil::Image(CheminDonnee(chemin).c_str(), 0, 0, 0);
-        jeu.credits.portraits[i] = portrait;
+        ressources.portraits[i] = portrait;
         if (jeu.ennemis[i].etat != ENNEMI_MORT) GriseImage(*portrait);
     } else {
         // The cell stays empty, and the player goes on; this line says why.
@@ -124,7 +120,7 @@ void DessineCredits() {
 
 void FondPortraits() {
     for (int i = 0; i < jeu.credits.nbCharges; ++i) {
-        int& opacite = jeu.credits.opacites[i];
+        std::int32_t& opacite = jeu.credits.opacites[i];
         if (jeu.credits.pasVoile < 0)
             opacite = opacite - PAS_OPACITE_DISPARAIT > 0 ? opacite - PAS_OPACITE_DISPARAIT : 0;
         else
@@ -159,18 +155,12 @@ void AfficheCredits() {
     const Boucle avant = jeu.boucle;
     jeu.boucle = Boucle::Credits;
     OuvreCredits();
-    try {
-        while (!tessil::quitRequested) {
-            if (!AvanceCredits()) break;
-            if (!tessil::frameSkipped) DessineCredits();
-            FondPortraits();
-            tessil::endFrame(IMAGES_PAR_SECONDE, jeu.credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
-            jeu.credits.premierePasse = false;
-        }
-    } catch (...) {
-        FermeCredits();
-        throw;
+    while (!tessil::quitRequested) {
+        if (!AvanceCredits()) break;
+        if (!tessil::frameSkipped) DessineCredits();
+        FondPortraits();
+        tessil::endFrame(IMAGES_PAR_SECONDE, jeu.credits.premierePasse ? 0 : RETARD_MAXIMAL, 0);
+        jeu.credits.premierePasse = false;
     }
-    FermeCredits();
     jeu.boucle = avant;
 }

@@ -1,4 +1,4 @@
-// The title screen's loop (see jeu.titre.h). The pictures are loaded when the
+// The title screen's loop (see titre.h; its state is jeu.titre). The pictures are loaded when the
 // title starts and released when it ends; a picture that fails to load lets
 // its LoadError through after the ones loaded before it are released.
 #include "screens/titre.h"
@@ -11,6 +11,7 @@
 #include "game/donnees.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
+#include "game/fichiers.h"
 #include "game/jeu.h"
 #include "game/ressources.h"
 #include "game/touches.h"
@@ -152,12 +153,12 @@ void MenuTitre() {
     jeu.boucle = Boucle::Titre;
     // Locals, so that they are released in the reverse order of loading,
     // also when a later one fails to load.
-    tessil::Image imgTitre(CheminDonnee("data/gfx/titre.png").c_str(), 0, 0, 0);
-    tessil::Image imgCredits(CheminDonnee("data/gfx/credits.png").c_str(), 0, 0, 0);
-    tessil::Image imgMenuTuto(CheminDonnee("data/gfx/menu_tuto.png").c_str(), 0, 0, 0);
-    tessil::Image imgMenuJouer(CheminDonnee("data/gfx/menu_jouer.png").c_str(), 0, 0, 0);
-    tessil::Image imgTutoriel(CheminDonnee("data/gfx/tutorial.png").c_str(), 0, 0, 0);
-    tessil::Image imgReflet(CheminDonnee("data/gfx/reflet.png").c_str(), 0, 0, 0);
+    tessil::Image imgTitre(CheminDonnee(fichiers::TITRE).c_str(), 0, 0, 0);
+    tessil::Image imgCredits(CheminDonnee(fichiers::CREDITS).c_str(), 0, 0, 0);
+    tessil::Image imgMenuTuto(CheminDonnee(fichiers::MENU_TUTO).c_str(), 0, 0, 0);
+    tessil::Image imgMenuJouer(CheminDonnee(fichiers::MENU_JOUER).c_str(), 0, 0, 0);
+    tessil::Image imgTutoriel(CheminDonnee(fichiers::TUTORIEL).c_str(), 0, 0, 0);
+    tessil::Image imgReflet(CheminDonnee(fichiers::REFLET).c_str(), 0, 0, 0);
 
     DemarreTitre();
     FSOUND_Stream_Play(FSOUND_FREE, ressources.fluxIntro);

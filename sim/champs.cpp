@@ -205,6 +205,8 @@ const Type VECTEUR = Enregistrement(MEMBRES_VECTEUR);
 
 void Enregistre(const Champ& champ) { Registre().push_back(champ); }
 
+const std::vector<Champ>& Champs() { return ChampsTries(); }
+
 void EcrisReel(std::string& json, double v) {
     if (!std::isfinite(v)) {
         json += "null";

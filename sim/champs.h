@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/etat_jeu.h"
 
@@ -100,9 +101,16 @@ struct Champ {
     // sets it from a path rest and a value; false with a reason on refusal).
     void (*ecris)(std::string& json) = nullptr;
     bool (*regle)(const char* reste, const char* valeur, std::string& erreur) = nullptr;
+    // For such a value that is the game's state: the bytes of it at
+    // `adresse` that the writer reports (for the check that the dump covers
+    // the whole state).
+    std::size_t octets = 0;
 };
 
 void Enregistre(const Champ& champ);
+
+// Every field registered, in rank order.
+const std::vector<Champ>& Champs();
 
 // `static const sim::Inscription x{{...}};` registers a field at start-up.
 struct Inscription {

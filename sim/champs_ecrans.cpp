@@ -1,7 +1,6 @@
 // The screens' fields in the dump: the title loop's own state while the title
 // runs, the credits overlay's while it is open, and the title's pass counter
 // (which the ending draws) always.
-#include <string>
 
 #include "screens/credits.h"
 #include "screens/titre.h"
@@ -18,21 +17,9 @@ constexpr unsigned CREDITS = Dans(Boucle::Credits);
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "the registry reads ints as 32-bit");
 
-// One alpha per enemy, as many as the table holds while the overlay is open.
-void EcrisOpacites(std::string& json) {
-    json += '[';
-    for (int i = 0; jeu.credits.opacites != nullptr && i < jeu.nbEnnemis; ++i) {
-        if (i > 0) json += ',';
-        json += std::to_string(jeu.credits.opacites[i]);
-    }
-    json += ']';
-}
-
-Champ Opacites() {
-    Champ c{"opacites", 335, nullptr, nullptr, CREDITS};
-    c.ecris = EcrisOpacites;
-    return c;
-}
+// One alpha per enemy, as many as the table holds.
+constexpr sim::Type OPACITE = sim::EntierBorne(0, 255);
+const sim::Type OPACITES = sim::Tableau<std::int32_t>(OPACITE, CAPACITE_ENNEMIS, &jeu.nbEnnemis);
 
 const Inscription inscriptions[] = {
     Inscription({"voile", 300, &sim::ENTIER, &jeu.titre.voile, TITRE}),
@@ -48,7 +35,10 @@ const Inscription inscriptions[] = {
     Inscription({"defilement", 332, &sim::REEL, &jeu.credits.defilement, CREDITS}),
     Inscription({"defilementCible", 333, &sim::REEL, &jeu.credits.defilementCible, CREDITS}),
     Inscription({"nbCharges", 334, &sim::ENTIER, &jeu.credits.nbCharges, CREDITS}),
-    Inscription(Opacites()),
+    Inscription({"opacites", 335, &OPACITES, jeu.credits.opacites, CREDITS}),
+    Inscription({"colonnes", 336, &sim::ENTIER, &jeu.credits.colonnes, CREDITS}),
+    Inscription({"lignes", 337, &sim::ENTIER, &jeu.credits.lignes, CREDITS}),
+    Inscription({"premierePasse", 338, &sim::BOOLEEN, &jeu.credits.premierePasse, CREDITS}),
     Inscription({"compteurTitre", 390, &sim::ENTIER, &jeu.compteurTitre}),
 };
 

@@ -43,6 +43,11 @@ const Membre MEMBRES_ENNEMI[] = {
 const sim::Type ENNEMI = sim::Enregistrement(MEMBRES_ENNEMI);
 const sim::Type ENNEMIS = sim::Tableau<Ennemi>(ENNEMI, CAPACITE_ENNEMIS, &jeu.nbEnnemis);
 const sim::Type RESTANTS = sim::Tableau<std::int32_t>(sim::ENTIER, NB_TYPES_ENNEMIS);
+// The names lists the level scan hands out, and where each is read from.
+constexpr sim::Type LISTE_NOMS = sim::Texte(TAILLE_LISTE_NOMS);
+const sim::Type LISTES_NOMS_ = sim::Tableau<char[TAILLE_LISTE_NOMS]>(LISTE_NOMS, NB_TYPES_ENNEMIS);
+constexpr sim::Type CURSEUR_NOMS = sim::EntierBorne(0, TAILLE_LISTE_NOMS);
+const sim::Type CURSEURS_NOMS = sim::Tableau<std::int32_t>(CURSEUR_NOMS, NB_TYPES_ENNEMIS);
 
 const Membre MEMBRES_CLEF[] = {
     {"couleur", &COULEUR, offsetof(Clef, couleur)},
@@ -68,6 +73,8 @@ const sim::Type PORTES = sim::Tableau<Porte>(PORTE, CAPACITE_PORTES, &jeu.nbPort
 
 const Inscription inscriptions[] = {
     Inscription({"ennemis", 200, &ENNEMIS, jeu.ennemis}),
+    Inscription({"listeNoms", 202, &LISTES_NOMS_, jeu.listeNoms}),
+    Inscription({"curseurNoms", 203, &CURSEURS_NOMS, jeu.curseurNoms}),
     Inscription({"ennemisRestants", 201, &RESTANTS, jeu.ennemisRestants}),
     Inscription({"clefs", 210, &CLEFS, jeu.clefs}),
     Inscription({"clefsTenues", 211, &TENUES, jeu.clefsTenues}),

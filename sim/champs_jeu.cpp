@@ -62,8 +62,9 @@ const Membre MEMBRES_CAMERA[] = {
 const sim::Type CAMERA = sim::Enregistrement(MEMBRES_CAMERA);
 
 Champ Boucle_() {
-    Champ c{"boucle", 100, nullptr, nullptr};
+    Champ c{"boucle", 100, nullptr, &jeu.boucle};
     c.ecris = EcrisBoucle;
+    c.octets = sizeof jeu.boucle;
     return c;
 }
 

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "engine/system.h"
 #include "sim/options.h"
 #include "sim/simulation.h"
 
 int main(int argc, char** argv) {
+    // The dumps are compared byte for byte with other systems' and with files.
+    tessil::os::useBinaryOutput(stdout);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(sim::USAGE, stdout);

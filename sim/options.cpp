@@ -1,14 +1,14 @@
 // Parsing of the simulator's command line and of its key scripts.
 #include "sim/options.h"
 
-#include "engine/key_script.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/key_script.h"
 
 namespace sim {
 

@@ -21,9 +21,6 @@ namespace sim {
 
 namespace {
 
-constexpr int FREQUENCE_HORS_LIGNE = 44100;
-constexpr int CANAUX_HORS_LIGNE = 32;
-
 // The run in progress; the engine's hooks are plain functions.
 struct Execution {
     const OptionsSim* options = nullptr;
@@ -164,7 +161,7 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie) {
     // Without pictures every OpenGL call is free, and the engine's checks for
     // draws that change no pixel only cost time.
     if (!images) tessil::setDrawingShortcuts(false);
-    FSOUND_InitOffline(FREQUENCE_HORS_LIGNE, CANAUX_HORS_LIGNE);
+    FSOUND_InitOffline(FREQUENCE_MIXAGE, CANAUX_LOGICIELS);
     EcouteSons();
     tessil::headless::setPassHook(FinDePasse);
 

@@ -1,6 +1,7 @@
 // Recording of the sounds of a pass, and their field in the dump.
 #include "sim/sons.h"
 
+#include "game/fichiers.h"
 #include "game/ressources.h"
 #include "sim/champs.h"
 #include "sound/fsound_offline.h"
@@ -15,18 +16,10 @@ const char* sonsDeLaPasse[CAPACITE_SONS];
 int nbSons = 0;
 
 const char* NomDuSon(const void* handle) {
-    const struct {
-        const void* handle;
-        const char* nom;
-    } sons[] = {
-        {ressources.sonPan, "sonPan"},       {ressources.sonClic, "sonClic"},
-        {ressources.sonFrot, "sonFrot"},     {ressources.sonMort, "sonMort"},
-        {ressources.sonPlop, "sonPlop"},     {ressources.sonRessort, "sonRessort"},
-        {ressources.sonPorte, "sonPorte"},   {ressources.fluxMusique, "fluxMusique"},
-        {ressources.fluxIntro, "fluxIntro"}, {ressources.fluxFin, "fluxFin"},
-    };
-    for (const auto& s : sons)
-        if (s.handle == handle) return s.nom;
+    for (const fichiers::Echantillon& s : fichiers::ECHANTILLONS)
+        if (ressources.*s.champ == handle) return s.nom;
+    for (const fichiers::Flux& f : fichiers::FLUX)
+        if (ressources.*f.champ == handle) return f.nom;
     return "?";
 }
 

@@ -2,11 +2,11 @@
 // produces 16-bit stereo at the rate the game asked for.
 #include "sound/device.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
-
 #include <cstring>
 
+#include <SDL.h>
+
+#include "engine/system.h"
 #include "sound/mixer.h"
 
 namespace fsound {
@@ -23,12 +23,10 @@ void noAlsaMessages(const char*, int, const char*, int, const char*, ...) {}
 void quietAlsa() {
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::strcmp(driver, "alsa") != 0) return;
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&noAlsaMessages);
-    dlclose(alsa);
+    void* found = tessil::os::loadedLibraryFunction("libasound.so.2", "snd_lib_error_set_handler");
+    if (auto set = reinterpret_cast<SetHandler>(found)) set(&noAlsaMessages);
 }
 
 }  // namespace

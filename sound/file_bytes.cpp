@@ -1,20 +1,19 @@
 // Plain stdio: the files are small and read once, at load time.
 #include "sound/file_bytes.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <memory>
+
+#include "engine/system.h"
 
 namespace fsound {
 
 bool readFileBytes(const char* path, int offset, int length, std::vector<unsigned char>& bytes) {
     bytes.clear();
     if (!path || offset < 0 || length < 0) return false;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(tessil::os::openFile(path, "rb"), std::fclose);
     if (!file) return false;
-    struct stat info {};
-    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (!tessil::os::isOrdinaryFile(file.get())) return false;
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
     const long size = std::ftell(file.get());
     if (size < 0 || offset > size) return false;

@@ -1,11 +1,11 @@
-// Mixing one chunk: every voice adds its frames to the 32-bit sums, which are
-// then clamped, so that loud sounds together saturate instead of wrapping.
+// Mixing one chunk: every voice adds its frames to the 32-bit sums, which then
+// go through the limiter, so that loud sounds together are held under full
+// scale instead of wrapping or clipping.
 // At the player's volumes other than full, music and effects are summed apart
 // and each goes through its gain, frame by frame along the ramps.
 #include "sound/mixer.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "sound/sample.h"
 #include "sound/stream.h"
@@ -52,16 +52,15 @@ void Mixer::apply(const Command& command) {
 }
 
 void Mixer::applyGains(std::int16_t* out, int frames) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int16_t>::max();
     for (int f = 0; f < frames; ++f) {
         const std::int64_t music = musicRamp_.next(), effects = effectsRamp_.next();
+        std::int64_t value[2];
         for (int side = 0; side < 2; ++side) {
             const int i = 2 * f + side;
             // Rounded to nearest; an arithmetic shift of a negative sum rounds down.
-            const std::int64_t value = (sums_[i] * effects + musicSums_[i] * music + (kUnityGain / 2)) >> 16;
-            out[i] = std::int16_t(std::clamp(value, lo, hi));
+            value[side] = (sums_[i] * effects + musicSums_[i] * music + (kUnityGain / 2)) >> 16;
         }
+        limiter_.frame(value[0], value[1], out + 2 * f);
     }
 }
 
@@ -87,9 +86,7 @@ void Mixer::mixChunk(std::int16_t* out, int frames) {
         }
     }
     if (!unity) return applyGains(out, frames);
-    constexpr std::int32_t lo = std::numeric_limits<std::int16_t>::min();
-    constexpr std::int32_t hi = std::numeric_limits<std::int16_t>::max();
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::int16_t(std::clamp(sums_[i], lo, hi));
+    for (int f = 0; f < frames; ++f) limiter_.frame(sums_[2 * f], sums_[2 * f + 1], out + 2 * f);
 }
 
 void Mixer::applyCommands() {

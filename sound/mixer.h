@@ -1,5 +1,5 @@
 // The software mixer: one voice per channel, fed by commands from the game
-// thread, summed in 32 bits and saturated to 16-bit stereo. It runs wherever
+// thread, summed in 32 bits and held under full scale by the limiter in 16-bit stereo. It runs wherever
 // the output asks for sound: the device's audio thread, or the caller of the
 // offline mix. It neither allocates nor locks while it mixes.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sound/command_queue.h"
+#include "sound/limiter.h"
 #include "sound/volume.h"
 
 namespace fsound {
@@ -73,7 +74,7 @@ private:
     void silence(Voice& voice);
     void finish(int channel);
     void mixChunk(std::int16_t* out, int frames);
-    // The sums through the music's and the effects' gains, then saturated.
+    // The sums through the music's and the effects' gains, then the limiter.
     void applyGains(std::int16_t* out, int frames);
 
     std::vector<Voice> voices_;
@@ -85,6 +86,7 @@ private:
     std::int32_t musicSums_[2 * kMixChunkFrames];
     GainRamp musicRamp_;
     GainRamp effectsRamp_;
+    PeakLimiter limiter_;
     std::uint32_t startedInChunk_ = 0;
     std::atomic<std::uint32_t> lastStarted_{0};
     std::atomic<std::chrono::steady_clock::rep> lastStartMixedTicks_{0};

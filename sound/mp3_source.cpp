@@ -2,12 +2,12 @@
 // nothing touches the disk once the file is open and seeking is free.
 #include "sound/mp3_source.h"
 
-#include <mpg123.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
+#include <mpg123.h>
 
 #include "sound/mp3_frames.h"
 

@@ -20,11 +20,13 @@ play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng
 # Debian package's tools and the validators of the installed files; clang,
 # its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
 # sanitizer and fuzzing builds; clang-format, which checks the code's layout
-# (tools/verifie_format.sh).
+# (tools/verifie_format.sh); reuse, which checks that every file has its
+# licence.
 test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox
            dpkg-dev file lintian desktop-file-utils appstream man-db
-           clang libclang-rt-14-dev llvm clang-format)
+           clang libclang-rt-14-dev llvm clang-format
+           reuse)
 # Regenerating the pictures and sounds: the title's display face.
 tools_pkgs=(fonts-comfortaa)
 

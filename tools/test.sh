@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite
 # headless; the tests that need a display start their own Xvfb. First the
-# code's layout is checked (tools/verifie_format.sh). Then:
+# code's layout is checked (tools/verifie_format.sh) and every file's licence
+# (reuse lint, over .reuse/dep5 and LICENSES/). Then:
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
 #   build-tsan  the tests of the threaded parts under TSan
@@ -15,6 +16,9 @@ source tools/sanitizers/builds.sh
 
 echo "== The code's layout"
 bash tools/verifie_format.sh
+
+echo "== The licence of every file"
+reuse lint --quiet || { reuse lint | tail -n 20; exit 1; }
 
 echo "== The build and the whole suite"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENVORAL_TESTS=ON -DFENVORAL_WERROR=ON >/dev/null

@@ -1,13 +1,13 @@
 #include "xvfb.h"
 
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <stdexcept>
-#include <string>
 
 namespace bench {
 

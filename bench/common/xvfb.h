@@ -3,8 +3,9 @@
 // their own), and stopped when the object goes.
 #pragma once
 
-#include <sys/types.h>
 #include <string>
+
+#include <sys/types.h>
 
 namespace bench {
 

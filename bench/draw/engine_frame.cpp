@@ -5,8 +5,15 @@
 // as the game shows it, untimed.
 #include "engine_frame.h"
 
-#include "scene.h"
-#include "timing.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <png.h>
+#include <unistd.h>
 
 #include "engine/font.h"
 #include "engine/gl_api.h"
@@ -14,16 +21,8 @@
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
-
-#include <png.h>
-
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <stdexcept>
-#include <string>
+#include "scene.h"
+#include "timing.h"
 
 namespace bench {
 

@@ -23,18 +23,19 @@
 //   draw --engine   one engine measurement, prints median_ms=...
 //   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
-#include "../common/xvfb.h"
-#include "engine_frame.h"
-#include "sdl_frame.h"
-#include "timing.h"
-
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "../common/xvfb.h"
+#include "engine_frame.h"
+#include "sdl_frame.h"
+#include "timing.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 // the drawing figures.
 #include "present_frame.h"
 
-#include <SDL.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/frame_layout.h"
 #include "engine/frame_presenter.h"

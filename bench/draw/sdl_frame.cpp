@@ -7,14 +7,13 @@
 // there drawn by the same llvmpipe as the engine.
 #include "sdl_frame.h"
 
-#include "scene.h"
-#include "timing.h"
-
-#include "engine/font.h"
+#include <stdexcept>
 
 #include <SDL.h>
 
-#include <stdexcept>
+#include "engine/font.h"
+#include "scene.h"
+#include "timing.h"
 
 namespace bench {
 

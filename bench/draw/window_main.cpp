@@ -10,14 +10,14 @@
 //                                through the X server's shared-memory images
 //   draw-window --present-gl W H the same through OpenGL
 // Each prints median_ms=...
-#include "engine_frame.h"
-#include "present_frame.h"
-#include "sdl_frame.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "engine_frame.h"
+#include "present_frame.h"
+#include "sdl_frame.h"
 
 int main(int argc, char** argv) {
     try {

@@ -6,8 +6,6 @@
 //    frame, through a real SDL output (the dummy driver when the machine has
 //    no sound device) at the library's device buffer size.
 // The last line is `cpu_share=<fraction> latency_ms=<milliseconds>`.
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #include "sound/device.h"
 #include "sound/fsound.h"

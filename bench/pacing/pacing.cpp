@@ -8,12 +8,12 @@
 //
 //   pacing [frames] [work_ms]
 // Last line: late_p50_ms=... late_p99_ms=... wait_core_share=...
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <time.h>
 
 #include "engine/frame_timer.h"
 #include "engine/window.h"

@@ -24,16 +24,6 @@
 //   rss_complete_mb=...
 // (frames, CPU and first frame: the median of the rounds, the first frame
 // the default's; late, skipped, rss and allocations: the worst run's.)
-#include "../common/xvfb.h"
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,6 +35,16 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "../common/xvfb.h"
 
 namespace {
 

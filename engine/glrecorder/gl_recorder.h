@@ -7,12 +7,12 @@
 // counted as errors instead of being silently accepted.
 #pragma once
 
-#include "engine/gl_api.h"
-
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "engine/gl_api.h"
 
 namespace tessil {
 namespace glrecorder {

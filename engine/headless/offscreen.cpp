@@ -4,11 +4,11 @@
 // copies; the picture read is turned back to red first.
 #include "engine/headless/offscreen.h"
 
+#include <utility>
+
 #include <GL/osmesa.h>
 
 #include "engine/gl_api.h"
-
-#include <utility>
 
 namespace tessil::headless::offscreen {
 

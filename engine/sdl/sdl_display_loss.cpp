@@ -1,17 +1,16 @@
 // The lost display (sdl_display_loss.h).
 #include "engine/sdl/sdl_display_loss.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "engine/errors.h"
 #include "engine/key_feed.h"
+#include "engine/system.h"
 
 // Last: its macros (KeyPress, ...) would clash with the engine's names.
 #include <X11/Xlib.h>
@@ -21,12 +20,12 @@ namespace tessil::sdl {
 namespace {
 
 std::atomic<bool> ending{false};
-pid_t game = 0;
+std::int64_t game = 0;
 
 int onDisplayLost(Display*) {
     // A process forked from the game (SDL's message box) only ends: the game
     // itself says it and does the rest.
-    if (getpid() != game) _exit(kExitAfterError);
+    if (os::processId() != game) os::endProcessNow(kExitAfterError);
     if (ending.exchange(true)) {
         for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
@@ -36,16 +35,16 @@ int onDisplayLost(Display*) {
     } catch (...) {}
     std::fputs("fenvoral: the connection to the display was lost; the game cannot go on\n", stderr);
     std::fflush(stderr);
-    _exit(kExitAfterError);
+    os::endProcessNow(kExitAfterError);
 }
 
 }  // namespace
 
 void endOnDisplayLoss() {
-    game = getpid();
-    // A write to the dead server's socket would otherwise end the game by
-    // SIGPIPE before Xlib can see the loss.
-    signal(SIGPIPE, SIG_IGN);
+    game = os::processId();
+    // A write to the dead server's socket would otherwise end the game
+    // before Xlib can see the loss.
+    os::ignoreBrokenPipes();
     XSetIOErrorHandler(onDisplayLost);
 }
 

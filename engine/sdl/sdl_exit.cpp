@@ -3,12 +3,12 @@
 // before those of the shared libraries, which the C library runs last.
 #include "engine/sdl/sdl_exit.h"
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include <SDL2/SDL.h>
 
 namespace tessil::sdl {
 

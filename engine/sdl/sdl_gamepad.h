@@ -12,10 +12,10 @@
 //   Back (Select) held, then Start        a close request, as Ctrl+Q
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 namespace tessil::sdl {
 

@@ -1,20 +1,17 @@
 // The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
 // the main thread, the steady clock, and SDL's message box. Frames are drawn
 // and shown scaled by sdl_show_frame.cpp.
-#include <SDL2/SDL.h>
-
-#include <langinfo.h>
-
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/system.h"
 #include "engine/texture.h"
 
 namespace tessil::sdl {
@@ -28,12 +25,9 @@ namespace {
 // set, through the variable that decides it. Only done as the box opens, and
 // the game ends after it.
 void giveTheBoxUtf8() {
-    const std::string current = std::setlocale(LC_CTYPE, nullptr);
-    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    std::setlocale(LC_CTYPE, current.c_str());
-    if (utf8) return;
-    const char* all = std::getenv("LC_ALL");
-    setenv(all != nullptr && all[0] != '\0' ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    if (os::localeIsUtf8()) return;
+    const std::optional<std::string> all = os::environmentValue("LC_ALL");
+    os::setEnvironmentValue(all && !all->empty() ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", true);
 }
 
 class SdlPlatform : public Platform {
@@ -94,7 +88,7 @@ SdlPlatform& sdlPlatform() {
 // the window exists): SDL would otherwise take SIGINT and SIGTERM over and
 // turn them into quit events, which only the window's thread would see, once
 // it runs. The engine's own handlers make them close requests from the start
-// (engine/close_signals.h).
+// (closeOnSystemRequests, engine/window.h).
 SdlPlatform& installedPlatform() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return sdlPlatform();

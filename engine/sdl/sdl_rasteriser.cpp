@@ -15,13 +15,14 @@
 // between), fewer on a machine with fewer cores.
 #include "engine/sdl/sdl_rasteriser.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "engine/system.h"
 
 namespace tessil::sdl {
 
@@ -33,17 +34,17 @@ constexpr unsigned kX11RasteriserThreads = 0;
 }  // namespace
 
 bool framesThroughX11Wanted() {
-    const char* asked = std::getenv("TESSIL_PRESENT");
-    return asked == nullptr || std::strcmp(asked, "opengl") != 0;
+    const std::optional<std::string> asked = os::environmentValue("TESSIL_PRESENT");
+    return !asked || *asked != "opengl";
 }
 
 void chooseRasteriserThreads(const char* videoDriver) {
-    if (std::getenv("LP_NUM_THREADS") != nullptr) return;
+    if (os::environmentValue("LP_NUM_THREADS")) return;
     const bool x11 = videoDriver != nullptr && SDL_strcasecmp(videoDriver, "x11") == 0;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned threads =
         x11 && framesThroughX11Wanted() ? kX11RasteriserThreads : std::min(cores, kOpenGlRasteriserThreads);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(threads), false);
 }
 
 }  // namespace tessil::sdl

@@ -14,10 +14,10 @@
 // too (the tests check both ways).
 #include "engine/sdl/sdl_show_frame.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/font.h"
 #include "engine/frame_presenter.h"

@@ -21,10 +21,6 @@
 // through atomics.
 #include "engine/sdl/sdl_window.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +37,7 @@
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/sdl/sdl_rasteriser.h"
+#include "engine/system.h"
 #include "engine/window.h"
 
 namespace tessil::sdl {
@@ -50,7 +47,6 @@ namespace {
 constexpr std::uint32_t kCloseHintDelayMs = 500;
 constexpr const char* kCloseHint = " (click again to force closing...)";
 constexpr const char* kPauseMark = " [Pause]";
-constexpr int kAboveNormalNice = -5;
 constexpr auto kStartPoll = std::chrono::milliseconds(10);
 constexpr auto kStartTimeout = std::chrono::seconds(20);
 constexpr std::size_t kTitleUtf8Size = 256 * 3 + 1;
@@ -274,7 +270,7 @@ bool invisibleDriver() {
 }
 
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice);
+    os::raiseThreadPriority();
 
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.

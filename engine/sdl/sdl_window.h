@@ -1,10 +1,10 @@
 // The SDL window and its message thread.
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/player_settings.h"
 

@@ -3,16 +3,16 @@
 // display that refuses shared memory (a remote one) gets plain XPutImage.
 #include "engine/sdl/sdl_x11_output.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace tessil::sdl {
 

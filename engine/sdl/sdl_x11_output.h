@@ -6,11 +6,11 @@
 // visual) the frame goes through OpenGL and the swap.
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include <SDL2/SDL.h>
 
 namespace tessil::sdl {
 

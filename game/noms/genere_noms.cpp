@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+
+#include "engine/file_replace.h"
 
 namespace {
 
@@ -82,20 +85,16 @@ int main(int argc, char** argv) {
     std::string listes[NOMBRE_TYPES];
     if (!LitListes(argv[1], listes)) return 1;
 
-    const std::string temporaire = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream sortie(temporaire);
-        sortie << "// Generated from data/noms.txt by game/noms/genere_noms.cpp: edit the names there.\n"
-                  "#pragma once\n\n";
-        for (int t = 0; t < NOMBRE_TYPES; ++t)
-            sortie << "constexpr char NOMS_TYPE" << t + 1 << "[] = " << Litteral(listes[t]) << ";\n";
-        if (!sortie) {
-            std::cerr << temporaire << ": cannot be written\n";
-            return 1;
-        }
-    }
-    if (std::rename(temporaire.c_str(), argv[2]) != 0) {
-        std::cerr << argv[2] << ": cannot be written\n";
+    std::ostringstream sortie;
+    sortie << "// Generated from data/noms.txt by game/noms/genere_noms.cpp: edit the names there.\n"
+              "#pragma once\n\n";
+    for (int t = 0; t < NOMBRE_TYPES; ++t)
+        sortie << "constexpr char NOMS_TYPE" << t + 1 << "[] = " << Litteral(listes[t]) << ";\n";
+    // Written whole and then put in place, so that an interrupted build
+    // leaves no half header behind a newer time stamp.
+    std::string erreur;
+    if (!tessil::replaceFile(argv[2], sortie.str(), erreur)) {
+        std::cerr << erreur << "\n";
         return 1;
     }
     return 0;

@@ -46,6 +46,8 @@ def partie_limitee(mb):
     def limite():
         octets = mb * 1024 * 1024
         resource.setrlimit(resource.RLIMIT_AS, (octets, octets))
+        # A crash in Mesa leaves no core in the source folder.
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
     env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
     env.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy")

@@ -1,11 +1,11 @@
 // Picture fixtures of the screens' tests (see images_essai.h).
 #include "images_essai.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include <png.h>
 
 namespace essai {
 

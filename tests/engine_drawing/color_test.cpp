@@ -1,7 +1,7 @@
 // The packed colour: byte order, channels and modulation.
-#include "engine/color.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/color.h"
 
 namespace {
 

@@ -1,11 +1,5 @@
 // The bitmap font: the face found, the atlas and its layout, measuring, and
 // the glyph quads that drawing a text makes (recording GL table).
-#include "engine/font.h"
-#include "engine/font_raster.h"
-#include "engine/glrecorder/gl_recorder.h"
-#include "engine/render_state.h"
-#include "engine/window.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/font.h"
+#include "engine/font_raster.h"
+#include "engine/glrecorder/gl_recorder.h"
+#include "engine/render_state.h"
+#include "engine/window.h"
 
 namespace {
 

@@ -4,22 +4,21 @@
 // pictures must agree bit for bit. The scenes are the kinds of frame the
 // game draws, at camera offsets on and off the tile grid, plus the cases
 // where a quad looks opaque but must not hide anything.
-#include "offscreen.h"
-#include "picture_files.h"
-#include "play_scenes.h"
-
-#include "engine/font.h"
-#include "engine/gl_api.h"
-#include "engine/gl_context.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+
+#include "engine/font.h"
+#include "engine/gl_api.h"
+#include "engine/gl_context.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "offscreen.h"
+#include "picture_files.h"
+#include "play_scenes.h"
 
 namespace {
 

@@ -1,6 +1,12 @@
 // The OSMesa context behind the pixel tests.
 #include "offscreen.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <GL/osmesa.h>
+
 #include "engine/font.h"
 #include "engine/gl_api.h"
 #include "engine/gl_context.h"
@@ -8,12 +14,6 @@
 #include "engine/render_state.h"
 #include "engine/texture.h"
 #include "engine/window.h"
-
-#include <GL/osmesa.h>
-
-#include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace fixtures {
 

@@ -4,12 +4,12 @@
 // (initDrawing) run on it through a small stand-in platform.
 #pragma once
 
-#include "engine/color.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "engine/color.h"
 
 namespace fixtures {
 

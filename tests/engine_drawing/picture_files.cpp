@@ -1,9 +1,6 @@
 // Writers for the picture fixtures of the drawing tests.
 #include "picture_files.h"
 
-#include <gif_lib.h>
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include <gif_lib.h>
+#include <png.h>
 
 namespace fixtures {
 

@@ -2,11 +2,11 @@
 // giflib, cut-short copies and garbage, in a scratch folder of the test run.
 #pragma once
 
-#include "engine/color.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/color.h"
 
 namespace fixtures {
 

@@ -2,21 +2,20 @@
 // platform asks for): drawn, asked and read back exactly as pictures that
 // keep them, in their first context and in the next, read again from their
 // file when needed, and refused with the file's name when it is gone.
-#include "offscreen.h"
-#include "picture_files.h"
-
-#include "engine/exceptions.h"
-#include "engine/gl_api.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-#include "engine/texture.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/exceptions.h"
+#include "engine/gl_api.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/texture.h"
+#include "offscreen.h"
+#include "picture_files.h"
 
 namespace {
 

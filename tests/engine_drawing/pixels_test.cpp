@@ -1,16 +1,15 @@
 // What the engine's drawing puts on the screen, pixel for pixel, drawn
 // offscreen with Mesa at the game's window size and read back.
-#include "offscreen.h"
-#include "picture_files.h"
-
-#include "engine/font.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+
+#include "engine/font.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "offscreen.h"
+#include "picture_files.h"
 
 namespace {
 

@@ -5,16 +5,15 @@
 // drawing shortcuts on and off.
 #pragma once
 
-#include "offscreen.h"
-#include "picture_files.h"
-
-#include "engine/color.h"
-#include "engine/image.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/color.h"
+#include "engine/image.h"
+#include "offscreen.h"
+#include "picture_files.h"
 
 namespace scenes {
 

@@ -1,11 +1,11 @@
 // The order held quads are sent in: quads of one texture go out together,
 // but a quad never moves ahead of one that may touch its pixels.
-#include "engine/quad_order.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/quad_order.h"
 
 namespace {
 

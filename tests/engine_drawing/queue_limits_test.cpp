@@ -5,19 +5,18 @@
 // of what reached OpenGL show that the scene went past the limit it is for,
 // and that no glBegin carried more quads than the bound (a batch of about
 // 3,100 was seen drawn wrongly on Mesa 22.3, without an error).
-#include "offscreen.h"
-#include "picture_files.h"
-
-#include "engine/frame_queue.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-#include "engine/render_state_quads.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/frame_queue.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/render_state_quads.h"
+#include "offscreen.h"
+#include "picture_files.h"
 
 namespace {
 

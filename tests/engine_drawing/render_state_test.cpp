@@ -1,14 +1,14 @@
 // The render state against the recording GL table: colours sent and restored,
 // texturing switched only on change, blend modes, the transforms and the
 // state stack's bytes and errors.
-#include "engine/render_state.h"
-#include "engine/exceptions.h"
-#include "engine/glrecorder/gl_recorder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+#include "engine/exceptions.h"
+#include "engine/glrecorder/gl_recorder.h"
+#include "engine/render_state.h"
 
 namespace {
 

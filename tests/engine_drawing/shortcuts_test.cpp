@@ -1,20 +1,19 @@
 // The drawing shortcuts (shared glBegin runs, skipped transparent and
 // off-window quads) must not change a pixel: the same scenes are drawn with
 // them off and on, and the pictures compared bit for bit.
-#include "offscreen.h"
-#include "picture_files.h"
-
-#include "engine/font.h"
-#include "engine/gl_api.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
+
+#include "engine/font.h"
+#include "engine/gl_api.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "offscreen.h"
+#include "picture_files.h"
 
 namespace {
 

@@ -1,19 +1,18 @@
 // Image::draw against the recording GL table: the quad's corners, the colour
 // restored after a sprite, one bind per texture, shared glBegin runs and the
 // draws left out because they cannot change a pixel.
-#include "picture_files.h"
-
-#include "engine/gl_context.h"
-#include "engine/glrecorder/gl_recorder.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/gl_context.h"
+#include "engine/glrecorder/gl_recorder.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "picture_files.h"
 
 namespace {
 

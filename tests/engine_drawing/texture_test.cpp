@@ -1,19 +1,19 @@
 // Pictures: power-of-two buffers, PNG and GIF decoding, colour keys, the
 // refusals of bad files, frames, scale and hotspot, and binding against the
 // recording GL table.
-#include "picture_files.h"
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <zlib.h>
 
 #include "engine/exceptions.h"
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/texture.h"
-
-#include <gtest/gtest.h>
-#include <zlib.h>
-
-#include <filesystem>
-#include <memory>
+#include "picture_files.h"
 
 namespace {
 

@@ -4,17 +4,16 @@
 // from the back buffer, must agree bit for bit, as they must offscreen
 // (hidden_quads_test.cpp). The window's framebuffer is the one whose channel
 // order decides how the start-of-frame copies are made.
-#include "play_scenes.h"
+#include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/gl_api.h"
 #include "engine/gl_context.h"
 #include "engine/render_state.h"
 #include "engine/texture.h"
 #include "engine/window.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "play_scenes.h"
 
 namespace {
 

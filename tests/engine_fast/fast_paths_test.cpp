@@ -3,14 +3,6 @@
 // opaque-texel counts, against scanning the texels; and sprites and text over
 // the no-op GL table with the shortcuts off (only a bind), against the full
 // path, in the engine's records of binding and texturing.
-#include "tests/engine_drawing/picture_files.h"
-
-#include "engine/font.h"
-#include "engine/glrecorder/gl_recorder.h"
-#include "engine/image.h"
-#include "engine/render_state.h"
-#include "engine/texture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +13,13 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/font.h"
+#include "engine/glrecorder/gl_recorder.h"
+#include "engine/image.h"
+#include "engine/render_state.h"
+#include "engine/texture.h"
+#include "tests/engine_drawing/picture_files.h"
 
 namespace {
 

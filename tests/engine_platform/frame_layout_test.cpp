@@ -1,9 +1,9 @@
 // The frame's layout on screens people have: whole factors in a window,
 // sharp scaling on a full screen only where a whole factor leaves more than a
 // quarter of the height unused.
-#include "engine/frame_layout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/frame_layout.h"
 
 namespace {
 

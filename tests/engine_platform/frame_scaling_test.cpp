@@ -2,12 +2,12 @@
 // pixel (rows turned over from OpenGL's order, alpha dropped) and
 // leave the bars alone; sharp scaling keeps flat areas flat and smooths an
 // edge over at most one pixel.
-#include "engine/frame_scaling.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "engine/frame_scaling.h"
 
 namespace {
 

@@ -2,11 +2,10 @@
 // is plugged in, its buttons and stick are moved, and the key states the game
 // would see are checked, with the auto-repeat of a held direction on a clock
 // the test moves, the window commands, and unplugging while a button is held.
-#include "engine/sdl/sdl_gamepad.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/keyboard.h"
+#include "engine/sdl/sdl_gamepad.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The volume keys' steps and the text they show.
-#include "engine/player_settings.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/player_settings.h"
 
 namespace {
 

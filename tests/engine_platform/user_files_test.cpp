@@ -1,14 +1,14 @@
 // The player's folders and the atomic replacement of a file in them.
-#include "engine/user_files.h"
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/user_files.h"
 
 namespace {
 

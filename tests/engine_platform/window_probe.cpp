@@ -24,13 +24,13 @@
 // that a scaled copy can be checked pixel by pixel (the other tests keep the
 // frames cheap: a slow frame could merge a quick press with its release). Settings the player changes
 // are printed as "settings FULLSCREEN SCALE MUSIC EFFECTS MUTED".
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/errors.h"
 #include "engine/exceptions.h"

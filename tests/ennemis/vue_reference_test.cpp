@@ -10,6 +10,7 @@
 #include "ennemis_essai.h"
 #include "game/boule.h"
 #include "game/ennemis.h"
+#include "murs_essai.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "ennemis_essai.h"
 #include "game/ennemis.h"
+#include "murs_essai.h"
 
 namespace {
 

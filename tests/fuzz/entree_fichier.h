@@ -2,13 +2,13 @@
 // written to one scratch file of the process, rewritten for every run.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <unistd.h>
 
 namespace fuzz {
 

@@ -2,19 +2,26 @@
 // refused with a message. For the command line the input is the arguments,
 // one a line, in an empty folder: files named by --keys, --codes or --decor
 // are not there (paths with a '/' are left out, so nothing outside is read).
-#include <unistd.h>
-
+// The folder is removed when the run ends.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "sim/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static char dossier[] = "/tmp/fenvoral-fuzz-sim-XXXXXX";
     static const bool pret = [] {
-        char dossier[] = "/tmp/fenvoral-fuzz-sim-XXXXXX";
         if (mkdtemp(dossier) == nullptr || chdir(dossier) != 0) std::abort();
+        std::atexit([] {
+            std::error_code ignoree;
+            std::filesystem::current_path("/", ignoree);
+            std::filesystem::remove_all(dossier, ignoree);
+        });
         return true;
     }();
     (void)pret;

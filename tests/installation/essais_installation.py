@@ -121,10 +121,29 @@ class Installe(unittest.TestCase):
         self.assertIn('<launchable type="desktop-id">%s.desktop</launchable>' % ID_APPLI, text)
         self.assertIn('<summary xml:lang="fr">', text)
         self.assertIn('<release version="%s"' % self.version_du_jeu(), text)
-        # each screenshot it announces is committed
-        for name in re.findall(r"<image[^>]*>[^<]*/([^/<]+)</image>", text):
-            with Image.open(os.path.join(SOURCES, "data", "screenshots", name)) as shot:
-                self.assertEqual(shot.size, (960, 544), name)
+        self.assertIn("<control>gamepad</control>", text)
+        self.assertRegex(text, r'<release version="[^"]*" date="[^"]*">\s*<description>\s*<p>')
+
+    def test_le_copyright_et_la_metainfo_disent_les_licences_de_l_arbre(self):
+        with open(os.path.join(SOURCES, ".reuse", "dep5"), encoding="utf-8") as f:
+            arbre_licences = paragraphes_fichiers(f.read())
+        with open(self.installe("share/doc/fenvoral/copyright"), encoding="utf-8") as f:
+            copyright = f.read()
+        debian = {fichiers: NOM_DEBIAN.get(licence, licence) for fichiers, licence in arbre_licences.items()}
+        self.assertEqual(paragraphes_fichiers(copyright), debian)
+        # every licence named has its own paragraph, with its text or where Debian keeps it
+        for licence in set(debian.values()):
+            corps = re.search(r"(?m)^License: %s\n((?: .*\n?)+)" % re.escape(licence), copyright)
+            self.assertIsNotNone(corps, licence)
+            self.assertGreater(len(corps.group(1)), 100, licence)
+        self.assertIn(" Attribution-ShareAlike 4.0 International\n", copyright)
+        # the metainfo names the licences of the game (its own file's is metadata_license)
+        with open(self.installe("share/metainfo/%s.metainfo.xml" % ID_APPLI), encoding="utf-8") as f:
+            metainfo = f.read()
+        projet = re.search(r"<project_license>([^<]*)</project_license>", metainfo).group(1)
+        metadonnees = re.search(r"<metadata_license>([^<]*)</metadata_license>", metainfo).group(1)
+        self.assertEqual(arbre_licences["packaging/%s.metainfo.xml.in" % ID_APPLI], metadonnees)
+        self.assertEqual(set(projet.split(" AND ")), set(arbre_licences.values()) - {metadonnees})
 
     def version_du_jeu(self):
         return lance([self.game, "--version"]).stdout.split()[-1]
@@ -194,6 +213,50 @@ class Installe(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn("The window could not be opened", result.stderr)
             self.assertNotIn("introuvables", result.stderr)
+
+
+class Adresses(unittest.TestCase):
+    """The web addresses come from the options a release sets, and what is
+    not set is left out: no placeholder for a validator with its network
+    checks to fail on."""
+
+    def configure(self, scratch, options):
+        build = os.path.join(scratch, "construction")
+        subprocess.run(["cmake", "-S", SOURCES, "-B", build, "-DFENVORAL_TESTS=OFF"] + options,
+                       check=True, capture_output=True, timeout=300)
+        fichiers = {}
+        for nom in ("packaging/%s.metainfo.xml" % ID_APPLI, "packaging/copyright", "CPackConfig.cmake"):
+            with open(os.path.join(build, nom), encoding="utf-8") as f:
+                fichiers[nom] = f.read()
+        return build, fichiers
+
+    def test_les_adresses_d_une_version_ou_aucune(self):
+        accueil, captures = "https://jeu.invalid/fenvoral/", "https://jeu.invalid/fenvoral/captures"
+        with tempfile.TemporaryDirectory() as scratch:
+            build, fichiers = self.configure(scratch, ["-DFENVORAL_HOMEPAGE=" + accueil,
+                                                       "-DFENVORAL_SCREENSHOTS_URL=%s/" % captures])
+            metainfo = fichiers["packaging/%s.metainfo.xml" % ID_APPLI]
+            self.assertIn('<url type="homepage">%s</url>' % accueil, metainfo)
+            images = re.findall(r"<image[^>]*>([^<]*)</image>", metainfo)
+            self.assertEqual(images, ["%s/%s" % (captures, n) for n in ("titre.png", "jeu_soldat.png", "credits.png")])
+            for image in images:  # each screenshot it announces is committed
+                with Image.open(os.path.join(SOURCES, "data", "screenshots", image.rsplit("/", 1)[1])) as shot:
+                    self.assertEqual(shot.size, (960, 544), image)
+            self.assertIn("\nSource: %s\n" % accueil, fichiers["packaging/copyright"])
+            self.assertIn('set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "%s")' % accueil, fichiers["CPackConfig.cmake"])
+            valide = lance(["appstreamcli", "validate", "--no-net", os.path.join(build, "packaging",
+                                                                                  "%s.metainfo.xml" % ID_APPLI)])
+            self.assertEqual(valide.returncode, 0, valide.stdout + valide.stderr)
+
+            # the same folder configured again without them
+            build, fichiers = self.configure(scratch, ["-DFENVORAL_HOMEPAGE=", "-DFENVORAL_SCREENSHOTS_URL="])
+            metainfo = fichiers["packaging/%s.metainfo.xml" % ID_APPLI]
+            for absent in ("<url", "<screenshot", "http", "@"):
+                self.assertNotIn(absent, metainfo.split("-->", 1)[1])
+            self.assertNotIn("Source:", fichiers["packaging/copyright"])
+            self.assertNotIn("HOMEPAGE", fichiers["CPackConfig.cmake"])
+            for nom in ("packaging/%s.metainfo.xml" % ID_APPLI, "packaging/copyright"):
+                self.assertNotIn("example.", fichiers[nom], nom)
 
 
 class AEcran(unittest.TestCase):
@@ -267,6 +330,15 @@ class AEcran(unittest.TestCase):
 
 
 
+# Debian's short names where they differ from SPDX's.
+NOM_DEBIAN = {"GPL-3.0-or-later": "GPL-3+"}
+
+
+def paragraphes_fichiers(texte):
+    """The Files paragraphs of a machine-readable copyright file: {files: licence}."""
+    return dict(re.findall(r"(?m)^Files: (.*)\n(?:(?!License:).*\n)*?License: (.*)$", texte))
+
+
 def images_du_titre(scratch):
     """The title screen repeats every 72 passes once open, changing every 6:
     the simulator's pictures of one cycle, by pass."""
@@ -288,32 +360,59 @@ def plus_proche(window, pictures):
 
 
 class PaquetDebian(unittest.TestCase):
+    """The Debian package that `cpack -G DEB` makes from the build."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="fenvoral-paquet-")
+        cls.paquets = fait_paquets(os.path.join(cls.scratch, "paquet"))
+        cls.deb = cls.paquets["fenvoral"]
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
     def test_cpack_fait_un_paquet_que_lintian_accepte(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            made = subprocess.run(["cpack", "-G", "DEB", "-B", scratch, "--config",
-                                   os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
-                                  cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
-            self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
-            packages = glob.glob(os.path.join(scratch, "fenvoral_*.deb"))
-            self.assertEqual(len(packages), 1, os.listdir(scratch))
-            deb = packages[0]
-            fields = lance(["dpkg-deb", "-f", deb]).stdout
-            depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
-            for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
-                            "libgif7", "libfreetype6", "libfontconfig1"):
-                self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
-            self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
-            self.assertRegex(fields, r"(?m)^Section: games$")
-            contents = lance(["dpkg-deb", "-c", deb]).stdout
-            for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
-                         "./usr/share/man/fr/man6/fenvoral.6.gz",
-                         "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
-                         "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
-                self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
-            self.assertNotRegex(contents, r"(?m) \./usr/bin/")
-            checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
-            self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
-            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        deb = self.deb
+        fields = lance(["dpkg-deb", "-f", deb]).stdout
+        depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
+        for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
+                        "libgif7", "libfreetype6", "libfontconfig1"):
+            self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
+        self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
+        self.assertRegex(fields, r"(?m)^Section: games$")
+        contents = lance(["dpkg-deb", "-c", deb]).stdout
+        for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
+                     "./usr/share/man/fr/man6/fenvoral.6.gz",
+                     "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
+                     "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
+            self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
+        self.assertNotRegex(contents, r"(?m) \./usr/bin/")
+        checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
+        self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_le_programme_du_paquet_est_durci(self):
+        arbre_paquet = os.path.join(self.scratch, "extrait")
+        subprocess.run(["dpkg-deb", "-x", self.deb, arbre_paquet], check=True, timeout=120)
+        programme = os.path.join(arbre_paquet, "usr", "games", "fenvoral")
+        symboles = set(re.findall(r"\b(__\w+_chk|__stack_chk_fail)\b", lance(["readelf", "--dyn-syms", "-W", programme]).stdout))
+        self.assertIn("__stack_chk_fail", symboles, "no stack protector")
+        self.assertTrue(symboles - {"__stack_chk_fail"}, "no checked call of _FORTIFY_SOURCE")
+        entetes = lance(["readelf", "-h", "-l", "-d", "-W", programme]).stdout
+        self.assertRegex(entetes, r"Type:\s+DYN", "not position-independent")
+        self.assertIn("GNU_RELRO", entetes)
+        self.assertRegex(entetes, r"\(FLAGS(_1)?\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
+
+
+def fait_paquets(dossier):
+    """The packages cpack makes from the build into dossier, by name."""
+    made = subprocess.run(["cpack", "-G", "DEB", "-B", dossier, "--config",
+                           os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
+                          cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
+    if made.returncode != 0:
+        raise AssertionError(made.stdout + made.stderr)
+    return {os.path.basename(deb).split("_", 1)[0]: deb for deb in glob.glob(os.path.join(dossier, "*.deb"))}
 
 
 if __name__ == "__main__":

@@ -1,29 +1,32 @@
 // The tests' data folder (see donnees_essai.h).
 #include "donnees_essai.h"
 
+#include <filesystem>
+#include <vector>
+
 #include <unistd.h>
 
-#include <filesystem>
-
+#include "game/fichiers.h"
 #include "png_essai.h"
 
 namespace {
 
+// Each picture the game loads, blank, at the size of the shipped one.
 struct Picture {
-    const char* nom;
+    const char* chemin;
     int largeur, hauteur;
 };
+namespace f = fichiers;
 constexpr Picture IMAGES[] = {
-    {"tileset", 1024, 512}, {"fond", 480, 272},     {"clef_hud", 120, 30},   {"hud", 64, 544},
-    {"ennemi1", 480, 1020}, {"ennemi2", 480, 1020}, {"ennemi3", 480, 1020},  {"sang", 240, 60},
-    {"clef", 120, 30},      {"porte", 120, 96},     {"fin", 960, 544},       {"vie", 320, 544},
-    {"chiffres", 180, 18},  {"2points", 9, 18},     {"boule01", 420, 560},   {"boule02", 420, 560},
-    {"boule03", 420, 560},  {"boule04", 420, 560},  {"boule05", 420, 560},   {"boule01s", 70, 70},
-    {"boule02s", 70, 70},   {"boule03s", 70, 70},   {"boule04s", 70, 70},    {"boule05s", 70, 70},
-    {"titre", 960, 544},    {"credits", 240, 100},  {"menu_tuto", 464, 100}, {"menu_jouer", 464, 100},
-    {"tutorial", 960, 544}, {"reflet", 128, 96},
+    {f::TILESET, 1024, 512},    {f::FOND, 480, 272},        {f::CLEF_HUD, 120, 30},     {f::HUD, 64, 544},
+    {f::ENNEMIS[0], 480, 1020}, {f::ENNEMIS[1], 480, 1020}, {f::ENNEMIS[2], 480, 1020}, {f::SANG, 240, 60},
+    {f::CLEF, 120, 30},         {f::PORTE, 120, 96},        {f::FIN, 960, 544},         {f::VIE, 320, 544},
+    {f::CHIFFRES, 180, 18},     {f::DEUX_POINTS, 9, 18},    {f::BOULES[0], 420, 560},   {f::BOULES[1], 420, 560},
+    {f::BOULES[2], 420, 560},   {f::BOULES[3], 420, 560},   {f::BOULES[4], 420, 560},   {f::OMBRES[0], 70, 70},
+    {f::OMBRES[1], 70, 70},     {f::OMBRES[2], 70, 70},     {f::OMBRES[3], 70, 70},     {f::OMBRES[4], 70, 70},
+    {f::TITRE, 960, 544},       {f::CREDITS, 240, 100},     {f::MENU_TUTO, 464, 100},   {f::MENU_JOUER, 464, 100},
+    {f::TUTORIEL, 960, 544},    {f::REFLET, 128, 96},
 };
-constexpr const char* SONS[] = {"pan", "clic", "frot", "mort", "plop", "ressort", "porte", "musique", "intro", "fin"};
 
 }  // namespace
 
@@ -35,9 +38,8 @@ std::string PrepareDossierDonnees() {
     fs::create_directories(dossier / "data" / "gfx");
     fs::create_directories(dossier / "data" / "sfx");
     for (const Picture& p : IMAGES) {
-        const std::string png = EcrisPngEssai(p.nom, p.largeur, p.hauteur);
-        fs::copy_file(png, dossier / "data" / "gfx" / (std::string(p.nom) + ".png"),
-                      fs::copy_options::overwrite_existing);
+        const std::string png = EcrisPngEssai(fs::path(p.chemin).stem().string(), p.largeur, p.hauteur);
+        fs::copy_file(png, dossier / p.chemin, fs::copy_options::overwrite_existing);
         fs::remove(png);
     }
     // The people's pictures, which the credits overlay loads by the enemies'
@@ -47,9 +49,12 @@ std::string PrepareDossierDonnees() {
     for (const auto& portrait : fs::directory_iterator(JEU_TEST_RACINE "/data/gfx/avy", sansPortraits))
         fs::copy_file(portrait.path(), dossier / "data" / "gfx" / "avy" / portrait.path().filename(),
                       fs::copy_options::overwrite_existing);
-    for (const char* s : SONS)
-        fs::copy_file(JEU_TEST_DONNEES "/bip.mp3", dossier / "data" / "sfx" / (std::string(s) + ".mp3"),
-                      fs::copy_options::overwrite_existing);
+    // Every sound is the same short beep.
+    std::vector<const char*> sons;
+    for (const fichiers::Echantillon& s : fichiers::ECHANTILLONS) sons.push_back(s.chemin);
+    for (const fichiers::Flux& s : fichiers::FLUX) sons.push_back(s.chemin);
+    for (const char* s : sons)
+        fs::copy_file(JEU_TEST_DONNEES "/bip.mp3", dossier / s, fs::copy_options::overwrite_existing);
     chemin = dossier.string();
     // Removed when the test program ends.
     static const struct Nettoyage {

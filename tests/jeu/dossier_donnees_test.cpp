@@ -1,15 +1,15 @@
 // The data folder: the order of the places, what counts as holding the data,
 // the paths handed to the loaders, and the failure that names every place.
-#include "game/donnees.h"
-
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "game/donnees.h"
 #include "tests/cas_nommes.h"
 
 namespace {

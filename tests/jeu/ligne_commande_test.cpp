@@ -1,10 +1,10 @@
 // The game's command line: what each form of argument gives, and the
 // refusals with the argument they name.
-#include "game/ligne_commande.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/ligne_commande.h"
 
 namespace {
 

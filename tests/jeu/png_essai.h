@@ -2,13 +2,12 @@
 // file, so that an engine Image can be loaded without the game's data.
 #pragma once
 
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <png.h>
 #include <unistd.h>
 
 // Every file written here is removed when the test program ends.

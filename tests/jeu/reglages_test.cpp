@@ -2,18 +2,17 @@
 // reported with their number and skipped while the good ones are kept; a
 // folder that cannot be written is reported once and nothing is lost; the
 // configuration folder follows the XDG rules.
-#include "game/reglages.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game/dossier_config.h"
+#include "game/reglages.h"
 #include "game/reglages_joueur.h"
 
 namespace {

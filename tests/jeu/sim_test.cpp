@@ -5,10 +5,7 @@
 // the same dumps twice.
 #include <gtest/gtest.h>
 
-#include <png.h>
-#include <sys/wait.h>
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <png.h>
+#include <sys/wait.h>
 
 #include "donnees_essai.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "salle_portes.h"
 #include "verification.h"
 
 using namespace niveau;
@@ -276,4 +277,18 @@ TEST(Verification, AnOrderOfDoorsThatStrandsTheBallIsRefused) {
     const auto w = verifie(retouchee(DEUX_PORTES, {{14, 7, 'a'}}), a, nullptr);
     EXPECT_TRUE(w.fautes.empty()) << liste(w.fautes);
     EXPECT_FALSE(w.parcours.impasse);
+}
+
+TEST(Verification, TheDoorSearchGivesUpOnTooManyOrders) {
+    // Ten doors and ten keys: 2^10 orders' states, searched to their end.
+    const auto petite = niveau_test::sallePortes(10, 10);
+    const auto v = verifie(petite.grille, petite.attendus, nullptr);
+    EXPECT_EQ(v.parcours.etats, 1024);
+    EXPECT_FALSE(v.parcours.tropDEtats);
+    EXPECT_TRUE(v.parcours.finissable);
+    // Thirty-two: 2^32 states, given up on and refused with its reason.
+    const auto grande = niveau_test::sallePortes(32, 32);
+    const auto w = verifie(grande.grille, grande.attendus, nullptr);
+    EXPECT_TRUE(w.parcours.tropDEtats);
+    EXPECT_TRUE(contient(w.fautes, -1, -1, "too many orders of opening the doors to try them all")) << liste(w.fautes);
 }

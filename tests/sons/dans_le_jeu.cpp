@@ -5,16 +5,19 @@
 // verifie_sons.py checks that the file's end and start themselves join
 // smoothly; together they say the loop is heard without a seam. Effects: each
 // loads as a sample and, played, is heard from the first mixed frames, exactly
-// as the file decodes.
+// as the file decodes. And all of them meeting over the music, as they do in
+// play, stay under -1 dBFS, between samples too.
 #include <gtest/gtest.h>
-#include <mpg123.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <mpg123.h>
+
 #include "sound/fsound.h"
 #include "sound/fsound_offline.h"
+#include "true_peak.h"
 
 namespace {
 
@@ -108,5 +111,55 @@ TEST_P(EffetDuJeu, SEntendDesLesPremieresTramesTelQuIlEstDecode) {
 
 INSTANTIATE_TEST_SUITE_P(Effets, EffetDuJeu,
                          ::testing::Values("pan", "clic", "frot", "mort", "plop", "ressort", "porte"));
+
+// The worst the game plays: every effect at once (a shot, a kill, a key, a
+// door, a click, a size gained) with the rub's train of a growth, over the
+// game music, started every few seconds along the whole piece so that some
+// meet its loudest moments.
+TEST(SonsQuiSeRencontrent, LeMelangeResteSousMoinsUnDecibelEntreLesEchantillonsAussi) {
+    ASSERT_TRUE(FSOUND_InitOffline(kTaux, 32));
+    const std::string dossier = std::string(SFX_DIR) + "/";
+    const size_t trames = decodeTout(dossier + "musique.mp3").size() / 2;
+    ASSERT_GT(trames, size_t(kTaux));
+    FSOUND_STREAM* musique = FSOUND_Stream_Open((dossier + "musique.mp3").c_str(), FSOUND_LOOP_NORMAL, 0, 0);
+    ASSERT_NE(musique, nullptr);
+    std::vector<FSOUND_SAMPLE*> effets;
+    for (const char* nom : {"pan", "mort", "plop", "porte", "clic"}) {
+        effets.push_back(FSOUND_Sample_Load(FSOUND_FREE, (dossier + nom + ".mp3").c_str(), 0, 0, 0));
+        ASSERT_NE(effets.back(), nullptr) << nom;
+    }
+    FSOUND_SAMPLE* frot = FSOUND_Sample_Load(FSOUND_FREE, (dossier + "frot.mp3").c_str(), 0, 0, 0);
+    ASSERT_NE(frot, nullptr);
+    ASSERT_GE(FSOUND_Stream_Play(FSOUND_FREE, musique), 0);
+
+    constexpr size_t kEcart = 3 * kTaux;           // between two meets
+    constexpr size_t kPasFrot = kTaux * 12 / 300;  // 12 pixels rolled at 5 a frame, 60 frames a second
+    constexpr int kFrotsParTaille = 11;
+    std::vector<short> sortie(2 * trames);
+    std::vector<size_t> rencontres;
+    for (size_t fait = 0; fait < trames;) {
+        if (fait % kEcart == 0 && fait + kTaux < trames) {
+            rencontres.push_back(fait);
+            for (FSOUND_SAMPLE* e : effets) FSOUND_PlaySound(FSOUND_FREE, e);
+        }
+        const size_t dansLaRencontre = fait % kEcart;
+        if (dansLaRencontre % kPasFrot == 0 && dansLaRencontre / kPasFrot < kFrotsParTaille)
+            FSOUND_PlaySound(FSOUND_FREE, frot);
+        const size_t n = std::min(kPasFrot - dansLaRencontre % kPasFrot, trames - fait);
+        FSOUND_MixOffline(sortie.data() + 2 * fait, int(n));
+        fait += n;
+    }
+    FSOUND_Close();
+
+    double pire = 0;
+    size_t ou = 0;
+    for (size_t debut : rencontres)
+        for (int cote = 0; cote < 2; ++cote) {
+            const double pic = son::truePeak(sortie, cote, debut, debut + kTaux / 2);
+            if (pic > pire) pire = pic, ou = debut;
+        }
+    EXPECT_LT(son::dBFS(pire), -1.0) << "the meet at frame " << ou;
+    EXPECT_GT(son::dBFS(pire), -6.0) << "the meets are loud enough to have been held back";
+}
 
 }  // namespace

@@ -3,10 +3,10 @@
 // the samples as raw signed 16-bit little-endian, interleaved, to a file.
 // Prints "rate channels frames" on standard output so that the checks know
 // what they read. Used only by the checks of the committed sounds.
-#include <mpg123.h>
-
 #include <cstdio>
 #include <vector>
+
+#include <mpg123.h>
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -76,7 +76,7 @@ class Equilibre(unittest.TestCase):
         for nom, duree, a, marge in cas:
             with self.subTest(nom):
                 effet = np.stack([sinus(997, duree, a)] * 2)
-                l_effet, l_musique, m, pic = equilibre.marges(effet, musique)
+                l_effet, l_musique, m, pic, _ = equilibre.marges(effet, musique)
                 self.assertAlmostEqual(float(np.median(l_musique)), -20.0, delta=0.1)
                 self.assertLess(np.ptp(m), 0.2)
                 self.assertAlmostEqual(float(np.median(m)), marge, delta=0.2)
@@ -86,7 +86,7 @@ class Equilibre(unittest.TestCase):
         t = np.concatenate([sinus(997, 10.0, 0.05), sinus(997, 10.0, 0.1)])
         musique = np.stack([t, t])
         effet = np.stack([sinus(997, 0.4, 0.2)] * 2)
-        _, _, m, _ = equilibre.marges(effet, musique)
+        _, _, m, _, _ = equilibre.marges(effet, musique)
         self.assertAlmostEqual(float(np.percentile(m, 90)), 12.0, delta=0.3)
         self.assertAlmostEqual(float(np.percentile(m, 10)), 6.0, delta=0.3)
 
@@ -96,6 +96,18 @@ class Equilibre(unittest.TestCase):
         effet = np.stack([sinus(997, 0.4, 0.6)] * 2)
         self.assertGreater(equilibre.marges(effet, musique)[3], 1.1)
 
+    def test_la_presence_se_mesure_entre_1_et_4_khz(self):
+        # A low effect over a bright music: louder overall, yet under it where
+        # small speakers and the ear tell them apart; a bright effect over a
+        # low music the other way round.
+        grave = np.stack([sinus(400, 5.0, 0.2)] * 2)
+        aigu = np.stack([sinus(2000, 5.0, 0.05)] * 2)
+        _, _, m, _, presence = equilibre.marges(grave[:, :int(0.4 * TAUX)] * 2, aigu)
+        self.assertGreater(float(np.median(m)), 3.0)
+        self.assertLess(float(np.percentile(presence, 10)), -20.0)
+        _, _, _, _, presence = equilibre.marges(aigu[:, :int(0.4 * TAUX)], grave)
+        self.assertGreater(float(np.percentile(presence, 10)), 20.0)
+
     def test_le_frottement_se_repete(self):
         # The rub as rolling plays it: eleven overlapping copies 2.4 frames apart.
         clic = np.zeros((2, 100))
@@ -104,6 +116,27 @@ class Equilibre(unittest.TestCase):
         pas = int(round(equilibre.PAS_FROT * TAUX))
         self.assertEqual(list(np.nonzero(train[0])[0]), [k * pas for k in range(equilibre.FROTS_PAR_TAILLE)])
         self.assertIs(equilibre.comme_en_jeu('pan', clic), clic)
+
+
+class PetitsHautParleurs(unittest.TestCase):
+    """What a laptop's speakers give of a sound: little under 200 Hz."""
+
+    def test_perte_et_presence(self):
+        # (tone, loss on small speakers, how near, share between 1 and 4 kHz),
+        # worked out from the fourth-order cut: 1/sqrt(1 + (200/f)^8); deep in
+        # the cut the tone's own start and end leak past it.
+        cas = [(60, 41.8, 2.0, None), (200, 3.0, 0.3, None), (400, 0.0, 0.3, None), (2000, 0.0, 0.3, 0.0),
+               (300, None, None, -60.0)]
+        for f, perte, pres, part in cas:
+            with self.subTest(f=f):
+                x = np.stack([sinus(f, 1.0, 0.3)] * 2)
+                if perte is not None:
+                    self.assertAlmostEqual(mesure.perte_petit_hp(x), perte, delta=pres)
+                if part is not None:
+                    if part == 0.0:
+                        self.assertGreater(mesure.presence(x), -0.1)
+                    else:
+                        self.assertLess(mesure.presence(x), part)
 
 
 class CreteVraie(unittest.TestCase):

@@ -47,6 +47,12 @@ ATTENDUS = {
 # of the two to the mixer's full scale.
 MARGE_MIN = equilibre.MARGE_VISEE - 0.5
 PIC_SOMME_MAX = 0.0
+# On small speakers, which give almost nothing under 200 Hz: an effect loses
+# at most this much, keeps this share of its power between 1 and 4 kHz, and
+# there, nine starts in ten, is at least as loud as the music under it.
+PERTE_PETIT_HP_MAX = 3.0
+PRESENCE_MIN = -12.0
+MARGE_PRESENCE_MIN = 0.0
 
 ATTAQUE_MAX = 0.005  # an effect is heard within 5 ms of being played
 PLANCHER_EFFET = 10 ** (-30 / 20)  # "heard": a sample above -30 dBFS
@@ -116,6 +122,16 @@ def verifie_equilibre(sons):
             if c['pic_somme'] >= PIC_SOMME_MAX:
                 fautes.append('%s over %s: the sum reaches %+.1f dBFS, the mixer saturates'
                               % (nom, piece, c['pic_somme']))
+            if c['marge_presence_forte'] < MARGE_PRESENCE_MIN:
+                fautes.append('%s over %s: between 1 and 4 kHz only %+.1f dB over the music nine times in ten'
+                              ' (at least %+.1f)' % (nom, piece, c['marge_presence_forte'], MARGE_PRESENCE_MIN))
+        c = lignes[0][1]
+        if c['perte_petit_hp'] > PERTE_PETIT_HP_MAX:
+            fautes.append('%s loses %.1f dB on small speakers (cut under 200 Hz; at most %.1f)'
+                          % (nom, c['perte_petit_hp'], PERTE_PETIT_HP_MAX))
+        if c['presence'] < PRESENCE_MIN:
+            fautes.append('%s has %.1f dB of its power between 1 and 4 kHz (at least %.1f)'
+                          % (nom, c['presence'], PRESENCE_MIN))
     return fautes
 
 

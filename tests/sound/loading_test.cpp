@@ -1,9 +1,10 @@
 // Loading: samples decode whole to the mixing rate at the right length and
 // pitch; every kind of broken file gives a null handle, and null handles are
 // accepted everywhere and do nothing.
-#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
+
+#include <sys/stat.h>
 
 #include "sound_tools.h"
 

@@ -1,10 +1,12 @@
 // Mixing samples offline: a sample sounds from the first frame of the next
-// block, voices add up and saturate instead of wrapping, and with every
+// block, voices add up and are held under full scale instead of wrapping or
+// clipping, and with every
 // channel busy a new sample takes the channel of the one that started longest
 // ago, never a stream's.
 #include <climits>
 #include <set>
 
+#include "sound/limiter.h"
 #include "sound_tools.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST_F(Mixing, ASampleSoundsFromTheFirstFrameOfTheNextBlock) {
     }
 }
 
-TEST_F(Mixing, VoicesAddUpAndSaturate) {
+TEST_F(Mixing, VoicesAddUpExactlyUntilTheyMeetTheLimiter) {
     FSOUND_SAMPLE* carre = loadSample("carre.mp3");
     FSOUND_SAMPLE* bip = loadSample("bip.mp3");
     ASSERT_TRUE(carre && bip);
@@ -41,17 +43,30 @@ TEST_F(Mixing, VoicesAddUpAndSaturate) {
     FSOUND_PlaySound(FSOUND_FREE, bip);
     const std::size_t frames = frameCount(a);
     const Pcm out = mix(int(frames));
-    int clippedHigh = 0, clippedLow = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    // Up to the first frame over the limiter's knee the output is the sum.
+    std::size_t over = 0;
+    while (over < out.size() / 2 &&
+           std::max(std::abs(2 * a[2 * over] + (2 * over < b.size() ? b[2 * over] : 0)),
+                    std::abs(2 * a[2 * over + 1] + (2 * over + 1 < b.size() ? b[2 * over + 1] : 0))) <=
+               fsound::kLimiterKnee)
+        ++over;
+    ASSERT_LT(over, out.size() / 2) << "the fixture is loud enough to reach the limiter";
+    for (std::size_t i = 0; i < 2 * over; ++i) {
         const int sum = 2 * a[i] + (i < b.size() ? b[i] : 0);
-        const int expected = std::clamp(sum, SHRT_MIN, SHRT_MAX);
-        ASSERT_EQ(out[i], expected) << "value " << i << ", sum " << sum;
-        clippedHigh += sum > SHRT_MAX;
-        clippedLow += sum < SHRT_MIN;
+        ASSERT_EQ(out[i], sum) << "value " << i;
     }
-    // The fixture is loud enough that the check above covered saturation.
-    EXPECT_GT(clippedHigh, 1000);
-    EXPECT_GT(clippedLow, 1000);
+    // From there on the sum goes over full scale, the output never does, and
+    // it keeps the sum's sign.
+    int overFullScale = 0;
+    for (std::size_t i = 2 * over; i < out.size(); ++i) {
+        const int sum = 2 * a[i] + (i < b.size() ? b[i] : 0);
+        overFullScale += std::abs(sum) > SHRT_MAX;
+        ASSERT_LE(std::abs(int(out[i])), fsound::kLimiterCeiling) << "value " << i;
+        if (std::abs(sum) > 1000) {
+            ASSERT_EQ(out[i] > 0, sum > 0) << "value " << i;
+        }
+    }
+    EXPECT_GT(overFullScale, 1000);
 }
 
 TEST_F(Mixing, ChannelsAreTakenInOrderAndFreedWhenASampleEnds) {
@@ -114,22 +129,24 @@ TEST_F(Mixing, PlaysWithoutMixingAreNeverLost) {
 }
 
 TEST_F(Mixing, MusicIsNeverTakenOver) {
-    FSOUND_SAMPLE* bip = loadSample("bip.mp3");
+    // Quiet voices, so that the sum stays under the limiter and the music is
+    // heard exactly once they end.
+    FSOUND_SAMPLE* doux = loadSample("doux.mp3");
     FSOUND_STREAM* music = openStream("boucle.mp3");
-    ASSERT_TRUE(bip && music);
+    ASSERT_TRUE(doux && music);
     const int musicChannel = FSOUND_Stream_Play(FSOUND_FREE, music);
     ASSERT_EQ(musicChannel, 0);
     std::set<int> used;
-    for (int i = 1; i < kChannels; ++i) used.insert(FSOUND_PlaySound(FSOUND_FREE, bip));
+    for (int i = 1; i < kChannels; ++i) used.insert(FSOUND_PlaySound(FSOUND_FREE, doux));
     EXPECT_EQ(used.size(), std::size_t(kChannels - 1));
     EXPECT_EQ(used.count(musicChannel), 0u);
-    for (int i = 0; i < 2 * kChannels; ++i) EXPECT_NE(FSOUND_PlaySound(FSOUND_FREE, bip), musicChannel);
+    for (int i = 0; i < 2 * kChannels; ++i) EXPECT_NE(FSOUND_PlaySound(FSOUND_FREE, doux), musicChannel);
 
     // Once the samples end, the music alone is heard, still from where it was.
-    const std::size_t bipFrames = frameCount(pcmOf(bip));
-    mix(int(bipFrames));
+    const std::size_t douxFrames = frameCount(pcmOf(doux));
+    mix(int(douxFrames));
     const Pcm out = mix(1000);
-    EXPECT_EQ(firstDifference(out, slice(pcmOf(loadSample("boucle.mp3")), bipFrames, 1000)), -1);
+    EXPECT_EQ(firstDifference(out, slice(pcmOf(loadSample("boucle.mp3")), douxFrames, 1000)), -1);
 }
 
 }  // namespace

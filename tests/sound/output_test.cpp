@@ -3,12 +3,12 @@
 // stream decoded on its own thread and looping seamlessly. Without a usable
 // device, initialisation fails quietly and every call does nothing. The last
 // test drives the threads hard for the thread sanitizer.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <unistd.h>
 
 #include "sound_tools.h"
 

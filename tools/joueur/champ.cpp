@@ -9,12 +9,15 @@
 namespace joueur {
 
 namespace {
-constexpr int CASE = 32;
 constexpr int DROIT = 2, DIAGONAL = 3;
 }  // namespace
 
 Carte::Carte(const std::int32_t* codes, int largeur, int hauteur)
-    : codes_(codes), largeur_(largeur), hauteur_(hauteur), nx_(largeur * CASE / PAS), ny_(hauteur * CASE / PAS) {
+    : codes_(codes),
+      largeur_(largeur),
+      hauteur_(hauteur),
+      nx_(largeur * TAILLE_CASE / PAS),
+      ny_(hauteur * TAILLE_CASE / PAS) {
     somme_.assign(static_cast<std::size_t>(largeur + 1) * (hauteur + 1), 0);
     for (int r = 0; r < hauteur; ++r)
         for (int c = 0; c < largeur; ++c) {
@@ -44,7 +47,8 @@ void Carte::Ouvre(int cote, int marge, const std::vector<Rect>& fermes) {
         for (int i = 0; i < nx_; ++i) {
             const int x0 = i * PAS - marge, y0 = j * PAS - marge;
             const int x1 = i * PAS + cote + marge - 1, y1 = j * PAS + cote + marge - 1;
-            if (x0 < 0 || y0 < 0 || Bloque(x0 / CASE, y0 / CASE, x1 / CASE, y1 / CASE)) continue;
+            if (x0 < 0 || y0 < 0 || Bloque(x0 / TAILLE_CASE, y0 / TAILLE_CASE, x1 / TAILLE_CASE, y1 / TAILLE_CASE))
+                continue;
             bool libre = true;
             for (const Rect& f : fermes)
                 if (x0 < f.x + f.w && f.x <= x1 && y0 < f.y + f.h && f.y <= y1) libre = false;
@@ -106,14 +110,15 @@ std::vector<int> Carte::CentreSur(int c, int cote) const {
     std::vector<int> v;
     for (int j = 0; j < ny_; ++j)
         for (int i = 0; i < nx_; ++i)
-            if (code((i * PAS + cote / 2) / CASE, (j * PAS + cote / 2) / CASE) == c) v.push_back(j * nx_ + i);
+            if (code((i * PAS + cote / 2) / TAILLE_CASE, (j * PAS + cote / 2) / TAILLE_CASE) == c)
+                v.push_back(j * nx_ + i);
     return v;
 }
 
 bool Carte::BoiteLibre(double x, double y, int cote, int retrait) const {
     const int x0 = static_cast<int>(x) + retrait, y0 = static_cast<int>(y) + retrait;
     const int x1 = static_cast<int>(x) + cote - 1 - retrait, y1 = static_cast<int>(y) + cote - 1 - retrait;
-    return x0 >= 0 && y0 >= 0 && !Bloque(x0 / CASE, y0 / CASE, x1 / CASE, y1 / CASE);
+    return x0 >= 0 && y0 >= 0 && !Bloque(x0 / TAILLE_CASE, y0 / TAILLE_CASE, x1 / TAILLE_CASE, y1 / TAILLE_CASE);
 }
 
 std::vector<int> Carte::ProchesDe(int c, int cote, int pres) const {
@@ -121,8 +126,8 @@ std::vector<int> Carte::ProchesDe(int c, int cote, int pres) const {
     for (int j = 0; j < ny_; ++j)
         for (int i = 0; i < nx_; ++i) {
             if (!ouvert_[j * nx_ + i]) continue;
-            const int c0 = std::max(0, (i * PAS - pres) / CASE), c1 = (i * PAS + cote + pres - 1) / CASE;
-            const int r0 = std::max(0, (j * PAS - pres) / CASE), r1 = (j * PAS + cote + pres - 1) / CASE;
+            const int c0 = std::max(0, (i * PAS - pres) / TAILLE_CASE), c1 = (i * PAS + cote + pres - 1) / TAILLE_CASE;
+            const int r0 = std::max(0, (j * PAS - pres) / TAILLE_CASE), r1 = (j * PAS + cote + pres - 1) / TAILLE_CASE;
             bool proche = false;
             for (int r = r0; r <= r1 && !proche; ++r)
                 for (int k = c0; k <= c1 && !proche; ++k) proche = code(k, r) == c;

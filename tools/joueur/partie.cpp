@@ -15,9 +15,6 @@ namespace joueur {
 
 namespace {
 
-constexpr int FREQUENCE = 44100;
-constexpr int CANAUX = 32;
-
 enum class Phase { Titre, Reelle, Essai };
 Phase phase = Phase::Titre;
 std::uint32_t passeReelle = 0;
@@ -85,7 +82,7 @@ EtatJeu sauvegarde;
 bool Demarre(std::string& erreur) {
     tessil::headless::setDrawing(tessil::headless::Drawing::None);
     tessil::setDrawingShortcuts(false);
-    FSOUND_InitOffline(FREQUENCE, CANAUX);
+    FSOUND_InitOffline(FREQUENCE_MIXAGE, CANAUX_LOGICIELS);
     tessil::headless::setPassHook(FinDePasse);
     script.push_back({0, tessil::KeyEvent::Down, tessil::VK_RETURN});
     tessil::headless::postKey(tessil::VK_RETURN, tessil::KeyEvent::Down);

@@ -3,13 +3,14 @@
 // enemies' patrols, for people to look at the level's layout.
 //
 //   fenvoral-apercu-niveau CODES.bin OUT.png [PIXELS_PER_CELL]
-#include <png.h>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <png.h>
+
+#include "engine/system.h"
 #include "game/reprises.h"
 #include "game/tailles_boule.h"
 #include "grille.h"
@@ -42,7 +43,7 @@ Rgb couleurCode(std::int32_t v, int zone) {
 }
 
 void ecritPng(const std::string& chemin, int w, int h, const std::vector<unsigned char>& rgb) {
-    FILE* f = std::fopen(chemin.c_str(), "wb");
+    FILE* f = tessil::os::openFile(chemin, "wb");
     if (!f) throw niveau::ErreurNiveau(chemin + ": cannot be written");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -5,10 +5,10 @@
 //
 //   fenvoral-niveau LEGENDE LOGIQUE TUILES OUT.cpp CODES.bin DECOR.bin
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "engine/file_replace.h"
 #include "game/reprises.h"
 #include "grille.h"
 #include "source.h"
@@ -40,16 +40,10 @@ void ecritSource(const std::string& chemin, const niveau::Grille& decor, const n
       << codes.cases.size() << "];\n\n";
     ecritTableau(o, "CoucheDecor", decor);
     ecritTableau(o, "CoucheCodes", codes);
-    // Written whole and then renamed, so that an interrupted build leaves no
-    // half source behind a newer time stamp.
-    const std::string tmp = chemin + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::trunc);
-        if (!f) throw niveau::ErreurNiveau(tmp + ": cannot be written");
-        f << o.str();
-        if (!f) throw niveau::ErreurNiveau(tmp + ": write failed");
-    }
-    if (std::rename(tmp.c_str(), chemin.c_str()) != 0) throw niveau::ErreurNiveau(chemin + ": cannot be replaced");
+    // Written whole and then put in place, so that an interrupted build leaves
+    // no half source behind a newer time stamp.
+    std::string erreur;
+    if (!tessil::replaceFile(chemin, o.str(), erreur)) throw niveau::ErreurNiveau(erreur);
 }
 
 }  // namespace

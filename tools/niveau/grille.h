@@ -18,12 +18,6 @@ inline bool estPorte(std::int32_t v) { return v >= CODE_PORTE_0 && v <= CODE_POR
 inline bool estClef(std::int32_t v) { return v >= CODE_CLEF_0 && v <= CODE_CLEF_3; }
 inline bool estTypeEnnemi(std::int32_t v) { return v >= CODE_ENNEMI_1 && v <= CODE_ENNEMI_3; }
 inline bool estMarqueur(std::int32_t v) { return v >= CODE_VERS_HAUT && v <= CODE_VERS_GAUCHE; }
-// Cells that hold an object or a patrol: they show plain floor, the object
-// being drawn as a sprite.
-inline bool estObjet(std::int32_t v) {
-    return estPorte(v) || estClef(v) || estTypeEnnemi(v) || (v >= CODE_VERS_HAUT && v <= CODE_DIAGONALE_DESCENDANTE) ||
-           v == CODE_CHEMIN_VERTICAL || v == CODE_CHEMIN_HORIZONTAL;
-}
 
 // A refused input: the message names the file (and line, column or cell)
 // and the reason.

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "couche_du_jeu.h"
 #include "game/ennemis.h"
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
+#include "game/tailles_boule.h"
 
 namespace niveau {
 namespace {
@@ -22,15 +24,6 @@ Marche marcheDeRangee(int rangee) {
     case RANGEE_MARCHE_BAS: return Marche::Bas;
     default: return Marche::Droite;
     }
-}
-
-// The game's tables hold the layer as the game reads it, 540 x 160; a smaller
-// grid (a test's fixture) sits in its top-left corner, walled all round.
-std::vector<std::int32_t> coucheDuJeu(const Grille& g) {
-    std::vector<std::int32_t> c(NB_CASES_NIVEAU, CODE_MUR);
-    for (int r = 0; r < std::min(g.hauteur, HAUTEUR_NIVEAU); ++r)
-        for (int k = 0; k < std::min(g.largeur, LARGEUR_NIVEAU); ++k) c[r * LARGEUR_NIVEAU + k] = g.at(k, r);
-    return c;
 }
 
 std::uint64_t etat(const Ennemi& e) {
@@ -57,19 +50,8 @@ void classe(Tournee& t) {
 
 }  // namespace
 
-const char* nomGenre(Genre g) {
-    switch (g) {
-    case Genre::AllerRetour: return "line";
-    case Genre::Boucle: return "loop";
-    case Genre::Detour: return "corners";
-    }
-    return "";
-}
-
 std::vector<Tournee> marcheRondes(const Grille& g, int maxTrames) {
-    const std::vector<std::int32_t> couche = coucheDuJeu(g);
-    const CouchesNiveau avant = couches;
-    couches.codes = couche.data();
+    const CoucheDuJeu couche(g);
 
     // The scan hands out names; every one is a placeholder here.
     for (int t = 0; t < NB_TYPES_ENNEMIS; ++t) {
@@ -85,7 +67,7 @@ std::vector<Tournee> marcheRondes(const Grille& g, int maxTrames) {
     PlaceEnnemis();
     // The ball far from every enemy and protected: nobody is crushed or shoots.
     jeu.boule.position = Vecteur(-1e7, -1e7);
-    jeu.boule.taille = Vecteur(46, 46);
+    jeu.boule.taille = Vecteur(TAILLES_BOULE[0], TAILLES_BOULE[0]);
     jeu.boule.protection = 1 << 30;
 
     const int nombre = NombreEnnemis();
@@ -122,7 +104,7 @@ std::vector<Tournee> marcheRondes(const Grille& g, int maxTrames) {
                 if (std::find(t.cases.begin(), t.cases.end(), std::make_pair(c, r)) == t.cases.end())
                     t.cases.push_back({c, r});
             }
-            const std::pair<int, int> coeur{(e.x + 20) / TAILLE_CASE, (e.y + 20) / TAILLE_CASE};
+            const std::pair<int, int> coeur{(e.x + DECALAGE_COEUR) / TAILLE_CASE, (e.y + DECALAGE_COEUR) / TAILLE_CASE};
             if (std::find(t.coeurs.begin(), t.coeurs.end(), coeur) == t.coeurs.end()) t.coeurs.push_back(coeur);
             const auto deja = vus[i].find(etat(e));
             if (deja != vus[i].end()) {
@@ -150,7 +132,6 @@ std::vector<Tournee> marcheRondes(const Grille& g, int maxTrames) {
             t.rDefaut = e.y / TAILLE_CASE;
         }
     }
-    couches = avant;
     return out;
 }
 

@@ -46,6 +46,4 @@ struct Tournee {
 // frames without coming round.
 std::vector<Tournee> marcheRondes(const Grille& g, int maxTrames = 40000);
 
-const char* nomGenre(Genre g);
-
 }  // namespace niveau

@@ -7,12 +7,17 @@
 #include <set>
 #include <unordered_map>
 
+#include "game/clefs_portes.h"
+
 namespace niveau {
 namespace {
 
-constexpr int LARGEUR_PORTE = 30, HAUTEUR_PORTE = 96, DECALAGE_PORTE = 16;
-constexpr int COTE_CLEF = 20, DECALAGE_CLEF = 10;
-constexpr long MAX_ETATS = 4000000;
+// The door-state search stops, answering "too many orders", past either
+// bound: states kept (each holds its parent for the orders reported) and work
+// done (regions looked at while following open doors), so that any grid is
+// answered in a fraction of a second. The shipped level needs 18 states.
+constexpr long MAX_ETATS = 100000;
+constexpr long MAX_TRAVAIL = 20000000;
 // An open position not yet given its region.
 constexpr std::int32_t A_ETIQUETER = INT32_MAX;
 
@@ -110,6 +115,7 @@ struct Graphe {
     std::vector<std::vector<int>> regionsDeCible;
     std::vector<int> couleurPorte, couleurClef;
     int depart = -1;
+    mutable long travail = 0;  // doors and regions looked at so far, for MAX_TRAVAIL
 
     std::vector<char> atteintes(Masque ouvertes) const { return atteintesDepuis(depart, ouvertes); }
     std::vector<char> atteintesDepuis(int origine, Masque ouvertes) const {
@@ -119,8 +125,10 @@ struct Graphe {
         for (bool change = true; change;) {
             change = false;
             for (std::size_t d = 0; d < regionsDePorte.size(); ++d) {
+                ++travail;
                 if (!(ouvertes >> d & 1)) continue;
                 const auto& rs = regionsDePorte[d];
+                travail += static_cast<long>(rs.size());
                 bool touche = false;
                 for (int r : rs) touche = touche || vu[r];
                 if (!touche) continue;
@@ -179,7 +187,7 @@ ResultatParcours parcourt(const Grille& g, const std::vector<Objet>& clefs, cons
     for (const Objet& k : clefs) {
         Cible t;
         t.rectangles.push_back(
-            {k.c * TAILLE_CASE + DECALAGE_CLEF, k.r * TAILLE_CASE + DECALAGE_CLEF, COTE_CLEF, COTE_CLEF});
+            {k.c * TAILLE_CASE + DECALAGE_PRISE, k.r * TAILLE_CASE + DECALAGE_PRISE, COTE_PRISE, COTE_PRISE});
         gr.regionsDeClef.push_back(regionsQuiTouchent(e, t));
         gr.couleurClef.push_back(k.couleur);
     }
@@ -289,7 +297,7 @@ ResultatParcours parcourt(const Grille& g, const std::vector<Objet>& clefs, cons
             toutAtteint(vu, &res.ciblesManquantes);
             res.porteBloquante = bloquante;
         }
-        if (static_cast<long>(parent.size()) > MAX_ETATS) {
+        if (static_cast<long>(parent.size()) > MAX_ETATS || gr.travail > MAX_TRAVAIL) {
             res.tropDEtats = true;
             break;
         }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/boule.h"
 #include "grille.h"
 
 namespace niveau {
@@ -32,7 +33,7 @@ struct Cible {
     std::string nom;
     int c = 0, r = 0;                            // cell named in messages
     std::vector<std::array<int, 4>> rectangles;  // x, y, w, h
-    int retrait = 10;
+    int retrait = RETRAIT_CONTACT;
 };
 
 struct Espace {

@@ -3,13 +3,11 @@
 
 #include <cmath>
 
+#include "game/boule.h"
+
 namespace niveau {
 namespace {
 
-constexpr double VITESSE_RECUL = 8;
-constexpr double AMORTI_SOL = 0.98, AMORTI_CROISSANCE = 1.0;
-constexpr double ACCELERATION = 0.3, LIMITE = 5;
-constexpr double PAS_ROULEMENT = 12;
 constexpr int MAX_FRAMES = 600;
 
 bool dansUnMur(const Grille& g, double x, double y, int cote) {
@@ -26,7 +24,7 @@ bool dansUnMur(const Grille& g, double x, double y, int cote) {
 void avance(const Grille& g, double& x, double& y, double& v, bool horizontal, int cote) {
     double reste = v;
     while (reste != 0) {
-        const double pas = std::fmax(-2.0, std::fmin(2.0, reste));
+        const double pas = std::fmax(-SOUS_PAS, std::fmin(SOUS_PAS, reste));
         const double nx = horizontal ? x + pas : x, ny = horizontal ? y : y + pas;
         if (dansUnMur(g, nx, ny, cote)) {
             v = 0;
@@ -40,13 +38,26 @@ void avance(const Grille& g, double& x, double& y, double& v, bool horizontal, i
 
 }  // namespace
 
-bool reculeDansUnTrou(const Grille& g, double bx, double by, int cote, int hx, int hy, int& cTrou, int& rTrou) {
+bool reculeDansUnTrou(const Grille& g, double bx, double by, int cote, int hx, int hy, int& cTrou, int& rTrou,
+                      std::vector<Vecteur>* trace) {
     double x = bx, y = by, vx = VITESSE_RECUL * hx, vy = VITESSE_RECUL * hy, distance = 0, amorti = AMORTI_SOL;
     for (int frame = 0; frame < MAX_FRAMES; ++frame) {
         const double x0 = x, y0 = y;
         avance(g, x, y, vx, true, cote);
         avance(g, x, y, vy, false, cote);
+        if (trace) trace->push_back(Vecteur(x, y));
         distance += std::hypot(x - x0, y - y0);
+        // As in the game's frame: the friction of the ground the last roll
+        // step found, then the arrow, then this frame's roll step.
+        vx *= amorti;
+        vy *= amorti;
+        if (frame + 1 >= FRAMES_REACTION) {
+            // Holding the arrow against the throw.
+            if (hx > 0 && vx > -VITESSE_LIMITE) vx = std::fmax(vx - ACCELERATION, -VITESSE_LIMITE);
+            if (hx < 0 && vx < VITESSE_LIMITE) vx = std::fmin(vx + ACCELERATION, VITESSE_LIMITE);
+            if (hy > 0 && vy > -VITESSE_LIMITE) vy = std::fmax(vy - ACCELERATION, -VITESSE_LIMITE);
+            if (hy < 0 && vy < VITESSE_LIMITE) vy = std::fmin(vy + ACCELERATION, VITESSE_LIMITE);
+        }
         if (distance >= PAS_ROULEMENT) {
             distance = 0;
             const int c = static_cast<int>(x + cote / 2.0) / TAILLE_CASE,
@@ -57,16 +68,7 @@ bool reculeDansUnTrou(const Grille& g, double bx, double by, int cote, int hx, i
                 rTrou = r;
                 return true;
             }
-            amorti = sol == CODE_CROISSANCE ? AMORTI_CROISSANCE : AMORTI_SOL;
-        }
-        vx *= amorti;
-        vy *= amorti;
-        if (frame + 1 >= FRAMES_REACTION) {
-            // Holding the arrow against the throw.
-            if (hx > 0 && vx > -LIMITE) vx = std::fmax(vx - ACCELERATION, -LIMITE);
-            if (hx < 0 && vx < LIMITE) vx = std::fmin(vx + ACCELERATION, LIMITE);
-            if (hy > 0 && vy > -LIMITE) vy = std::fmax(vy - ACCELERATION, -LIMITE);
-            if (hy < 0 && vy < LIMITE) vy = std::fmin(vy + ACCELERATION, LIMITE);
+            amorti = sol == CODE_CROISSANCE ? AMORTI_GLISSANT : AMORTI_SOL;
         }
         // Stopped, or coming back the way it was thrown: the danger is over.
         if (vx * hx <= 0 && vy * hy <= 0) return false;

@@ -7,6 +7,10 @@
 #include <deque>
 #include <sstream>
 
+#include "game/ennemis.h"
+#include "game/jeu.h"
+#include "game/regle_vue.h"
+
 namespace niveau {
 namespace {
 
@@ -15,7 +19,7 @@ namespace {
 constexpr double PIXELS_PAR_TRAME = 3.0;
 constexpr double SECONDES_PAR_SOLDAT = 6.0;
 constexpr double SECONDES_PAR_PORTE = 4.0;  // the 202 frames of the opening and the way in
-constexpr double TRAMES_PAR_SECONDE = 60.0;
+constexpr double SECONDES_PAR_MINUTE = 60.0;
 // A first run rolls more than the shortest tour: dead ends tried, the way
 // back after each death. Set so that the level of the first content pass,
 // which players took 25 to 45 minutes over, comes out at about 30.
@@ -120,16 +124,17 @@ void tournee(const Grille& g, const Attendus& a, const Verification& v, Rempliss
     }
     m.tourneeComplete = true;
     const double secondes =
-        DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / TRAMES_PAR_SECONDE +
+        DETOURS_PREMIER_TOUR * m.tourneeCases * TAILLE_CASE / PIXELS_PAR_TRAME / IMAGES_PAR_SECONDE +
         v.rondes.size() * SECONDES_PAR_SOLDAT + v.portes.size() * SECONDES_PAR_PORTE;
-    m.minutesPremierTour = secondes / 60.0;
+    m.minutesPremierTour = secondes / SECONDES_PAR_MINUTE;
 }
 
 // Per cell, how many soldiers would see a smallest ball standing there (its
 // box's top-left corner at the cell's), at some position of their walk.
 std::vector<int> feux(const Grille& g, const Verification& v) {
     constexpr std::size_t PAS_RONDE = 16;  // frames between two positions looked from
-    constexpr int PORTEE_CASES = 9;        // the longest sight, 250 pixels, in cells
+    // The longest sight in cells, rounded up, and the cell the enemy stands into.
+    constexpr int PORTEE_CASES = (vue::PORTEE_ARRIERE + TAILLE_CASE - 1) / TAILLE_CASE + 1;
     std::vector<int> n(g.cases.size(), 0);
     std::vector<char> vu(g.cases.size(), 0);
     for (const auto& e : v.rondes) {
@@ -159,8 +164,8 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
     std::vector<char> ronde(g.cases.size(), 0);
     for (const auto& e : v.rondes)
         for (const auto& p : e.tour.positions)
-            for (int r = p.y / TAILLE_CASE; r <= (p.y + 59) / TAILLE_CASE; ++r)
-                for (int c = p.x / TAILLE_CASE; c <= (p.x + 59) / TAILLE_CASE; ++c)
+            for (int r = p.y / TAILLE_CASE; r <= (p.y + CADRE_ENNEMI - 1) / TAILLE_CASE; ++r)
+                for (int c = p.x / TAILLE_CASE; c <= (p.x + CADRE_ENNEMI - 1) / TAILLE_CASE; ++c)
                     if (g.dedans(c, r)) ronde[static_cast<std::size_t>(r) * g.largeur + c] = 1;
     std::vector<int> s(static_cast<std::size_t>(g.largeur + 1) * (g.hauteur + 1), 0);
     auto S = [&](int c, int r) -> int& { return s[static_cast<std::size_t>(r) * (g.largeur + 1) + c]; };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/reprises.h"
+#include "game/tailles_boule.h"
 #include "grille.h"
 
 namespace niveau {
@@ -64,7 +65,7 @@ int zoneDeMur(int c, int r);
 struct Plaque {
     int x, y;
 };
-constexpr int COTE_BOITE_REPRISE = 46;
+constexpr int COTE_BOITE_REPRISE = static_cast<int>(TAILLES_BOULE[0]);
 
 Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* ornements = nullptr,
                  const std::vector<Plaque>& plaques = {});

@@ -68,7 +68,10 @@ Verification verifie(const Grille& g, const Attendus& a, const std::array<int, N
 // The short report: counts per zone, the order of doors, the share reached.
 std::string rapport(const Grille& g, const Verification& v);
 
-// The checks one by one, each appending its faults (for the tests).
+// The checks one by one, each appending its faults (for the tests), each in
+// a file of its own: verifie_codes.cpp, verifie_ennemis.cpp (with the names
+// of noms_ennemis.cpp), verifie_clefs_portes.cpp, verifie_enceinte.cpp,
+// verifie_reprises.cpp, verifie_tirs.cpp, verifie_parcours.cpp.
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms, Verification& v);
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);

@@ -39,13 +39,16 @@ def pan():
     t = secondes(n)
     rng = _rng(1)
     # The crack: a few milliseconds of bright noise, the bit that makes it a shot.
-    crack = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(3800, 1.2)) * np.exp(-t / 0.006)
+    crack = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(2800, 1.0)) * np.exp(-t / 0.006)
     snap = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_haut(1800, 2)(f) * passe_bas(9000, 1)(f))
     snap *= np.exp(-t / 0.02)
-    corps_f = 80.0 + 240.0 * np.exp(-t / 0.018)
-    corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.05)
-    queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(900, 0.8)) * np.exp(-t / 0.07)
-    x = 1.6 * crack + 1.0 * snap + 0.6 * corps + 0.3 * queue
+    # The thump sits over 200 Hz, so that small speakers still give it.
+    corps_f = 210.0 + 300.0 * np.exp(-t / 0.018)
+    corps = np.sin(2 * np.pi * np.cumsum(corps_f) / TAUX) * np.exp(-t / 0.04)
+    # The toy's spring ringing after the crack: what reads on a laptop.
+    ressort = np.sin(2 * np.pi * 1650.0 * t) * np.exp(-t / 0.03) + 0.5 * np.sin(2 * np.pi * 2470.0 * t) * np.exp(-t / 0.02)
+    queue = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(1400, 0.8)) * np.exp(-t / 0.07)
+    x = 1.6 * crack + 1.0 * snap + 0.35 * corps + 0.35 * ressort + 0.3 * queue
     # Nothing above what the encoder keeps: a crack it has to cut comes out
     # of the codec peaking higher than it went in.
     x = spectre_filtre(np.tanh(1.8 * x), passe_bas(13000, 6))
@@ -60,8 +63,8 @@ def mort():
     f = 420.0 * np.exp(-t / 0.09) + 70.0
     f *= 1.0 + 0.08 * np.sin(2 * np.pi * 28.0 * t)
     bwomp = triangle(f, n) * np.exp(-t / 0.12)
-    squelch = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(700, 2.0)) * np.exp(-t / 0.05)
-    x = 0.9 * bwomp + 0.6 * squelch
+    squelch = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(1300, 1.5)) * np.exp(-t / 0.06)
+    x = 0.8 * bwomp + 0.8 * squelch
     # Two chirps a little later, falling like little stars.
     for debut, haut in ((0.16, 1900.0), (0.27, 1500.0)):
         k0 = int(debut * TAUX)
@@ -69,7 +72,7 @@ def mort():
         tt = secondes(m)
         fc = haut * np.exp(-tt / 0.25)
         chirp = carre(fc, m, 0.25) * np.exp(-tt / 0.04) * attaque(m, 0.001)
-        x[k0:] += 0.22 * spectre_filtre(chirp, passe_bas(6000, 1))
+        x[k0:] += 0.35 * spectre_filtre(chirp, passe_bas(6000, 1))
     return _fin_douce(x * attaque(n, 0.0008))
 
 
@@ -91,7 +94,7 @@ def frot():
     n = int(0.075 * TAUX)
     t = secondes(n)
     rng = _rng(4)
-    b = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_bande(1100, 0.7)(f) * passe_bas(3500, 2)(f))
+    b = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_bande(1700, 0.7)(f) * passe_bas(5000, 2)(f))
     env = np.minimum(t / 0.006, 1.0) * np.exp(-t / 0.022)
     return _fin_douce(b * env, 0.02)
 
@@ -100,9 +103,11 @@ def plop():
     n = int(0.26 * TAUX)
     t = secondes(n)
     f = 260.0 + 700.0 * (1.0 - np.exp(-t / 0.05))
-    bulle = np.sin(2 * np.pi * np.cumsum(f) / TAUX) * np.exp(-t / 0.07)
-    pop = spectre_filtre(_rng(5).uniform(-1, 1, n), passe_bande(1500, 1.5)) * np.exp(-t / 0.004)
-    return _fin_douce((0.9 * bulle + 0.3 * pop) * attaque(n, 0.0006))
+    phase = 2 * np.pi * np.cumsum(f) / TAUX
+    # The bubble's overtones carry it up to where small speakers give it.
+    bulle = (np.sin(phase) + 0.45 * np.sin(2 * phase) + 0.35 * np.sin(3 * phase)) * np.exp(-t / 0.07)
+    pop = spectre_filtre(_rng(5).uniform(-1, 1, n), passe_bande(2200, 1.5)) * np.exp(-t / 0.006)
+    return _fin_douce((0.75 * bulle + 0.5 * pop) * attaque(n, 0.0006))
 
 
 def ressort():
@@ -113,8 +118,8 @@ def ressort():
     wobble = 1.0 + 0.22 * np.exp(-t / 0.3) * np.sin(2 * np.pi * 13.0 * t)
     f = centre * wobble
     corps = carre(f, n, 0.3)
-    corps = spectre_filtre(corps, passe_bas(2500, 1))
-    twang = sinus(2.0 * f, n) * np.exp(-t / 0.1)
+    corps = spectre_filtre(corps, passe_bas(4000, 1))
+    twang = (sinus(2.0 * f, n) + 0.8 * sinus(4.0 * f, n) + 0.7 * sinus(6.0 * f, n)) * np.exp(-t / 0.1)
     x = (0.6 * corps + 0.35 * twang) * np.exp(-t / 0.22)
     return _fin_douce(x * attaque(n, 0.001), 0.05)
 
@@ -126,8 +131,11 @@ def porte():
     rng = _rng(7)
     ouvert = t < duree
     # The stone grind: noise shaped low, breathing a little as the door moves.
-    grind = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_bande(380, 0.9)(f) * passe_bas(1500, 2)(f))
+    grind = spectre_filtre(rng.uniform(-1, 1, n), lambda f: passe_bande(700, 0.7)(f) * passe_bas(3500, 2)(f))
     grind *= 0.8 + 0.2 * np.sin(2 * np.pi * 1.7 * t + 0.5)
+    # Stone on stone: the bright scrape that small speakers give of it.
+    racle = spectre_filtre(rng.uniform(-1, 1, n), passe_bande(2300, 1.2))
+    racle *= 0.6 + 0.4 * np.sin(2 * np.pi * 5.3 * t) ** 2
     # The motor: a low hum with a slow rise in pitch as it takes the weight.
     moteur_f = 55.0 + 6.0 * np.minimum(t / 0.5, 1.0)
     moteur = carre(moteur_f, n, 0.5)
@@ -136,25 +144,25 @@ def porte():
     cliquet = np.zeros(n)
     clic_n = int(0.02 * TAUX)
     tc = secondes(clic_n)
-    dent = spectre_filtre(rng.uniform(-1, 1, clic_n), passe_bande(2200, 2.0)) * np.exp(-tc / 0.004)
+    dent = spectre_filtre(rng.uniform(-1, 1, clic_n), passe_bande(2600, 2.0)) * np.exp(-tc / 0.004)
     for k in np.arange(0.0, duree - 0.05, 6 / 60.0):
         i = int(k * TAUX)
         cliquet[i:i + clic_n] += dent * (0.8 if int(round(k * 10)) % 2 else 1.0)
     enveloppe = np.where(ouvert, np.minimum(t / 0.01, 1.0), np.exp(-(t - duree) / 0.03))
-    x = (0.55 * grind + 0.3 * moteur) * enveloppe + 0.35 * cliquet
+    x = (0.5 * grind + 0.3 * racle + 0.06 * moteur) * enveloppe + 0.5 * cliquet
     # The latch letting go, on the first sample: the key has turned.
     m = int(0.08 * TAUX)
     tt = secondes(m)
     loquet = spectre_filtre(rng.uniform(-1, 1, m), passe_bande(1600, 1.5)) * np.exp(-tt / 0.012)
-    loquet += np.sin(2 * np.pi * np.cumsum(110.0 + 80.0 * np.exp(-tt / 0.01)) / TAUX) * np.exp(-tt / 0.03)
+    loquet += np.sin(2 * np.pi * np.cumsum(220.0 + 120.0 * np.exp(-tt / 0.01)) / TAUX) * np.exp(-tt / 0.03)
     x[:m] += 0.7 * loquet
     # The thud when it locks at the top.
     k0 = int((duree - 0.02) * TAUX)
     m = n - k0
     tt = secondes(m)
-    thud = np.sin(2 * np.pi * np.cumsum(60.0 + 90.0 * np.exp(-tt / 0.03)) / TAUX) * np.exp(-tt / 0.08)
+    thud = np.sin(2 * np.pi * np.cumsum(190.0 + 140.0 * np.exp(-tt / 0.03)) / TAUX) * np.exp(-tt / 0.08)
     thud += 0.4 * spectre_filtre(rng.uniform(-1, 1, m), passe_bas(1200, 2)) * np.exp(-tt / 0.03)
-    x[k0:] += 0.9 * thud
+    x[k0:] += 0.5 * thud
     return _fin_douce(x * attaque(n, 0.001), 0.05)
 
 
@@ -163,13 +171,15 @@ def porte():
 # rolling on growth ground). With the music at -20 LUFS, whose loud moments
 # reach about -18, each effect stays about 3 dB over the music nine times in
 # ten wherever in the piece it plays (equilibre.py prints it). The shot sits a
-# little lower: its crack peaks highest, and its sum with a drum hit of the
-# music must stay under full scale.
+# little lower: its crack peaks highest. The rub sits higher: it is a soft
+# noise that the music's loudest moments would cover, and it tells the player
+# that the ball is growing. Every effect has its presence between 1 and 4 kHz
+# and little under 200 Hz, so that it reads on a laptop's speakers too.
 EFFETS = {
     'pan': (pan, -14.8),
     'mort': (mort, -14.5),
     'clic': (clic, -14.5),
-    'frot': (frot, -14.5),
+    'frot': (frot, -13.0),
     'plop': (plop, -14.5),
     'ressort': (ressort, -14.8),
     'porte': (porte, -14.5),

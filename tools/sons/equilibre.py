@@ -14,8 +14,12 @@ music's there; over the starts it spreads with the music's rise and fall.
 
 prints, for each effect and each piece it plays over, the margin at the
 music's median moment, at its loud moments (nine starts in ten do better)
-and at its loudest, and the peak of the sum (the mixer saturates at full
-scale). The generator prints the same report once it has made the files.
+and at its loudest, and the peak of the sum as the files add up (the game's
+mixer holds it under -1 dBFS with its limiter, but a sum that stays under
+full scale leaves the limiter idle). Then the same margin between 1 and 4 kHz
+alone, what the effect loses on small speakers (cut under 200 Hz) and its
+share of power between 1 and 4 kHz: what makes it read on a laptop. The
+generator prints the same report once it has made the files.
 """
 
 import os
@@ -74,45 +78,62 @@ def _puissance_ponderee(stereo, boucle):
     return sum(mesure.filtre_frequentiel(c, mesure.ponderation_k, TAUX, boucle) ** 2 for c in stereo)
 
 
+def _bande_presence(f):
+    return ((f >= mesure.PRESENCE[0]) & (f < mesure.PRESENCE[1])).astype(float)
+
+
+def _puissance_presence(stereo, boucle):
+    """The power of each sample between 1 and 4 kHz, summed over the channels:
+    what a small speaker gives of the sound, and where the ear tells it from
+    the music."""
+    return sum(mesure.filtre_frequentiel(c, _bande_presence, TAUX, boucle) ** 2 for c in stereo)
+
+
 def _lufs(p):
     return -0.691 + 10.0 * np.log10(np.maximum(p, 1e-20))
 
 
-def marges(effet, musique):
-    """The effect's loudness, the music's loudness under it and the margin
-    for every start 100 ms apart over the looped piece, and the peak of the
-    sum for every start 250 ms apart."""
-    pe = _puissance_ponderee(effet, False)
+def _marge(pe, pm):
+    """The effect's level in its loudest 400 ms, and the music's in the same
+    400 ms for every start 100 ms apart over the looped piece, from the power
+    per sample of each."""
     if len(pe) < BLOC:
         pe = np.concatenate([pe, np.zeros(BLOC - len(pe))])
     ce = np.concatenate([[0.0], np.cumsum(pe)])
     blocs = (ce[BLOC:] - ce[:-BLOC])[::SAUT] / BLOC
     ou = int(np.argmax(blocs)) * SAUT
-    l_effet = float(_lufs(blocs.max()))
-    pm = _puissance_ponderee(musique, True)
     n = len(pm)
     cm = np.concatenate([[0.0], np.cumsum(np.concatenate([pm, pm]))])
-    debuts = np.arange(0, n, SAUT)
-    a = (debuts + ou) % n
-    l_musique = _lufs((cm[a + BLOC] - cm[a]) / BLOC)
+    a = (np.arange(0, n, SAUT) + ou) % n
+    return float(_lufs(blocs.max())), _lufs((cm[a + BLOC] - cm[a]) / BLOC)
+
+
+def marges(effet, musique):
+    """The effect's loudness, the music's loudness under it and the margin
+    for every start 100 ms apart over the looped piece; the same margin
+    between 1 and 4 kHz alone; and the peak of the sum for every start
+    250 ms apart (as the files add up, before the game's limiter)."""
+    l_effet, l_musique = _marge(_puissance_ponderee(effet, False), _puissance_ponderee(musique, True))
+    p_effet, p_musique = _marge(_puissance_presence(effet, False), _puissance_presence(musique, True))
     long = effet.shape[1]
+    n = musique.shape[1]
     double = np.concatenate([musique, musique[:, :long]], axis=1)
     pics = [np.abs(double[:, d:d + long] + effet).max() for d in range(0, n, TAUX // 4)]
-    return l_effet, l_musique, l_effet - l_musique, max(pics)
+    return l_effet, l_musique, l_effet - l_musique, max(pics), p_effet - p_musique
 
 
 def rapport(sons, imprime=print):
     """sons: name -> stereo array, decoded from the files. Prints one line per
     effect and piece; returns name -> (piece, figures) for each."""
-    imprime('%-8s %-8s %9s %9s %9s %9s %9s %9s' % (
-        'effect', 'over', 'effect', 'music', 'margin', 'margin', 'margin', 'sum peak'))
-    imprime('%-8s %-8s %9s %9s %9s %9s %9s %9s' % (
-        '', '', 'LUFS 0.4s', 'median', 'median', 'loud 90%', 'loudest', 'dBFS'))
+    imprime('%-8s %-8s %9s %9s %9s %9s %9s %9s %9s %9s %9s' % (
+        'effect', 'over', 'effect', 'music', 'margin', 'margin', 'margin', 'sum peak', '1-4 kHz', 'cut <200', '1-4 kHz'))
+    imprime('%-8s %-8s %9s %9s %9s %9s %9s %9s %9s %9s %9s' % (
+        '', '', 'LUFS 0.4s', 'median', 'median', 'loud 90%', 'loudest', 'dBFS', 'loud 90%', 'loses dB', 'share dB'))
     resultats = {}
     for nom, pieces in SOUS.items():
         effet = comme_en_jeu(nom, sons[nom])
         for piece in pieces:
-            l_effet, l_musique, marge, pic = marges(effet, sons[piece])
+            l_effet, l_musique, marge, pic, marge_presence = marges(effet, sons[piece])
             chiffres = {
                 'effet': l_effet,
                 'musique_mediane': float(np.median(l_musique)),
@@ -120,11 +141,15 @@ def rapport(sons, imprime=print):
                 'marge_forte': float(np.percentile(marge, 10)),
                 'marge_min': float(marge.min()),
                 'pic_somme': mesure.db(pic),
+                'marge_presence_forte': float(np.percentile(marge_presence, 10)),
+                'perte_petit_hp': mesure.perte_petit_hp(sons[nom]),
+                'presence': mesure.presence(sons[nom]),
             }
             resultats.setdefault(nom, []).append((piece, chiffres))
-            imprime('%-8s %-8s %9.1f %9.1f %+9.1f %+9.1f %+9.1f %9.1f' % (
+            imprime('%-8s %-8s %9.1f %9.1f %+9.1f %+9.1f %+9.1f %9.1f %+9.1f %9.1f %9.1f' % (
                 nom, piece, l_effet, chiffres['musique_mediane'], chiffres['marge_mediane'],
-                chiffres['marge_forte'], chiffres['marge_min'], chiffres['pic_somme']))
+                chiffres['marge_forte'], chiffres['marge_min'], chiffres['pic_somme'],
+                chiffres['marge_presence_forte'], chiffres['perte_petit_hp'], chiffres['presence']))
     return resultats
 
 

@@ -14,7 +14,7 @@ FFT, in overlapping chunks) and its largest magnitude.
 
 import numpy as np
 
-from synthe import TAUX, filtre_frequentiel
+from synthe import TAUX, filtre_frequentiel, passe_haut
 
 
 def _biquad(b, a, f, taux):
@@ -140,6 +140,41 @@ def bandes(stereo):
     f = np.fft.rfftfreq(len(mono), 1.0 / TAUX)
     total = P.sum() + 1e-30
     return [(nom, 10.0 * np.log10(P[(f >= a) & (f < b)].sum() / total + 1e-30)) for a, b, nom in BANDES]
+
+
+# Small speakers (a laptop's, a phone's) give almost nothing under 200 Hz;
+# what makes a sound read on them is its presence between 1 and 4 kHz.
+COUPURE_PETIT_HP = 200.0
+PRESENCE = (1000.0, 4000.0)
+
+
+def coupe_petit_hp(stereo):
+    """The sound as a small speaker gives it: cut under 200 Hz (fourth order)."""
+    return np.array([filtre_frequentiel(c, passe_haut(COUPURE_PETIT_HP, 4), 4096, False) for c in stereo])
+
+
+def puissance_bloc_max(stereo):
+    """Unweighted mean square of the loudest 400 ms, summed over channels, in dB."""
+    p = (np.asarray(stereo) ** 2).sum(axis=0)
+    bloc = int(0.4 * TAUX)
+    if len(p) < bloc:
+        p = np.concatenate([p, np.zeros(bloc - len(p))])
+    c = np.concatenate([[0.0], np.cumsum(p)])
+    return 10.0 * np.log10(max((c[bloc:] - c[:-bloc]).max() / bloc, 1e-20))
+
+
+def perte_petit_hp(stereo):
+    """How much of its loudest 400 ms a sound loses on a small speaker, in dB."""
+    return puissance_bloc_max(stereo) - puissance_bloc_max(coupe_petit_hp(stereo))
+
+
+def presence(stereo):
+    """Share of the power between 1 and 4 kHz, in dB of the whole."""
+    mono = np.asarray(stereo).mean(axis=0)
+    P = np.abs(np.fft.rfft(mono)) ** 2
+    f = np.fft.rfftfreq(len(mono), 1.0 / TAUX)
+    bande = (f >= PRESENCE[0]) & (f < PRESENCE[1])
+    return 10.0 * np.log10(P[bande].sum() / (P.sum() + 1e-30) + 1e-30)
 
 
 def chiffres(stereo, boucle=False):

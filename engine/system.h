@@ -1,0 +1,138 @@
+// The operating system, in one place: everything the engine, the game and its
+// tools ask of it beyond the C++ standard library goes through these calls,
+// with one side for POSIX (system_posix.cpp) and one for Windows
+// (system_win32.cpp). No other file includes an operating system's headers,
+// SDL's backend aside.
+//
+// Paths and texts are UTF-8 everywhere in the program; the Windows side turns
+// them into UTF-16 at its calls and back. Failures come back as false (or an
+// empty value) with a message naming the path and the system's reason.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tessil::os {
+
+// --- Paths and files ---------------------------------------------------------
+
+// A path the standard library's streams and std::filesystem can open, from
+// a UTF-8 path (on Windows a narrow path would be read in the ANSI code page).
+std::filesystem::path nativePath(const std::string& utf8);
+
+// The full path of the running executable (symbolic links resolved on
+// POSIX), or empty when the system cannot tell.
+std::string executablePath();
+
+// fopen with a UTF-8 path; `mode` as fopen's. On Windows a file opened
+// without 'b' would turn "\n" into "\r\n": pass "rb"/"wb" for bytes.
+std::FILE* openFile(const std::string& path, const char* mode);
+
+bool isFolder(const std::string& path);
+
+// Whether an open file is an ordinary file (not a folder, pipe or device).
+bool isOrdinaryFile(std::FILE* file);
+
+// Makes one folder, readable by its owner only where the system has such
+// modes. True also when it already exists as a folder.
+bool makeFolder(const std::string& path, std::string& error);
+
+// The characters that separate a path's parts: "/" on POSIX, "\\/" on Windows.
+const char* pathSeparators();
+
+// --- Replacing a file in one step ---------------------------------------------
+
+// Creates a new scratch file beside `path` (same folder, so the replacement
+// never crosses file systems), readable by all, open for binary writing.
+// Null with a message naming `path`.
+std::FILE* createScratchFile(const std::string& path, std::string& scratch, std::string& error);
+
+// Flushes `file` down to the disk, so that a crash after the replacement
+// cannot leave an empty file in the old one's place.
+bool flushToDisk(std::FILE* file);
+
+// Puts the closed scratch file in place of `path`, replacing any file there
+// in one step; on failure the scratch is removed, `path` is untouched and
+// `reason` gets the system's words for it.
+bool replaceWithScratch(const std::string& scratch, const std::string& path, std::string& reason);
+
+void removeFile(const std::string& path);
+
+// --- The player's folders and the environment ------------------------------
+
+enum class PlayerFolder { Settings, Data };
+
+// Where `app`'s settings or recorded files go for this user: the XDG folders
+// on POSIX (engine/user_files.h says the rule), %APPDATA%\App on Windows
+// (with the name's first letter capitalised, as Windows shows programs).
+// Empty when the environment gives none.
+std::string playerFolder(PlayerFolder which, const char* app);
+
+// The environment variable `name`, or nothing when it is unset.
+std::optional<std::string> environmentValue(const char* name);
+
+// Sets `name` for this process (and the programs and libraries it starts
+// afterwards); an existing value is kept unless `replace`.
+bool setEnvironmentValue(const char* name, const std::string& value, bool replace);
+
+// Whether the user's locale (from the environment) writes text as UTF-8.
+bool localeIsUtf8();
+
+// --- Threads and time --------------------------------------------------------
+
+// Raises the calling thread a step above normal, where the system lets an
+// ordinary user do so (the window's message thread: its work is short and
+// must not wait behind the game's).
+void raiseThreadPriority();
+
+// Sleeps at least `micros`, as precisely as the system can; the first call on
+// a thread sets its timer up. Never waits less than asked.
+void sleepMicros(std::int64_t micros);
+
+// The most a sleep on this system is expected to overrun, for the frame
+// limiter's margin of spinning (engine/platform_clock.cpp).
+std::int64_t sleepOverrunCapMicros();
+
+// The system's monotonic clock, in nanoseconds from an unspecified start;
+// the same clock other programs on the machine read (the benchmarks).
+std::int64_t monotonicNanos();
+
+// --- Stopping ----------------------------------------------------------------
+
+// Calls `request` each time the system asks the program to stop: SIGINT,
+// SIGTERM and SIGHUP on POSIX, a console's Ctrl+C, Ctrl+Break and close on
+// Windows. It runs in a signal handler, or on a thread of the system's, so it
+// may only touch lock-free atomics. True: the request is taken; false (asked
+// once too often): the system's own end follows, as if nothing had caught
+// it. A signal the program was started with ignored (nohup) stays ignored.
+void onStopRequests(bool (*request)());
+
+// A write to a pipe or socket whose reader is gone fails instead of ending
+// the program (POSIX's SIGPIPE; nothing to do on Windows).
+void ignoreBrokenPipes();
+
+// This process's number: a process forked from it has another.
+std::int64_t processId();
+
+// Ends the process at once with `code`: no exit handler, no destructor.
+[[noreturn]] void endProcessNow(int code);
+
+// --- The console and libraries -----------------------------------------------
+
+// Makes `stream` write bytes as given (Windows text mode would write "\r\n"
+// for each "\n" of the simulator's dumps).
+void useBinaryOutput(std::FILE* stream);
+
+// A windowed program started from a console writes its --help, --version and
+// errors there: attaches to the parent's console when the standard streams
+// lead nowhere. Nothing to do on POSIX.
+void attachParentConsole();
+
+// A function of a library the process has already loaded, or null when the
+// library is not loaded or has no such function; loads nothing.
+void* loadedLibraryFunction(const char* library, const char* function);
+
+}  // namespace tessil::os

@@ -1,0 +1,205 @@
+// The operating system's calls on Linux and other POSIX systems (see
+// system.h). Paths are bytes here, UTF-8 by the program's convention, and go
+// to the calls as they are.
+#include "engine/system.h"
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include <dlfcn.h>
+#include <langinfo.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "engine/user_files.h"
+
+namespace tessil::os {
+
+namespace {
+
+constexpr mode_t kReadableByAll = 0644;
+constexpr mode_t kOwnerOnlyFolder = 0700;
+// A sleep with the timer slack cut to 1 ns wakes within some tens of
+// microseconds on a quiet machine.
+constexpr unsigned long kTimerSlackNanos = 1;
+constexpr std::int64_t kSleepOverrunCapMicros = 1000;
+constexpr int kAboveNormalNice = -5;
+
+std::string reason() { return std::strerror(errno); }
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    // Without HOME (a service, a stripped environment) the password database knows it.
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+std::filesystem::path nativePath(const std::string& utf8) { return std::filesystem::path(utf8); }
+
+std::string executablePath() {
+    // /proc/self/exe names the file itself even when the program was started
+    // through a symbolic link or from the PATH.
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+std::FILE* openFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isOrdinaryFile(std::FILE* file) {
+    struct stat info {};
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool makeFolder(const std::string& path, std::string& error) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return true;
+        errno = ENOTDIR;
+    } else if (mkdir(path.c_str(), kOwnerOnlyFolder) == 0 || errno == EEXIST) {
+        return true;
+    }
+    error = "cannot make the folder " + path + ": " + reason();
+    return false;
+}
+
+const char* pathSeparators() { return "/"; }
+
+std::FILE* createScratchFile(const std::string& path, std::string& scratch, std::string& error) {
+    scratch = path + ".XXXXXX";
+    const int fd = mkstemp(scratch.data());
+    if (fd < 0) {
+        error = path + ": cannot write: " + reason();
+        return nullptr;
+    }
+    fchmod(fd, kReadableByAll);
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+        error = path + ": cannot write: " + reason();
+        close(fd);
+        unlink(scratch.c_str());
+    }
+    return file;
+}
+
+bool flushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool replaceWithScratch(const std::string& scratch, const std::string& path, std::string& why) {
+    if (std::rename(scratch.c_str(), path.c_str()) == 0) return true;
+    why = reason();
+    unlink(scratch.c_str());
+    return false;
+}
+
+void removeFile(const std::string& path) { unlink(path.c_str()); }
+
+std::string playerFolder(PlayerFolder which, const char* app) {
+    if (which == PlayerFolder::Settings)
+        return userFolder(std::getenv("XDG_CONFIG_HOME"), homeFolder().c_str(), ".config", app);
+    return userFolder(std::getenv("XDG_DATA_HOME"), homeFolder().c_str(), ".local/share", app);
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+bool setEnvironmentValue(const char* name, const std::string& value, bool replace) {
+    return setenv(name, value.c_str(), replace ? 1 : 0) == 0;
+}
+
+bool localeIsUtf8() {
+    const std::string current = std::setlocale(LC_CTYPE, nullptr);
+    const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, current.c_str());
+    return utf8;
+}
+
+// A lower nice value for this thread alone (Linux gives each thread its own);
+// an ordinary user may not lower it, and the thread then keeps the process's.
+void raiseThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice); }
+
+void sleepMicros(std::int64_t micros) {
+    if (micros <= 0) return;
+    thread_local bool slackCut = false;
+    if (!slackCut) {
+        prctl(PR_SET_TIMERSLACK, kTimerSlackNanos, 0, 0, 0);
+        slackCut = true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+}
+
+std::int64_t sleepOverrunCapMicros() { return kSleepOverrunCapMicros; }
+
+std::int64_t monotonicNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+bool (*stopRequest)() = nullptr;
+
+void onStopSignal(int number) {
+    if (stopRequest()) return;
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+}  // namespace
+
+void onStopRequests(bool (*request)()) {
+    stopRequest = request;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kStopSignals) {
+        struct sigaction before {};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(number, &action, nullptr);
+    }
+}
+
+void ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
+
+std::int64_t processId() { return getpid(); }
+
+void endProcessNow(int code) { _exit(code); }
+
+void useBinaryOutput(std::FILE*) {}
+
+void attachParentConsole() {}
+
+void* loadedLibraryFunction(const char* library, const char* function) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) return nullptr;
+    void* found = dlsym(handle, function);
+    // The library stays loaded by whoever loaded it first.
+    dlclose(handle);
+    return found;
+}
+
+}  // namespace tessil::os

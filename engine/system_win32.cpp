@@ -1,0 +1,281 @@
+// The operating system's calls on Windows (see system.h). Paths and texts are
+// UTF-8 in the program and UTF-16 at every call here, so that a player whose
+// folders have accented names is served like any other.
+//
+// Sleeping: the default timer of Windows ticks every 15.6 ms, far too coarse
+// for a frame of 16.7 ms. A high-resolution waitable timer (Windows 10 1803
+// and later) wakes within a fraction of a millisecond; elsewhere the timer's
+// period is brought down to 1 ms for the process (timeBeginPeriod). The frame
+// limiter spins for the last stretch either way (engine/platform_clock.cpp).
+#include "engine/system.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+// Kept in this order: mmsystem.h needs windows.h before it.
+// clang-format off
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#include <mmsystem.h>
+// clang-format on
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace tessil::os {
+
+namespace {
+
+// Sleeps that use the 1 ms timer period may wake up to two ticks late.
+constexpr std::int64_t kSleepOverrunCapMicros = 2000;
+constexpr std::int64_t kHundredNanosPerMicro = 10;
+constexpr int kScratchAttempts = 100;
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return std::wstring();
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(const wchar_t* utf16, std::size_t length) {
+    if (length == 0) return std::string();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16, static_cast<int>(length), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+// The system's words for the last failure of a Windows call, in UTF-8,
+// without the line break and full stop the system ends them with.
+std::string reason() {
+    const DWORD code = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string out = n > 0 ? narrow(text, n) : "error " + std::to_string(code);
+    if (text != nullptr) LocalFree(text);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == '.' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+HANDLE handleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
+
+}  // namespace
+
+std::filesystem::path nativePath(const std::string& utf8) { return std::filesystem::u8path(utf8); }
+
+std::string executablePath() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return std::string();
+        if (n < buffer.size()) return narrow(buffer.data(), n);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return _wfopen(wide(path).c_str(), wide(mode).c_str());
+}
+
+bool isFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool isOrdinaryFile(std::FILE* file) {
+    struct _stat64 info {};
+    return _fstat64(_fileno(file), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+}
+
+bool makeFolder(const std::string& path, std::string& error) {
+    if (CreateDirectoryW(wide(path).c_str(), nullptr) || isFolder(path)) return true;
+    error = "cannot make the folder " + path + ": " + reason();
+    return false;
+}
+
+const char* pathSeparators() { return "\\/"; }
+
+std::FILE* createScratchFile(const std::string& path, std::string& scratch, std::string& error) {
+    // A name nobody else holds: tried until one is new (CREATE_NEW fails on
+    // an existing file), so two writers never share a scratch file.
+    static std::atomic<unsigned> counter{0};
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < kScratchAttempts && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        const unsigned long long tag =
+            (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^ GetTickCount64() ^ ++counter;
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%06llx", tag & 0xffffffULL);
+        scratch = path + suffix;
+        handle = CreateFileW(wide(scratch).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+        error = path + ": cannot write: " + reason();
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
+    std::FILE* file = fd < 0 ? nullptr : _fdopen(fd, "wb");
+    if (file == nullptr) {
+        error = path + ": cannot write: " + std::strerror(errno);
+        if (fd >= 0)
+            _close(fd);
+        else
+            CloseHandle(handle);
+        DeleteFileW(wide(scratch).c_str());
+    }
+    return file;
+}
+
+bool flushToDisk(std::FILE* file) { return std::fflush(file) == 0 && FlushFileBuffers(handleOf(file)) != 0; }
+
+bool replaceWithScratch(const std::string& scratch, const std::string& path, std::string& why) {
+    // std::rename cannot replace an existing file on Windows; this can, and
+    // returns only once the move has reached the disk.
+    if (MoveFileExW(wide(scratch).c_str(), wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    why = reason();
+    DeleteFileW(wide(scratch).c_str());
+    return false;
+}
+
+void removeFile(const std::string& path) { DeleteFileW(wide(path).c_str()); }
+
+std::string playerFolder(PlayerFolder, const char* app) {
+    // Settings and recordings share the roaming application data folder.
+    const std::optional<std::string> appData = environmentValue("APPDATA");
+    if (!appData || appData->empty()) return std::string();
+    std::string name = app;
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return *appData + "\\" + name;
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const wchar_t* value = _wgetenv(wide(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return narrow(value, std::wcslen(value));
+}
+
+bool setEnvironmentValue(const char* name, const std::string& value, bool replace) {
+    if (!replace && environmentValue(name)) return true;
+    // The C library's copy and the process's block (which SDL and the
+    // programs started from here read) both change.
+    return _wputenv_s(wide(name).c_str(), wide(value).c_str()) == 0;
+}
+
+// Windows's calls take the UTF-16 this side converts to.
+bool localeIsUtf8() { return true; }
+
+void raiseThreadPriority() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_ABOVE_NORMAL); }
+
+void sleepMicros(std::int64_t micros) {
+    if (micros <= 0) return;
+    thread_local HANDLE timer = nullptr;
+    if (timer == nullptr) {
+        timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+        if (timer == nullptr) {
+            static const bool finerPeriod = timeBeginPeriod(1) == 0;
+            (void)finerPeriod;
+            timer = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+        }
+    }
+    const std::int64_t until = monotonicNanos() + micros * 1000;
+    LARGE_INTEGER due;
+    due.QuadPart = -micros * kHundredNanosPerMicro;  // negative: relative to now
+    if (timer != nullptr && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
+        WaitForSingleObject(timer, INFINITE);
+    else
+        Sleep(static_cast<DWORD>((micros + 999) / 1000));
+    // A timer rounded to its tick may fire a little early: never wait less.
+    while (monotonicNanos() < until) SwitchToThread();
+}
+
+std::int64_t sleepOverrunCapMicros() { return kSleepOverrunCapMicros; }
+
+std::int64_t monotonicNanos() {
+    static const std::int64_t frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<std::int64_t>(f.QuadPart);
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    const std::int64_t ticks = now.QuadPart;
+    // Whole seconds and the rest apart, so that no product overflows.
+    return ticks / frequency * 1000000000 + ticks % frequency * 1000000000 / frequency;
+}
+
+namespace {
+
+bool (*stopRequest)() = nullptr;
+
+BOOL WINAPI onConsoleRequest(DWORD kind) {
+    if (kind != CTRL_C_EVENT && kind != CTRL_BREAK_EVENT && kind != CTRL_CLOSE_EVENT) return FALSE;
+    // Not taken: the next handler, the system's, ends the process.
+    return stopRequest() ? TRUE : FALSE;
+}
+
+}  // namespace
+
+void onStopRequests(bool (*request)()) {
+    stopRequest = request;
+    SetConsoleCtrlHandler(onConsoleRequest, TRUE);
+}
+
+void ignoreBrokenPipes() {}
+
+std::int64_t processId() { return static_cast<std::int64_t>(GetCurrentProcessId()); }
+
+void endProcessNow(int code) {
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+    for (;;) Sleep(INFINITE);
+}
+
+void useBinaryOutput(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
+
+namespace {
+
+UINT consoleCodePage = 0;
+
+void restoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePage); }
+
+bool leadsSomewhere(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+}  // namespace
+
+void attachParentConsole() {
+    // Streams already redirected (to a file, a pipe) stay where they lead.
+    const bool out = leadsSomewhere(STD_OUTPUT_HANDLE);
+    const bool err = leadsSomewhere(STD_ERROR_HANDLE);
+    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!out) std::freopen("CONOUT$", "w", stdout);
+    if (!err) std::freopen("CONOUT$", "w", stderr);
+    // The texts are UTF-8; the console's own code page comes back at exit.
+    consoleCodePage = GetConsoleOutputCP();
+    if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreConsoleCodePage);
+}
+
+void* loadedLibraryFunction(const char* library, const char* function) {
+    const HMODULE module = GetModuleHandleA(library);
+    if (module == nullptr) return nullptr;
+    const FARPROC found = GetProcAddress(module, function);
+    void* pointer = nullptr;
+    static_assert(sizeof pointer == sizeof found, "function and data pointers differ in size");
+    std::memcpy(&pointer, &found, sizeof pointer);
+    return pointer;
+}
+
+}  // namespace tessil::os
