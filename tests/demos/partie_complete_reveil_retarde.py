@@ -9,8 +9,9 @@ batch then has them write into freed memory (a heap corruption, most often in
 the ending). The preloaded library (reveil_retarde.c) holds every wake-up of
 those threads for 10 ms, which made one game in three die so. Several complete
 games (tests/data/partie_complete.keys with --fast) at once, each under it:
-each must reach the ending, every soldier dead, and end with 0 on a close
-request, without a word of the C library's heap checks.
+each must come to show the simulator's ending, then end with 0 on a close
+request, in the ending with every soldier dead, without a word of the C
+library's heap checks.
 """
 import json
 import os
@@ -20,8 +21,11 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import demos_sous_xvfb as demos  # noqa: E402
+import partie_complete_sous_xvfb as complete  # noqa: E402
 
 RETARDE = SEND_CLOSE = None
 PARTIES = 3
@@ -32,6 +36,8 @@ LIMITE_S = 1500
 class ReveilRetarde(unittest.TestCase):
     def test_complete_games_under_late_wake_ups_reach_the_ending(self):
         keys = os.path.join(demos.SOURCE, "tests", "data", "partie_complete.keys")
+        with open(os.path.join(demos.SOURCE, "tests", "data", "golden", "partie_complete.json")) as f:
+            last = max(json.load(f)["images"])
         with tempfile.TemporaryDirectory(prefix="reveil-") as work:
             parties = []
             try:
@@ -40,10 +46,30 @@ class ReveilRetarde(unittest.TestCase):
                     p = demos.Partie("--play", keys, "--fast", "--dump-end", fin,
                                      env={"LD_PRELOAD": RETARDE, "REVEIL_RETARDE_MS": "10"})
                     parties.append((p, fin))
+                # The ending as the simulator draws it, meanwhile.
+                attendue = os.path.join(work, "sim.png")
+                run = subprocess.run([demos.SIM, "--title", "--keys", keys, "--frames", str(last + 1),
+                                      "--shot", "%d:%s" % (last, attendue)], cwd=demos.SOURCE, capture_output=True,
+                                     text=True, timeout=LIMITE_S)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                with Image.open(attendue) as im:
+                    sim = im.convert("RGBA")
                 deadline = time.time() + LIMITE_S
                 for i, (p, fin) in enumerate(parties):
                     with self.subTest(partie=i):
                         p.wait_for_hand_over(timeout=max(1, deadline - time.time()))
+                        # The script's last key comes a little before the ending.
+                        vu = None
+                        while time.time() < deadline and p.proc.poll() is None:
+                            # The windows lie over one another, and a window
+                            # under others is read back black.
+                            demos.x("xdotool", "windowraise", p.window)
+                            with demos.xvfb.shot(p.window) as im:
+                                vu = complete.ecarts(im.convert("RGBA"), sim)
+                            if vu[0] <= complete.AUTRES_MAX and vu[1] <= complete.ECART_MAX:
+                                break
+                            time.sleep(0.5)
+                        self.assertIsNone(p.proc.poll(), "the game ended in its ending: " + p.stderr())
                         demos.x(SEND_CLOSE, p.window)
                         try:
                             code = p.proc.wait(120)
@@ -52,6 +78,9 @@ class ReveilRetarde(unittest.TestCase):
                         self.assertEqual(code, 0, p.stderr())
                         self.assertNotIn("free()", p.stderr())
                         self.assertNotIn("malloc", p.stderr())
+                        self.assertTrue(vu[0] <= complete.AUTRES_MAX and vu[1] <= complete.ECART_MAX,
+                                        "the window's ending is not the simulator's: %d pixels differ, by up to %d"
+                                        % vu)
                         with open(fin) as f:
                             state = json.load(f)
                         self.assertEqual(state["boucle"], "fin")
