@@ -3,12 +3,22 @@
 #   the program in /usr/games (Debian's policy for games); it still finds its
 #   data as ../share/fenvoral, which is /usr/share/fenvoral from there too;
 #   the manual pages and the changelog compressed with gzip -9n (no name, no
-#   time stamp, so the package is the same from build to build).
+#   time stamp, so the package is the same from build to build);
+#   the data package's own copyright file and changelog, copies of the game's
+#   (Debian wants them in every package's folder of /usr/share/doc).
+# The folders made here get the mode of the others, whatever the umask.
+function(dossier_public dossier)
+  file(MAKE_DIRECTORY ${dossier})
+  if(NOT CMAKE_VERSION VERSION_LESS 3.19)
+    file(CHMOD ${dossier} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                      WORLD_EXECUTE)
+  endif()
+endfunction()
 file(GLOB racines LIST_DIRECTORIES true ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/usr
      ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr)
 foreach(usr ${racines})
   if(EXISTS ${usr}/bin/fenvoral)
-    file(MAKE_DIRECTORY ${usr}/games)
+    dossier_public(${usr}/games)
     file(RENAME ${usr}/bin/fenvoral ${usr}/games/fenvoral)
     file(GLOB reste ${usr}/bin/*)
     if(NOT reste)
@@ -25,3 +35,11 @@ foreach(usr ${racines})
     endif()
   endforeach()
 endforeach()
+
+set(doc_jeu ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/jeu/usr/share/doc/fenvoral)
+set(donnees ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/donnees/usr)
+if(EXISTS ${donnees} AND EXISTS ${doc_jeu})
+  dossier_public(${donnees}/share/doc)
+  dossier_public(${donnees}/share/doc/fenvoral-data)
+  file(COPY ${doc_jeu}/copyright ${doc_jeu}/changelog.gz DESTINATION ${donnees}/share/doc/fenvoral-data)
+endif()

@@ -39,7 +39,8 @@ class Partie:
         # The rasteriser's threads are the game's own choice, as a player's.
         environment = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
         environment.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy", **(env or {}))
-        self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
+        # French, as the simulator it is held against speaks by default.
+        self.proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True, env=environment)
         self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)

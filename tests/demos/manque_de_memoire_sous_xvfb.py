@@ -51,8 +51,9 @@ def partie_limitee(mb):
 
     env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
     env.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy")
+    # French, so that the box is captioned "Erreur".
     with tempfile.TemporaryFile("w+") as err:
-        proc = subprocess.Popen([GAME], cwd=SOURCE, stdout=subprocess.DEVNULL, stderr=err, env=env,
+        proc = subprocess.Popen([GAME, "--lang", "fr"], cwd=SOURCE, stdout=subprocess.DEVNULL, stderr=err, env=env,
                                 preexec_fn=limite)
         issue = "fin"
         try:

@@ -53,7 +53,7 @@ class PerteAffichage(unittest.TestCase):
         env.update(DISPLAY=display, SDL_AUDIODRIVER="dummy")
         err = tempfile.TemporaryFile("w+")
         # A group of its own: whatever the game starts is in it too.
-        proc = subprocess.Popen([GAME, *options], cwd=cwd, stdout=subprocess.DEVNULL, stderr=err, env=env,
+        proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=cwd, stdout=subprocess.DEVNULL, stderr=err, env=env,
                                 start_new_session=True)
         try:
             deadline = time.time() + 60

@@ -9,6 +9,7 @@ Usage: verifie_images.py REPOSITORY_ROOT"""
 import csv
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -546,6 +547,65 @@ class Regeneration(unittest.TestCase):
                 with self.subTest(nom):
                     self.assertTrue(np.array_equal(charge(nom, tmp), charge(nom)),
                                     "%s differs from what the generator draws now" % nom)
+
+
+class Langues(unittest.TestCase):
+    """The English copies of the pictures with words, under data/gfx/en/:
+    exactly the ones the game looks for there (game/langue.cpp), each the
+    size of the French one (an opaque screen where it is one), with other
+    words on it;
+    the ending's plate, where the game writes the time, left as it is."""
+
+    EN = os.path.join(GFX, "en")
+
+    @classmethod
+    def setUpClass(cls):
+        # the list names the pictures by their constants of game/fichiers.h
+        with open(os.path.join(RACINE, "game", "langue.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        liste = source[source.index("IMAGES_AVEC_TEXTE[]"):]
+        liste = liste[:liste.index("};")]
+        with open(os.path.join(RACINE, "game", "fichiers.h"), encoding="utf-8") as f:
+            chemins = dict(re.findall(r'constexpr char (\w+)\[\] = "data/gfx/([a-z_0-9]+\.png)"', f.read()))
+        cls.noms = [chemins[nom] for nom in re.findall(r"fichiers::(\w+)", liste)]
+
+    def test_les_images_que_le_jeu_cherche(self):
+        self.assertGreater(len(self.noms), 0)
+        self.assertEqual(sorted(os.listdir(self.EN)), sorted(self.noms))
+
+    def test_meme_forme_autres_mots(self):
+        for nom in self.noms:
+            with self.subTest(nom):
+                fr, en = charge(nom), charge(nom, self.EN)
+                self.assertEqual(fr.shape, en.shape)
+                if fr[..., 3].min() == 255:
+                    self.assertEqual(en[..., 3].min(), 255, "the French screen is opaque, the English one not")
+                self.assertFalse(np.array_equal(fr, en), "the same pixels as the French picture")
+
+    def test_la_plaque_du_temps_reste(self):
+        x0, y0, x1, y1 = 400, 395, 560, 425
+        self.assertTrue(np.array_equal(charge("fin.png")[y0:y1, x0:x1], charge("fin.png", self.EN)[y0:y1, x0:x1]))
+
+
+class Tutoriel(unittest.TestCase):
+    """The tutorial's key caps and gamepad buttons, as the generator lays
+    them out in each language (read without drawing, so without the
+    generator's fonts): none overlaps another, and every one lies inside the
+    keys' panel."""
+
+    def test_rien_ne_se_chevauche(self):
+        sys.path.insert(0, os.path.join(RACINE, "tools", "images"))
+        import ecrans
+        px0, py0, px1, py1 = ecrans.PANNEAU_TOUCHES
+        for langue, textes in ecrans.TEXTES.items():
+            boites = [(e[1], ecrans.boite(e)) for e in ecrans.disposition_touches(textes) if e[0] != "mots"]
+            self.assertGreater(len(boites), 10)
+            for i, (a, (ax0, ay0, ax1, ay1)) in enumerate(boites):
+                self.assertTrue(px0 <= ax0 < ax1 <= px1 and py0 <= ay0 < ay1 <= py1, (langue, a))
+                for b, (bx0, by0, bx1, by1) in boites[i + 1:]:
+                    with self.subTest(langue=langue, touches=(a, b)):
+                        self.assertFalse(ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1,
+                                         "%s %s and %s %s overlap" % (a, (ax0, ay0, ax1, ay1), b, (bx0, by0, bx1, by1)))
 
 
 class Icones(unittest.TestCase):

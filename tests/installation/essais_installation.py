@@ -16,6 +16,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
 import unittest
@@ -49,10 +50,12 @@ def arbre(root):
 
 def env_joueur(home, **extra):
     """A player's environment: a private HOME, no XDG folders of this machine,
-    no data folder named, no sound device."""
+    no data folder named, no sound device, a French locale (the game speaks
+    the locale's language; the locale need not be installed)."""
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY")}
-    env.update(HOME=home, SDL_AUDIODRIVER="dummy")
+           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE",
+                                                      "LC_ALL", "LC_MESSAGES")}
+    env.update(HOME=home, SDL_AUDIODRIVER="dummy", LANG="fr_FR.UTF-8")
     env.update(extra)
     return env
 
@@ -149,7 +152,7 @@ class Installe(unittest.TestCase):
         return lance([self.game, "--version"]).stdout.split()[-1]
 
     def test_les_pages_de_manuel_se_lisent_et_listent_chaque_option(self):
-        options = re.findall(r"(?m)^  (--[a-z-]+)", lance([self.game, "--help"]).stdout)
+        options = re.findall(r"(?m)^  (?:-h, )?(--[a-z-]+)", lance([self.game, "--help"]).stdout)
         self.assertIn("--help", options)
         for folder, sections in (("man6", ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS")),
                                  ("fr/man6", ("SYNOPSIS", "OPTIONS", "TOUCHES", "FICHIERS", "ENVIRONNEMENT",
@@ -164,14 +167,19 @@ class Installe(unittest.TestCase):
                 for section in sections:
                     self.assertIn(section, names)
                 for option in options:
-                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
+                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+(?:-h, )?%s\b" % re.escape(option), option)
                 self.assertIn(self.version_du_jeu(), text)
                 self.assertIn("/usr/share/fenvoral/data/", text, "the data folder of the prefix it is installed under")
 
     def test_aide_version_et_option_refusee(self):
-        result = lance([self.game, "--help"])
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+        with tempfile.TemporaryDirectory() as home:
+            result = lance([self.game, "--help"], env=env_joueur(home))
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+            result = lance([self.game, "-h"], env=env_joueur(home, LANG="en_GB.UTF-8"))
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            self.assertTrue(result.stdout.startswith("Usage: fenvoral"), result.stdout)
+            self.assertIn("The settings are kept in %s/.config/fenvoral/reglages.txt\n" % home, result.stdout)
         result = lance([self.game, "--version"])
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertRegex(result.stdout, r"^fenvoral \d+\.\d+\.\d+\n$")
@@ -213,6 +221,84 @@ class Installe(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn("The window could not be opened", result.stderr)
             self.assertNotIn("introuvables", result.stderr)
+
+
+def contenu(racine):
+    """Every folder and file under racine, relative ("x/" for a folder)."""
+    found = set()
+    for folder, dirs, files in os.walk(racine):
+        for name in dirs:
+            found.add(os.path.relpath(os.path.join(folder, name), racine) + "/")
+        for name in files:
+            found.add(os.path.relpath(os.path.join(folder, name), racine))
+    return found
+
+
+def desinstalle(destdir):
+    return subprocess.run(["cmake", "--build", CONSTRUCTION, "--target", "uninstall"],
+                          env=dict(os.environ, DESTDIR=destdir), capture_output=True, text=True, timeout=300)
+
+
+class Desinstalle(unittest.TestCase):
+    """The uninstall target takes away exactly what the install put in place:
+    the files (names with spaces too) and the folders it made, not one that
+    was there before, nor anything another program keeps there."""
+
+    PREFIXE = "/opt/fenvoral essai"
+
+    CAS = [
+        # (what, folders there before, files there before (another program's), added after the install)
+        ("a prefix that did not exist", [], [], []),
+        ("shared folders already there, empty", ["bin", "share/man/man6", "share/icons/hicolor/48x48/apps"], [], []),
+        ("another program's files beside the game's", ["share/applications"],
+         ["share/applications/autre.desktop", "share/icons/hicolor/16x16/apps/autre.png", "bin/autre"], []),
+        ("a file left in the game's data folder", [], [], ["share/fenvoral/data/gfx/a moi.png"]),
+    ]
+
+    def test_chaque_cas(self):
+        for what, folders, files, added in self.CAS:
+            with self.subTest(what), tempfile.TemporaryDirectory() as destdir:
+                root = destdir + self.PREFIXE
+                for folder in folders:
+                    os.makedirs(os.path.join(root, folder))
+                for name in files:
+                    os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
+                    with open(os.path.join(root, name), "w") as f:
+                        f.write("autre\n")
+                before = contenu(destdir)
+                installe(destdir, self.PREFIXE)
+                self.assertTrue(any(" " in f for f in contenu(root) if f.startswith("share/fenvoral/data/gfx/avy/")),
+                                "the data should hold names with spaces")
+                for name in added:
+                    with open(os.path.join(root, name), "w") as f:
+                        f.write("joueur\n")
+                result = desinstalle(destdir)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                kept = set()
+                for name in added:  # the file and the folders that hold it stay, and nothing else of the game's
+                    relative = os.path.relpath(os.path.join(root, name), destdir)
+                    kept.add(relative)
+                    parts = relative.split("/")
+                    kept |= {"/".join(parts[:i]) + "/" for i in range(1, len(parts))}
+                    self.assertIn("Kept, not empty: " + os.path.dirname(os.path.join(root, name)), result.stdout)
+                self.assertEqual(contenu(destdir), before | kept)
+                self.assertFalse(glob.glob(os.path.join(CONSTRUCTION, "install_manifest.txt")))
+
+    def test_deux_installations_puis_une_desinstallation(self):
+        with tempfile.TemporaryDirectory() as destdir:
+            installe(destdir, self.PREFIXE)
+            installe(destdir, self.PREFIXE)  # over the first: every folder is there already
+            result = desinstalle(destdir)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertEqual(contenu(destdir), set())
+
+    def test_sans_installation_rien_a_desinstaller(self):
+        with tempfile.TemporaryDirectory() as destdir:
+            installe(destdir, self.PREFIXE)
+            self.assertEqual(desinstalle(destdir).returncode, 0)
+            result = desinstalle(destdir)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("Nothing to uninstall", result.stdout + result.stderr)
 
 
 class Adresses(unittest.TestCase):
@@ -372,27 +458,78 @@ class PaquetDebian(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.scratch)
 
-    def test_cpack_fait_un_paquet_que_lintian_accepte(self):
-        deb = self.deb
-        fields = lance(["dpkg-deb", "-f", deb]).stdout
+    def test_cpack_fait_deux_paquets_que_lintian_accepte(self):
+        self.assertEqual(set(self.paquets), {"fenvoral", "fenvoral-data"})
+        fields = lance(["dpkg-deb", "-f", self.deb]).stdout
+        version = re.search(r"(?m)^Version: (.*)$", fields).group(1)
         depends = re.search(r"(?m)^Depends: (.*)$", fields).group(1)
         for package in ("libgl1", "fonts-wine", "fonts-dejavu-extra", "libsdl2-2.0-0", "libmpg123-0", "libpng16-16",
                         "libgif7", "libfreetype6", "libfontconfig1"):
             self.assertRegex(depends, r"(^|, )%s\b" % re.escape(package))
+        self.assertRegex(depends, r"(^|, )fenvoral-data \(= %s\)" % re.escape(version))
         self.assertRegex(fields, r"(?m)^Recommends: .*xfonts-base")
         self.assertRegex(fields, r"(?m)^Section: games$")
-        contents = lance(["dpkg-deb", "-c", deb]).stdout
-        for path in ("./usr/games/fenvoral", "./usr/share/man/man6/fenvoral.6.gz",
-                     "./usr/share/man/fr/man6/fenvoral.6.gz",
-                     "./usr/share/doc/fenvoral/copyright", "./usr/share/doc/fenvoral/changelog.gz",
-                     "./usr/share/fenvoral/data/gfx/titre.png", "./usr/share/applications/%s.desktop" % ID_APPLI):
-            self.assertRegex(contents, r"(?m) %s$" % re.escape(path))
-        self.assertNotRegex(contents, r"(?m) \./usr/bin/")
-        checked = lance(["lintian", "--allow-root", "--no-tag-display-limit", deb], timeout=600)
+        self.assertRegex(fields, r"(?m)^Architecture: (?!all)")
+        donnees = lance(["dpkg-deb", "-f", self.paquets["fenvoral-data"]]).stdout
+        self.assertRegex(donnees, r"(?m)^Architecture: all$")
+        self.assertRegex(donnees, r"(?m)^Version: %s$" % re.escape(version))
+        self.assertNotRegex(donnees, r"(?m)^(Pre-)?Depends:")
+        self.assertNotEqual(re.search(r"(?m)^Description: (.*)$", donnees).group(1),
+                            re.search(r"(?m)^Description: (.*)$", fields).group(1))
+
+        contents = {nom: lance(["dpkg-deb", "-c", deb]).stdout for nom, deb in self.paquets.items()}
+        for nom, path in (("fenvoral", "./usr/games/fenvoral"), ("fenvoral", "./usr/share/man/man6/fenvoral.6.gz"),
+                          ("fenvoral", "./usr/share/man/fr/man6/fenvoral.6.gz"),
+                          ("fenvoral", "./usr/share/doc/fenvoral/copyright"),
+                          ("fenvoral", "./usr/share/doc/fenvoral/changelog.gz"),
+                          ("fenvoral", "./usr/share/applications/%s.desktop" % ID_APPLI),
+                          ("fenvoral-data", "./usr/share/fenvoral/data/gfx/titre.png"),
+                          ("fenvoral-data", "./usr/share/fenvoral/data/sfx/"),
+                          ("fenvoral-data", "./usr/share/doc/fenvoral-data/copyright"),
+                          ("fenvoral-data", "./usr/share/doc/fenvoral-data/changelog.gz")):
+            self.assertRegex(contents[nom], r"(?m) %s$" % re.escape(path), nom)
+        self.assertNotRegex(contents["fenvoral"], r"(?m) \./usr/(bin|share/fenvoral)/")
+        self.assertNotRegex(contents["fenvoral-data"], r"(?m) \./usr/(bin|games)/")
+        # together they hold what cmake --install puts under /usr, the program moved to games
+        installes = set()
+        for liste in contents.values():
+            installes |= {ligne.split(" ./", 1)[1] for ligne in liste.splitlines() if not ligne.endswith("/")}
+        with tempfile.TemporaryDirectory() as scratch:
+            compresses = {"share/man/man6/fenvoral.6", "share/man/fr/man6/fenvoral.6", "share/doc/fenvoral/changelog"}
+            attendus = {"games/fenvoral" if f == "bin/fenvoral" else f + ".gz" if f in compresses else f
+                        for f in arbre(installe(scratch, "/usr"))}
+        attendus = {"usr/" + f for f in attendus} | {"usr/share/doc/fenvoral-data/copyright",
+                                                   "usr/share/doc/fenvoral-data/changelog.gz"}
+        self.assertEqual(installes, attendus)
+
+        checked = lance(["lintian", "--allow-root", "--no-tag-display-limit"] + list(self.paquets.values()),
+                        timeout=600)
         self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ", checked.stdout)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
 
+    def test_deux_paquetages_du_meme_arbre_sont_identiques_et_dates_du_dernier_commit(self):
+        """Each file and member carries the last commit's time, or
+        SOURCE_DATE_EPOCH when it is set: never the packaging's."""
+        commit = subprocess.run(["git", "-C", SOURCES, "log", "-1", "--format=%ct"], capture_output=True, text=True)
+        if commit.returncode != 0:
+            self.skipTest("the sources are not a git clone: %s" % commit.stderr.strip())
+        time.sleep(1.1)  # a second packaging at another second of the clock
+        encore = fait_paquets(os.path.join(self.scratch, "encore"), SOURCE_DATE_EPOCH=None)
+        impose = fait_paquets(os.path.join(self.scratch, "impose"), SOURCE_DATE_EPOCH="1700000000")
+        self.assertEqual(set(encore), set(self.paquets))
+        for nom, deb in self.paquets.items():
+            with self.subTest(nom):
+                with open(deb, "rb") as a, open(encore[nom], "rb") as b:
+                    self.assertTrue(a.read() == b.read(), "two packagings of %s differ" % nom)
+                self.assertEqual(dates_du_paquet(deb), {int(commit.stdout)})
+                self.assertEqual(dates_du_paquet(impose[nom]), {1700000000})
+
     def test_le_programme_du_paquet_est_durci(self):
+        cache = cache_cmake()
+        if cache.get("FENVORAL_SANITIZE") or cache.get("FENVORAL_FUZZ") == "ON":
+            self.skipTest("a sanitizer build: its hardening is the sanitizer's")
+        self.assertEqual(cache.get("FENVORAL_HARDENING"), "ON", "the build should be hardened by default")
+        self.assertIn(cache.get("CMAKE_BUILD_TYPE"), ("Release", "RelWithDebInfo", "MinSizeRel"))
         arbre_paquet = os.path.join(self.scratch, "extrait")
         subprocess.run(["dpkg-deb", "-x", self.deb, arbre_paquet], check=True, timeout=120)
         programme = os.path.join(arbre_paquet, "usr", "games", "fenvoral")
@@ -405,14 +542,43 @@ class PaquetDebian(unittest.TestCase):
         self.assertRegex(entetes, r"\(FLAGS(_1)?\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
 
 
-def fait_paquets(dossier):
-    """The packages cpack makes from the build into dossier, by name."""
+def cache_cmake():
+    """The build's CMake cache, {name: value}."""
+    with open(os.path.join(CONSTRUCTION, "CMakeCache.txt"), encoding="utf-8") as f:
+        return dict(re.findall(r"(?m)^([A-Za-z_][A-Za-z0-9_]*):[A-Z]+=(.*)$", f.read()))
+
+
+def fait_paquets(dossier, **env):
+    """The packages cpack makes from the build into dossier, by name; env
+    changes the environment (None removes a variable)."""
+    environnement = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    environnement.update(env)
     made = subprocess.run(["cpack", "-G", "DEB", "-B", dossier, "--config",
                            os.path.join(CONSTRUCTION, "CPackConfig.cmake")],
-                          cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600)
+                          cwd=CONSTRUCTION, capture_output=True, text=True, timeout=600,
+                          env={k: v for k, v in environnement.items() if v is not None})
     if made.returncode != 0:
         raise AssertionError(made.stdout + made.stderr)
     return {os.path.basename(deb).split("_", 1)[0]: deb for deb in glob.glob(os.path.join(dossier, "*.deb"))}
+
+
+def dates_du_paquet(deb):
+    """The times of a package's archive members and of every entry of its
+    control and data archives."""
+    with open(deb, "rb") as f:
+        archive = f.read()
+    assert archive.startswith(b"!<arch>\n")
+    dates, position = set(), 8
+    while position < len(archive):
+        entete = archive[position:position + 60]
+        nom, taille = entete[:16].decode().strip().rstrip("/"), int(entete[48:58])
+        dates.add(int(entete[16:28]))
+        contenu = archive[position + 60:position + 60 + taille]
+        if nom.endswith((".tar.gz", ".tar.xz", ".tar.zst", ".tar")):
+            with tarfile.open(fileobj=io.BytesIO(contenu)) as tar:
+                dates |= {int(membre.mtime) for membre in tar.getmembers()}
+        position += 60 + taille + taille % 2
+    return dates
 
 
 if __name__ == "__main__":

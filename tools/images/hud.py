@@ -66,7 +66,12 @@ def tete(t, genre, cx, cy):
         t.peint(t.ellipse(cx, cy - 7.5, 1.7, 2.8), (250, 214, 70))
 
 
-def hud():
+# The panel's two labels in each language (the English panel goes to
+# data/gfx/en/hud.png).
+MOTS = {"fr": ("SOLDATS", "TAILLE"), "en": ("SOLDIERS", "SIZE")}
+
+
+def hud(langue):
     t = C.Toile(LARGEUR, HAUTEUR)
     t.repere(0, 0)
     # the panel: a dark steel plate with a bevel lit at the bottom-right
@@ -97,9 +102,10 @@ def hud():
     img = t.image()
     d = ImageDraw.Draw(img)
     petite = C.police(9, C.POLICE_TEXTE)
-    C.texte(img, (32, 24), "SOLDATS", petite, remplissage=(220, 228, 246), bord=PANNEAU_SOMBRE,
+    soldats, taille = MOTS[langue]
+    C.texte(img, (32, 24), soldats, petite, remplissage=(220, 228, 246), bord=PANNEAU_SOMBRE,
             epaisseur=1, ancre="mm", ombre=None)
-    C.texte(img, (32, JAUGE[-1] - 29), "TAILLE", petite, remplissage=(220, 228, 246),
+    C.texte(img, (32, JAUGE[-1] - 29), taille, petite, remplissage=(220, 228, 246),
             bord=PANNEAU_SOMBRE, epaisseur=1, ancre="mm", ombre=None)
     return img.convert("RGBA")
 
@@ -132,7 +138,8 @@ def chiffre(c, taille=18):
 
 
 def genere():
-    C.sauve(hud(), "hud.png")
+    C.sauve(hud("fr"), "hud.png")
+    C.sauve(hud("en"), "en/hud.png")
     C.sauve(vie(), "vie.png")
     C.sauve(C.planche_frames([chiffre(str(i)) for i in range(10)], 10, 18, 18), "chiffres.png")
     C.sauve(chiffre(":"), "2points.png")

@@ -1,0 +1,53 @@
+# The uninstall target: `cmake -DFENVORAL_BUILD_DIR=... -P uninstall.cmake`
+# removes every file the last `cmake --install` of that build folder put in
+# place (install_manifest.txt, one name a line, spaces and all), then each
+# folder that install made (install_folders.txt, packaging/install_record.cmake)
+# once it is empty, the deepest first. DESTDIR is honoured as the install
+# honours it. A folder that still holds something (a file of the player's, or
+# of another program) is kept and named.
+cmake_policy(VERSION 3.18)
+set(manifest ${FENVORAL_BUILD_DIR}/install_manifest.txt)
+set(record ${FENVORAL_BUILD_DIR}/install_folders.txt)
+if(NOT EXISTS ${manifest})
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (cmake --install writes it)")
+endif()
+
+file(STRINGS ${manifest} files)
+foreach(file IN LISTS files)
+  set(path "$ENV{DESTDIR}${file}")
+  if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+    message(STATUS "Removing: ${path}")
+    file(REMOVE "${path}")
+    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+      message(FATAL_ERROR "Could not remove ${path}")
+    endif()
+  else()
+    message(STATUS "Already gone: ${path}")
+  endif()
+endforeach()
+
+set(folders "")
+if(EXISTS ${record})
+  file(STRINGS ${record} folders)
+endif()
+# In reverse order a folder comes after every folder inside it.
+list(SORT folders)
+list(REVERSE folders)
+set(kept "")
+foreach(folder IN LISTS folders)
+  set(path "$ENV{DESTDIR}${folder}")
+  if(NOT IS_DIRECTORY "${path}")
+    continue()
+  endif()
+  file(GLOB inside LIST_DIRECTORIES true "${path}/*")
+  if(inside)
+    list(APPEND kept "${path}")
+  else()
+    message(STATUS "Removing folder: ${path}")
+    file(REMOVE_RECURSE "${path}")
+  endif()
+endforeach()
+foreach(path IN LISTS kept)
+  message(STATUS "Kept, not empty: ${path}")
+endforeach()
+file(REMOVE ${manifest} ${record})
