@@ -44,10 +44,25 @@ def groupe_vide(pgid):
     return False
 
 
+class PasDAffichage(AssertionError):
+    """The game found no display at its start."""
+
+
 class PerteAffichage(unittest.TestCase):
     def partie(self, cwd, pret, *options):
         """Starts the game under its own X server, kills the server once
-        `pret(display, pid)` holds, and returns the game's code and words."""
+        `pret(display, pid)` holds, and returns the game's code and words.
+        On a machine running many X servers at once, a fresh one was seen
+        now and then to refuse the game's first connection (SDL then finds
+        no display): such a start is tried again, twice at most."""
+        for essai in range(3):
+            try:
+                return self.partie_une_fois(cwd, pret, *options)
+            except PasDAffichage:
+                if essai == 2:
+                    raise
+
+    def partie_une_fois(self, cwd, pret, *options):
         server, display = xvfb.start_xvfb()
         env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
         env.update(DISPLAY=display, SDL_AUDIODRIVER="dummy")
@@ -58,7 +73,12 @@ class PerteAffichage(unittest.TestCase):
         try:
             deadline = time.time() + 60
             while not pret(display, proc.pid):
-                self.assertIsNone(proc.poll(), "the game ended first")
+                if proc.poll() is not None:
+                    err.seek(0)
+                    words = err.read()
+                    if "No display is available" in words:
+                        raise PasDAffichage(words)
+                    self.fail("the game ended first (%d): %s" % (proc.returncode, words))
                 self.assertLess(time.time(), deadline, "the game did not come up")
                 time.sleep(0.1)
             time.sleep(0.5)
