@@ -1,5 +1,6 @@
 // What the player chooses about how the game reaches them: fullscreen, the
-// window's scale, the volumes and mute, the language. None of it reaches a rule of play or
+// window's scale, the volumes and mute, the language, the markers of the last
+// enemies. None of it reaches a rule of play or
 // the game's frame. The program sets the settings to start with before the
 // window opens; from then on the window's message thread owns them, changes
 // them on the player's keys (F11 or Alt+Enter, M, - and +) and tells the
@@ -7,6 +8,8 @@
 #pragma once
 
 #include <string>
+
+#include "engine/key_bindings.h"
 
 namespace tessil {
 
@@ -23,10 +26,16 @@ struct PlayerSettings {
     int effectsVolume = kVolumeSteps;
     bool muted = false;
     LanguageChoice language = LanguageChoice::Auto;
+    // Markers at the frame's edge towards the last few enemies, drawn over
+    // the frame by the program (never by the rules).
+    bool soldierMarkers = true;
+    bool pauseOnFocusLoss = true;  // the game holds when the window loses the keyboard
+    KeyBindings keys;
 
     bool operator==(const PlayerSettings& o) const {
         return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
-               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language;
+               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language &&
+               soldierMarkers == o.soldierMarkers && pauseOnFocusLoss == o.pauseOnFocusLoss && keys == o.keys;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };

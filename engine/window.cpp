@@ -32,8 +32,13 @@ char titleBuffer[kTitleBufferSize] = "";
 std::uint16_t screenWidth = 0;
 std::uint16_t screenHeight = 0;
 bool escapeCloses = true;
+bool escapeOpensOptions = false;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
+
+namespace {
+std::atomic<bool> noSound{false};
+}  // namespace
 
 bool initEngine() {
     frameTimer.start(platform().clock());
@@ -87,5 +92,9 @@ bool togglePause() {
     paused = now;
     return now;
 }
+
+void noteNoSound() { noSound = true; }
+
+bool noSoundNoted() { return noSound.load(); }
 
 }  // namespace tessil

@@ -14,6 +14,7 @@
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
+#include "screens/reperes.h"
 
 namespace {
 constexpr int OPTIONS_LIMITEUR = 0;
@@ -68,5 +69,6 @@ void AfficheJeu() {
     AfficheEnnemis();
     AfficheInfos();
     AffichePanneau();
+    AfficheReperes();
     AfficheFondu();
 }

@@ -13,6 +13,7 @@
 #include "engine/sdl/sdl_window.h"
 #include "engine/system.h"
 #include "engine/texture.h"
+#include "engine/user_files.h"
 
 namespace tessil::sdl {
 
@@ -30,6 +31,24 @@ void giveTheBoxUtf8() {
     os::setEnvironmentValue(all && !all->empty() ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", true);
 }
 
+// Mesa keeps the shaders it compiled in a folder under the account's home
+// from the password database, whatever HOME says, unless told where: into
+// the program's cache folder, made for the player alone (Mesa makes only the
+// last folder of the path), or nowhere when that cannot be made. Set before
+// the OpenGL library is loaded; a player's own choice for Mesa always wins.
+void placeShaderCache() {
+    const std::string& caches = libraryCacheFolder();
+    if (caches.empty()) return;
+    for (const char* chosen :
+         {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"})
+        if (os::environmentValue(chosen)) return;
+    std::string unused;
+    if (makeUserFolder(caches, unused))
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DIR", caches, false);
+    else
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DISABLE", "true", false);
+}
+
 class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
@@ -37,6 +56,7 @@ public:
     bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
         frameHeight_ = height;
+        placeShaderCache();
         return startWindowThread(title, width, height, doubleBuffered, failure);
     }
 

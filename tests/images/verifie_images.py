@@ -56,12 +56,12 @@ class Tailles(unittest.TestCase):
     """Every picture the game loads, at the size its frame layout needs."""
 
     ATTENDU = {
-        "fond.png": None,  # checked below: divides the window
+        "fond.png": (480, 960),  # the floors, one cell a frame (game/apparences.h); checked below
         "clef.png": (120, 30), "porte.png": (120, 96), "clef_hud.png": (150, 30),
         "hud.png": (64, 544), "vie.png": (320, 544), "chiffres.png": (180, 18),
         "ennemi1.png": (480, 1020), "ennemi2.png": (480, 1020), "ennemi3.png": (480, 1020),
         "sang.png": (240, 60), "titre.png": (960, 544), "tutorial.png": (960, 544),
-        "fin.png": (960, 544), "reflet.png": (384, 32),
+        "fin.png": (960, 544), "reflet.png": (384, 32), "repere.png": (28, 28),
         "boule01.png": (420, 560), "boule02.png": (420, 560), "boule03.png": (420, 560),
         "boule04.png": (420, 560), "boule05.png": (420, 560),
     }
@@ -74,9 +74,14 @@ class Tailles(unittest.TestCase):
                 if taille:
                     self.assertEqual(im.size, taille)
 
-    def test_fond_divise_la_fenetre(self):
-        w, h = Image.open(os.path.join(GFX, "fond.png")).size
-        self.assertEqual((W % w, H % h), (0, 0), "fond.png is %dx%d" % (w, h))
+    def test_sols_opaques_et_sable_qui_se_repete(self):
+        # Every floor frame hides the black under it; the sand's 17 rows of
+        # cells are its 480 x 272 pattern twice, so that they repeat it.
+        px = np.asarray(Image.open(os.path.join(GFX, "fond.png")).convert("RGBA"))
+        self.assertEqual(px[:928, :, 3].min(), 255)
+        self.assertEqual(px[928:, :96, 3].min(), 255, "the three thresholds")
+        self.assertTrue(np.array_equal(px[:272], px[272:544]))
+        self.assertFalse(np.array_equal(px[544:672], px[672:800]), "each zone has a floor of its own")
 
     def test_ecrans_opaques(self):
         for nom in ("titre.png", "tutorial.png", "fin.png", "hud.png"):

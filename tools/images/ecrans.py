@@ -103,7 +103,7 @@ TEXTES = {
 
 
 def sol_sable():
-    fond = charge("fond.png")
+    fond = charge("fond.png").crop((0, 0, 480, 272))  # the first zone's sand
     img = Image.new("RGBA", (W, H))
     for y in range(0, H, fond.height):
         for x in range(0, W, fond.width):

@@ -1,7 +1,8 @@
 """The head-up display: hud.png (the 64 x 544 panel the game draws at x 896),
 vie.png (five 64 x 544 frames, drawn at (896, 10): frame n lights the life
-gauge up to size n), chiffres.png (digits 0..9, 18 x 18 each) and 2points.png
-(the clock's colon).
+gauge up to size n), chiffres.png (digits 0..9, 18 x 18 each), 2points.png
+(the clock's colon) and repere.png (the marker of one of the last soldiers,
+28 x 28, pointing right; the game turns it about its centre).
 
 Where the game puts things on the panel, in panel coordinates: the counters of
 enemies of type 1, 2 and 3 at heights 78, 136 and 192 (two 18-pixel digits
@@ -137,7 +138,26 @@ def chiffre(c, taille=18):
     return img
 
 
+COTE_REPERE = 28
+
+
+def repere():
+    """repere.png: the marker that points towards one of the last soldiers
+    from the edge of the frame, drawn pointing right about its centre (the
+    game turns it): a rounded arrowhead in the soldiers' helmet green with a
+    cream edge and the dark outline, so that it reads over every floor."""
+    t = C.Toile(COTE_REPERE, COTE_REPERE)
+    t.repere(COTE_REPERE / 2, COTE_REPERE / 2)
+    pointe = [(11.5, 0), (-8, -10), (-4, 0), (-8, 10)]
+    dedans = [(8.5, 0), (-5.5, -6.8), (-2.2, 0), (-5.5, 6.8)]
+    t.peint(t.polygone(pointe), C.CREME)
+    t.peint(t.polygone(dedans), (74, 128, 60))
+    t.peint(t.polygone([(8.5, 0), (-5.5, -6.8), (-2.2, 0)]), (104, 164, 84))
+    return C.contour(t.image())
+
+
 def genere():
+    C.sauve(repere(), "repere.png")
     C.sauve(hud("fr"), "hud.png")
     C.sauve(hud("en"), "en/hud.png")
     C.sauve(vie(), "vie.png")
