@@ -255,10 +255,7 @@ class ScaledTest(Screen):
         # centred on the playing area, as the other labels
         self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - 2 * PLAY_CENTRE), 4)
         # The frame was never written: once the note is gone it shows as drawn.
-        deadline = started + 20
-        while time.time() < deadline and (shot(p.window) != expected).any():
-            time.sleep(0.5)
-        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2)
 
 
 class SharpScalingTest(Screen):
