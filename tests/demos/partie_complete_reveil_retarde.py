@@ -39,12 +39,19 @@ class ReveilRetarde(unittest.TestCase):
         with open(os.path.join(demos.SOURCE, "tests", "data", "golden", "partie_complete.json")) as f:
             last = max(json.load(f)["images"])
         with tempfile.TemporaryDirectory(prefix="reveil-") as work:
+            # The games' windows take the keyboard from one another: none may
+            # pause when it loses it.
+            reglages = os.path.join(work, "config", "fenvoral")
+            os.makedirs(reglages)
+            with open(os.path.join(reglages, "reglages.txt"), "w") as f:
+                f.write("pause_hors_fenetre = non\n")
             parties = []
             try:
                 for i in range(PARTIES):
                     fin = os.path.join(work, "fin%d.json" % i)
                     p = demos.Partie("--play", keys, "--fast", "--dump-end", fin,
-                                     env={"LD_PRELOAD": RETARDE, "REVEIL_RETARDE_MS": "10"})
+                                     env={"LD_PRELOAD": RETARDE, "REVEIL_RETARDE_MS": "10",
+                                          "XDG_CONFIG_HOME": os.path.join(work, "config")})
                     parties.append((p, fin))
                 # The ending as the simulator draws it, meanwhile.
                 attendue = os.path.join(work, "sim.png")
