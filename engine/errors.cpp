@@ -11,15 +11,18 @@
 
 #include "engine/exceptions.h"
 #include "engine/key_feed.h"
+#include "engine/language.h"
 #include "engine/platform.h"
 
 namespace tessil {
 
 namespace {
 
+// Written in UTF-8, as every text to translate is (engine/language.h).
 constexpr const char* kFatalFormat =
-    "Une erreur '%s' est survenue.\nDescription: %s.\nLe jeu ne peut pas continuer, d\xe9sol\xe9.";
-constexpr const char* kFatalCaption = "Erreur";
+    trLater("Une erreur '%s' est survenue.\nDescription: %s.\nLe jeu ne peut pas continuer, désolé.");
+constexpr const char* kFatalCaption = trLater("Erreur");
+constexpr std::size_t kFormatBuffer = 256;
 
 // The code points of 0x80-0x9F; the five bytes Windows-1252 leaves undefined
 // map to the C1 controls of the same value, as the system's conversion does.
@@ -44,7 +47,9 @@ void showUtf8Box(const char* caption, const char* text) noexcept {
 
 void formatErrorText(const Exception& error, char* out, std::size_t outSize) noexcept {
     if (outSize == 0) return;
-    std::snprintf(out, outSize, kFatalFormat, error.name(), error.description());
+    char format[kFormatBuffer];
+    utf8ToWindows1252(tr(kFatalFormat), format, sizeof format);
+    std::snprintf(out, outSize, format, error.name(), error.description());
 }
 
 std::size_t windows1252ToUtf8(const char* text, char* out, std::size_t outSize) noexcept {
@@ -91,15 +96,15 @@ void showFatalError(const Exception& error) noexcept {
     try {
         if (!finishKeyRecording(recordFailure)) std::fprintf(stderr, "%s\n", recordFailure.c_str());
     } catch (...) {}
-    showMessageBox(kFatalCaption, text);
+    char caption[kCaptionBuffer];
+    utf8ToWindows1252(tr(kFatalCaption), caption, sizeof caption);
+    showMessageBox(caption, text);
 }
 
 void showFatalErrorUtf8(const char* name, const char* description) noexcept {
-    static char format[kErrorTextBuffer];
     static char text[kErrorTextBuffer * kUtf8PerByte + 1];
-    windows1252ToUtf8(kFatalFormat, format, sizeof format);
-    std::snprintf(text, sizeof text, format, name, description);
-    showUtf8Box(kFatalCaption, text);
+    std::snprintf(text, sizeof text, tr(kFatalFormat), name, description);
+    showUtf8Box(tr(kFatalCaption), text);
 }
 
 }  // namespace tessil

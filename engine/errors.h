@@ -6,7 +6,8 @@
 //   Description: <description>.
 //   Le jeu ne peut pas continuer, désolé.
 // in a modal box captioned "Erreur" (on standard error where no display can
-// show a box). The game's main function then returns kExitAfterError, so a
+// show a box), or their translation in the spoken language (language.h);
+// the kind's name and the description are the engine's, untranslated. The game's main function then returns kExitAfterError, so a
 // script can tell an error from a normal end (0) or a forced close (also 0).
 #pragma once
 

@@ -2,13 +2,14 @@
 // drawn as one quad per byte in the colour OpenGL has (the current colour).
 #include "engine/font.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "engine/exceptions.h"
 #include "engine/font_raster.h"
 #include "engine/frame_queue.h"
 #include "engine/gl_api.h"
+#include "engine/language.h"
 #include "engine/render_state.h"
 #include "engine/render_state_quads.h"
 #include "engine/window.h"
@@ -23,37 +24,29 @@ const Color PAPER(0x00FFFFFFu);  // white, alpha 0
 
 }  // namespace
 
-Font::Font(const char* face, int height, bool bold, bool italic) {
-    char faceName[FACE_CHARS + 1] = {};
-    std::strncpy(faceName, face ? face : "", FACE_CHARS);
+Font::Font(const char* face, int height, bool bold, bool italic) : height_(height), bold_(bold), italic_(italic) {
+    std::strncpy(face_, face ? face : "", FACE_CHARS);
+}
 
-    GlyphRasterizer raster(faceName, height, bold, italic);
+void Font::load() {
+    if (loaded()) return;
+    GlyphRasterizer raster(face_, height_, bold_, italic_);
     if (!raster.ready()) {
-        // This runs during static initialisation, before the game can show
-        // an error box: say what is missing and stop.
-#ifdef _WIN32
-        std::fprintf(stderr,
-                     "Fenvoral cannot draw text: no font for \"%s\" was found "
-                     "(it needs Tahoma Bold in the Fonts folder of Windows, "
-                     "or fonts\\DejaVuSansCondensed-Bold.ttf beside fenvoral.exe).\n",
-                     faceName);
-#else
-        std::fprintf(stderr,
-                     "Fenvoral cannot draw text: no font for \"%s\" was found "
-                     "(it needs /usr/share/wine/fonts/tahomabd.ttf from the package fonts-wine, "
-                     "or DejaVu Sans Condensed Bold from fonts-dejavu-extra).\n",
-                     faceName);
-#endif
-        std::exit(EXIT_FAILURE);
+        const std::string text =
+            formatText(tr("Aucune police pour les textes du jeu (« %s ») : il faut /usr/share/wine/fonts/tahomabd.ttf "
+                          "(paquet fonts-wine) ou DejaVu Sans Condensed Bold (paquet fonts-dejavu-extra)"),
+                       face_);
+        throw GeneralError(utf8ToWindows1252(text).c_str());
     }
 
+    const int height = height_;
     lineHeight = height;
     for (int code = 0; code < CODES; ++code) advance[code] = raster.advance(code);
     layOutCells(advance, lineHeight, cellX, cellY);
 
-    atlas.reset(new Texture);
+    auto made = std::make_unique<Texture>();
     const int atlasHeight = cellY[CODES - 1] + lineHeight;
-    atlas->create(ATLAS_WIDTH, static_cast<std::uint32_t>(atlasHeight), defaultPixelFormat);
+    made->create(ATLAS_WIDTH, static_cast<std::uint32_t>(atlasHeight), defaultPixelFormat);
 
     InkCanvas canvas;
     canvas.width = ATLAS_WIDTH;
@@ -62,7 +55,8 @@ Font::Font(const char* face, int height, bool bold, bool italic) {
     for (int code = 0; code < CODES; ++code) raster.draw(code, canvas, cellX[code], cellY[code]);
     for (int y = 0; y < atlasHeight; ++y)
         for (int x = 0; x < ATLAS_WIDTH; ++x)
-            atlas->setPixel(x, y, canvas.ink[static_cast<std::size_t>(y) * ATLAS_WIDTH + x] ? INK : PAPER);
+            made->setPixel(x, y, canvas.ink[static_cast<std::size_t>(y) * ATLAS_WIDTH + x] ? INK : PAPER);
+    atlas = std::move(made);
 }
 
 void Font::layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES], int cellY[CODES]) {
@@ -79,17 +73,25 @@ void Font::layOutCells(const int advance[CODES], int lineHeight, int cellX[CODES
     }
 }
 
+// Loading on first use is no change a caller can see: the texts measure and
+// draw the same as after an explicit load().
+void Font::ensureLoaded() const {
+    if (!loaded()) const_cast<Font*>(this)->load();
+}
+
 Font::~Font() {
     if (atlas) atlas->release();
 }
 
 int Font::textWidth(const char* text) const {
+    ensureLoaded();
     int width = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) width += advance[*p];
     return width;
 }
 
 void Font::drawText(int x, int y, const char* text) const {
+    ensureLoaded();
     // Without OpenGL and without the shortcuts every glyph only binds the
     // atlas; the first glyph is always drawn.
     if (drawsNothing()) {
@@ -105,6 +107,7 @@ void Font::drawText(int x, int y, const char* text) const {
 }
 
 void Font::drawGlyph(int x, int y, int code) const {
+    ensureLoaded();
     if (drawsNothing()) {
         atlas->bind();
         return;

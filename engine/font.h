@@ -16,10 +16,17 @@ public:
     static constexpr int CELL_GAP = 2;  // between neighbouring cells of a row
     static constexpr int CODES = 256;
 
-    // face: at most 31 characters; height: the cell height in pixels. Touches
-    // no OpenGL state, so it can be built before the window exists. Ends the
-    // program with a message on standard error when no usable face is found.
+    // face: at most 31 characters; height: the cell height in pixels. The
+    // face is looked for and rasterised by load(), not here, so that a
+    // program that never draws text (--help) never needs a face.
     Font(const char* face, int height, bool bold, bool italic);
+
+    // Rasterises the atlas, once; the window loads the default font when it
+    // opens, and the drawing calls below load it if nobody did. Touches no
+    // OpenGL state. Throws GeneralError, in the player's language, when no
+    // usable face is installed.
+    void load();
+    bool loaded() const { return atlas != nullptr; }
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -34,14 +41,22 @@ public:
     void drawText(int x, int y, const char* text) const;
     void drawGlyph(int x, int y, int code) const;
 
+    // Set by load().
     std::unique_ptr<Texture> atlas;
     int advance[CODES] = {};
     int cellX[CODES] = {};
     int cellY[CODES] = {};
     int lineHeight = 0;
+
+private:
+    void ensureLoaded() const;
+
+    char face_[32] = {};
+    int height_;
+    bool bold_, italic_;
 };
 
-// "Tahoma", 13-pixel cells, bold; built during static initialisation.
+// "Tahoma", 13-pixel cells, bold; loaded when the window opens.
 extern Font defaultFont;
 
 }  // namespace tessil

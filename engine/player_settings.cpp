@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/language.h"
+
 namespace tessil {
 
 namespace {
@@ -38,9 +40,15 @@ PlayerSettings muteToggled(PlayerSettings settings) {
 }
 
 std::string volumeText(const PlayerSettings& settings) {
-    if (settings.muted) return "Son coup\xE9";
-    if (settings.musicVolume == settings.effectsVolume) return "Volume " + outOf(settings.musicVolume);
-    return "Musique " + outOf(settings.musicVolume) + "   Effets " + outOf(settings.effectsVolume);
+    std::string text;
+    if (settings.muted)
+        text = tr("Son coupé");
+    else if (settings.musicVolume == settings.effectsVolume)
+        text = std::string(tr("Volume")) + " " + outOf(settings.musicVolume);
+    else
+        text = std::string(tr("Musique")) + " " + outOf(settings.musicVolume) + "   " + tr("Effets") + " " +
+               outOf(settings.effectsVolume);
+    return utf8ToWindows1252(text);
 }
 
 }  // namespace tessil

@@ -1,5 +1,6 @@
 // What the player chooses about how the game reaches them: fullscreen, the
-// window's scale, the volumes and mute. None of it reaches a rule of play or
+// window's scale, the volumes and mute, the language, the markers of the last
+// enemies. None of it reaches a rule of play or
 // the game's frame. The program sets the settings to start with before the
 // window opens; from then on the window's message thread owns them, changes
 // them on the player's keys (F11 or Alt+Enter, M, - and +) and tells the
@@ -13,16 +14,24 @@ namespace tessil {
 constexpr int kVolumeSteps = 10;     // volumes go from 0 to this
 constexpr int kMaxWindowScale = 16;  // the largest --scale accepted
 
+// The language the player asked for; Auto: the one of their locale.
+enum class LanguageChoice { Auto, French, English };
+
 struct PlayerSettings {
     bool fullScreen = false;
     int windowScale = 0;  // the window's whole factor; 0: the largest that fits
     int musicVolume = kVolumeSteps;
     int effectsVolume = kVolumeSteps;
     bool muted = false;
+    LanguageChoice language = LanguageChoice::Auto;
+    // Markers at the frame's edge towards the last few enemies, drawn over
+    // the frame by the program (never by the rules).
+    bool soldierMarkers = true;
 
     bool operator==(const PlayerSettings& o) const {
         return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
-               effectsVolume == o.effectsVolume && muted == o.muted;
+               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language &&
+               soldierMarkers == o.soldierMarkers;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/exceptions.h"
+#include "engine/font.h"
 #include "engine/frame_stats.h"
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
@@ -51,6 +52,10 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
     if (length > kTitleBufferSize - 1) length = kTitleBufferSize - 1;
     std::memcpy(titleBuffer, title, length);
     titleBuffer[length] = '\0';
+
+    // The face is looked for now, inside the program's handler, so that a
+    // missing one ends in the error box like any failure of start-up.
+    defaultFont.load();
 
     std::string failure;
     if (!platform().openWindow(titleBuffer, screenWidth, screenHeight, doubleBuffered, failure))

@@ -12,6 +12,7 @@
 #include "game/etapes.h"
 #include "game/etat_jeu.h"
 #include "game/jeu.h"
+#include "screens/reperes.h"
 
 namespace {
 constexpr int OPTIONS_LIMITEUR = 0;
@@ -60,5 +61,6 @@ void AfficheJeu() {
     AfficheEnnemis();
     AfficheInfos();
     AffichePanneau();
+    AfficheReperes();
     AfficheFondu();
 }

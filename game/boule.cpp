@@ -45,15 +45,6 @@ void BorneReste(double& reste, double vitesse) {
     if ((vitesse < 0 && vitesse > reste) || (vitesse > 0 && vitesse < reste)) reste = vitesse;
 }
 
-void SuitCamera() {
-    Boule& b = jeu.boule;
-    Camera& cam = jeu.camera;
-    if (b.position.x - cam.x >= BANDE_DROITE) DeplaceCamera(b.position.x - cam.x - BANDE_DROITE, 0);
-    if (b.position.y - cam.y >= BANDE_BAS) DeplaceCamera(0, b.position.y - cam.y - BANDE_BAS);
-    if (b.position.x - cam.x < BANDE_GAUCHE) DeplaceCamera(b.position.x - cam.x - BANDE_GAUCHE, 0);
-    if (b.position.y - cam.y < BANDE_HAUT) DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
-}
-
 // True when no cell under the box (x, y, w, h) is wall, so that no sample of
 // the pushes can read a wall: the common case of a ball rolling in the open,
 // answered from the few cells under the box instead of every edge pixel. A
@@ -180,6 +171,17 @@ void DeplaceCamera(double dx, double dy) {
     jeu.camera.y += static_cast<int>(dy);
     if (jeu.camera.x < 0) jeu.camera.x = 0;
     if (jeu.camera.y < 0) jeu.camera.y = 0;
+}
+
+// Keeps the box's corner inside the window's band: one jump from wherever the
+// camera is, so that a restart can place the view on the ball at once.
+void SuitCamera() {
+    Boule& b = jeu.boule;
+    Camera& cam = jeu.camera;
+    if (b.position.x - cam.x >= BANDE_DROITE) DeplaceCamera(b.position.x - cam.x - BANDE_DROITE, 0);
+    if (b.position.y - cam.y >= BANDE_BAS) DeplaceCamera(0, b.position.y - cam.y - BANDE_BAS);
+    if (b.position.x - cam.x < BANDE_GAUCHE) DeplaceCamera(b.position.x - cam.x - BANDE_GAUCHE, 0);
+    if (b.position.y - cam.y < BANDE_HAUT) DeplaceCamera(0, b.position.y - cam.y - BANDE_HAUT);
 }
 
 void PlaceBoule(int x, int y) { jeu.boule.position = Vecteur(x, y); }

@@ -46,6 +46,7 @@ void RepousseMurs();
 void RepousseRectangle(int index, double x, double y, double w, double h);
 bool Chevauche(double ax, double ay, double aw, double ah, double bx, double by, double bw, double bh);
 void DeplaceCamera(double dx, double dy);
+void SuitCamera();
 void PlaceBoule(int x, int y);
 void ArreteBoule();
 

@@ -1,12 +1,15 @@
 // Drawing of the scrolling grids: the visible cells of a VirtualMap, one
 // frame of one Image per cell, from the first cell the scroll offset shows.
-// The background picture need not divide the window, so the pass always
-// reaches one row and one column further than the window needs.
+// A frame need not divide the window, so the pass always reaches one row and
+// one column further than the window needs.
 #include "game/carte.h"
+
+#include <algorithm>
 
 #include "engine/image.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/apparences.h"
 #include "game/etat_jeu.h"
 #include "game/niveau.h"
 #include "game/ressources.h"
@@ -56,8 +59,15 @@ void AfficheCarte() {
     afficheur.affiche();
 }
 
+std::int32_t MapSols::valeur(std::int32_t colonne, std::int32_t rangee) const {
+    const int c = std::clamp(colonne, 0, LARGEUR_NIVEAU - 1);
+    const int r = std::clamp(rangee, 0, HAUTEUR_NIVEAU - 1);
+    const bool passage = c > 0 && CodeCellule(c - 1, r) != CODE_MUR;
+    return apparences::CadreDuSol(c, r, passage);
+}
+
 void AfficheFond() {
-    const MapCirculaire map;
+    const MapSols map;
     AfficheurMap afficheur(*ressources.imgFond, map);
     afficheur.positionne(jeu.camera.x, jeu.camera.y);
     afficheur.affiche();

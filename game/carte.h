@@ -1,7 +1,8 @@
 // Grids of pictures that scroll with the camera: the level's graphics layer
-// drawn one tileset frame per cell (AfficheCarte) and the background picture
-// repeated without end (AfficheFond). A VirtualMap answers the frame of each
-// cell; an AfficheurMap draws the visible part of one through one Image.
+// drawn one tileset frame per cell (AfficheCarte) and, under it, the floor of
+// each zone one frame of the floor picture per cell (AfficheFond). A
+// VirtualMap answers the frame of each cell; an AfficheurMap draws the
+// visible part of one through one Image.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,14 @@ private:
 class MapCirculaire : public VirtualMap {
 public:
     std::int32_t valeur(std::int32_t, std::int32_t) const override { return 0; }
+};
+
+// The floor under each cell: its zone's floor, a threshold where a way
+// crosses into the next zone (game/apparences.h). Beyond the level's right
+// and bottom edges, where the tiles show the outside, the last zone's floor.
+class MapSols : public VirtualMap {
+public:
+    std::int32_t valeur(std::int32_t colonne, std::int32_t rangee) const override;
 };
 
 class AfficheurMap {

@@ -50,12 +50,15 @@ void ChargeImages() {
     ressources.imgVie = Charge(fichiers::VIE);
     ressources.imgChiffres = Charge(fichiers::CHIFFRES);
     ressources.imgDeuxPoints = Charge(fichiers::DEUX_POINTS);
+    ressources.imgRepere = Charge(fichiers::REPERE);
+    ressources.imgRepere->centerHotspot();
 
     const auto cadre = [](tessil::Image* image, int largeur, int hauteur) {
         image->frameWidth = largeur;
         image->frameHeight = hauteur;
     };
     cadre(ressources.imgTileset, CADRE_TUILE, CADRE_TUILE);
+    cadre(ressources.imgFond, CADRE_TUILE, CADRE_TUILE);  // the floors, one cell a frame
     cadre(ressources.imgClefHud, CADRE_CLEF, CADRE_CLEF);
     ressources.imgHud->x = HUD_X;
     for (tessil::Image* ennemi : ressources.imgEnnemi) cadre(ennemi, CADRE_ENNEMI, CADRE_ENNEMI);

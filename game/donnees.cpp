@@ -7,7 +7,9 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/language.h"
 #include "engine/system.h"
+#include "game/langue.h"
 
 #ifndef FENVORAL_DONNEES_DEPUIS_BIN
 #error "FENVORAL_DONNEES_DEPUIS_BIN comes from the build (game/CMakeLists.txt)"
@@ -33,7 +35,7 @@ std::vector<LieuDonnees> LieuxDonnees(const char* variable, const std::string& e
             (tessil::os::nativePath(executable).parent_path() / FENVORAL_DONNEES_DEPUIS_BIN).lexically_normal();
         lieux.push_back({installe.u8string(), installe.u8string()});
     }
-    lieux.push_back({"", courant.empty() ? std::string("le dossier de travail") : courant});
+    lieux.push_back({"", courant.empty() ? std::string(tessil::tr("le dossier de travail")) : courant});
     return lieux;
 }
 
@@ -54,9 +56,13 @@ bool ChoisisDossierDonnees(std::string& erreur) {
         }
         cherches += "\n  " + lieu.nom;
     }
-    erreur = "Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :" + cherches +
-             "\nFENVORAL_DATA " + (variable != nullptr && *variable != '\0' ? "doit" : "peut") +
-             " nommer le dossier qui contient data/";
+    erreur = tessil::formatText(
+        variable != nullptr && *variable != '\0'
+            ? tessil::tr("Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :%s\n"
+                         "FENVORAL_DATA doit nommer le dossier qui contient data/")
+            : tessil::tr("Les images et les sons du jeu (data/gfx/, data/sfx/) sont introuvables. Cherchés dans :%s\n"
+                         "FENVORAL_DATA peut nommer le dossier qui contient data/"),
+        cherches.c_str());
     return false;
 }
 
@@ -65,5 +71,6 @@ void FixeDossierDonnees(const std::string& dossier) { dossierDonnees = dossier; 
 const std::string& DossierDonnees() { return dossierDonnees; }
 
 std::string CheminDonnee(const char* relatif) {
-    return dossierDonnees.empty() ? std::string(relatif) : dossierDonnees + "/" + relatif;
+    const std::string fichier = FichierDeLaLangue(relatif);
+    return dossierDonnees.empty() ? fichier : dossierDonnees + "/" + fichier;
 }

@@ -38,5 +38,6 @@ bool ChoisisDossierDonnees(std::string& erreur);
 void FixeDossierDonnees(const std::string& dossier);
 const std::string& DossierDonnees();
 
-// The path to open for a file the game names by its relative path.
+// The path to open for a file the game names by its relative path, in the
+// spoken language (game/langue.h: a picture with words has an English copy).
 std::string CheminDonnee(const char* relatif);

@@ -25,6 +25,7 @@ constexpr char FIN[] = "data/gfx/fin.png";
 constexpr char VIE[] = "data/gfx/vie.png";
 constexpr char CHIFFRES[] = "data/gfx/chiffres.png";
 constexpr char DEUX_POINTS[] = "data/gfx/2points.png";
+constexpr char REPERE[] = "data/gfx/repere.png";
 // The ball's sheets and shadows, one per size.
 constexpr const char* BOULES[NB_TAILLES_BOULE] = {"data/gfx/boule01.png", "data/gfx/boule02.png",
                                                   "data/gfx/boule03.png", "data/gfx/boule04.png",

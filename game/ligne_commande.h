@@ -21,6 +21,7 @@ struct OptionsLancement {
     std::string etatFinal;                           // --dump-end FILE: the state at the end
     int facteur = 0;          // --scale N: the window's whole factor for this run (0: the settings')
     bool pleinEcran = false;  // --fullscreen: start full screen
+    std::string langue;       // --lang fr|en: the language of this run ("": the settings', then the locale's)
 };
 
 enum class IssueLigne {
@@ -32,12 +33,20 @@ enum class IssueLigne {
 constexpr int CODE_SORTIE_LIGNE = 0;
 constexpr int CODE_LIGNE_REFUSEE = 2;
 
-// Reads argv[1..argc-1] into `options`. On a refusal `erreur` holds a short
-// French message naming the argument.
+// Reads argv[1..argc-1] into `options` (-h is --help). On a refusal `erreur`
+// holds a short message naming the argument, in the spoken language.
 IssueLigne LisLigneCommande(int argc, const char* const* argv, OptionsLancement& options, std::string& erreur);
 
-// The usage text of --help, in French, with one line per option of the table.
-std::string TexteAide(const char* programme);
+// The value of the last --lang of the command line (refused arguments
+// skipped), or "" when there is none: read before the command line itself,
+// so that its messages are already in that language. Its value is checked by
+// LisLigneCommande.
+std::string LangueDemandee(int argc, const char* const* argv);
+
+// The usage text of --help in the spoken language, under 80 columns: every
+// option of the table, the keys, and `reglages`, the settings file's path
+// (empty when the player has no configuration folder).
+std::string TexteAide(const char* programme, const std::string& reglages);
 
 // "fenvoral VERSION", the version of the build.
 std::string TexteVersion();

@@ -7,7 +7,9 @@
 // feed records or plays the key events (engine/key_feed.h), the frame timer
 // stops waiting with --fast and skips no drawing while a demo runs, and --dump-end keeps the simulator's dump line of
 // every pass so that the last one is written when the game ends.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/errors.h"
@@ -15,12 +17,15 @@
 #include "engine/file_replace.h"
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
+#include "engine/language.h"
 #include "engine/system.h"
 #include "engine/window.h"
 #include "game/donnees.h"
 #include "game/jeu.h"
+#include "game/langue.h"
 #include "game/ligne_commande.h"
 #include "game/reglages_joueur.h"
+#include "po/catalogues.h"
 #include "sim/champs.h"
 #include "sim/sons.h"
 
@@ -43,7 +48,9 @@ void FinDePasse(std::uint32_t passe) {
         // Said once, so that whoever watches (a test, a runner checking a
         // record) knows when the keys are theirs again.
         scriptEnCours = false;
-        std::fprintf(stderr, "fenvoral : --play %s : dernière touche avant la passe %u, le clavier reprend la main\n",
+        std::fprintf(stderr,
+                     tessil::tr(
+                         "fenvoral : --play %s : dernière touche avant la passe %u, le clavier reprend la main\n"),
                      demo->partie.c_str(), passe + 1);
     }
 }
@@ -93,20 +100,40 @@ int TermineDemo(const OptionsLancement& options, int code) {
     return code;
 }
 
+// --help or --version on standard output; false when it could not be
+// written whole (a full disk, a closed pipe), which the exit code must say.
+bool EcritSortieLigne(const OptionsLancement& options) {
+    const std::string reglages = CheminReglages();
+    const std::string texte = options.aide ? TexteAide("fenvoral", reglages) : TexteVersion();
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
+    return std::fflush(stdout) == 0 && ecrit && !std::ferror(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Started from a console, the windowed game on Windows still prints its
     // help, its version and its errors there.
     tessil::os::attachParentConsole();
+    // The language first, so that every message after it is in it: --lang,
+    // else the locale's for what the settings file says of itself, then the
+    // file's own choice.
+    const std::string langueDemandee = LangueDemandee(argc, argv);
+    ParleLangue(LangueDeLaPartie(langueDemandee, tessil::LanguageChoice::Auto));
+    ParleLangue(LangueDeLaPartie(langueDemandee, ChargeReglagesJoueur().language));
+
     OptionsLancement options;
     std::string erreur;
     switch (LisLigneCommande(argc, argv, options, erreur)) {
     case IssueLigne::Refus:
-        std::fprintf(stderr, "fenvoral : %s\nEssayez « fenvoral --help ».\n", erreur.c_str());
+        std::fprintf(stderr, tessil::tr("fenvoral : %s\nEssayez « fenvoral --help ».\n"), erreur.c_str());
         return CODE_LIGNE_REFUSEE;
     case IssueLigne::Sortir:
-        std::fputs(options.aide ? TexteAide("fenvoral").c_str() : TexteVersion().c_str(), stdout);
+        if (!EcritSortieLigne(options)) {
+            std::fprintf(stderr, tessil::tr("fenvoral : la sortie standard ne peut pas être écrite : %s\n"),
+                         std::strerror(errno));
+            return CODE_ERREUR_FATALE;
+        }
         return CODE_SORTIE_LIGNE;
     case IssueLigne::Jouer: break;
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/language.h"
 #include "engine/system.h"
 #include "engine/user_files.h"
 
@@ -37,15 +38,39 @@ bool LisOuiNon(const std::string& valeur, bool& sortie) {
     return true;
 }
 
+// The value of `langue`.
+bool LisLangue(const std::string& valeur, tessil::LanguageChoice& sortie) {
+    tessil::Language langue;
+    if (valeur == AUTO)
+        sortie = tessil::LanguageChoice::Auto;
+    else if (tessil::parseLanguage(valeur, langue))
+        sortie = langue == tessil::Language::French ? tessil::LanguageChoice::French : tessil::LanguageChoice::English;
+    else
+        return false;
+    return true;
+}
+
+const char* NomLangue(tessil::LanguageChoice langue) {
+    if (langue == tessil::LanguageChoice::Auto) return AUTO;
+    return tessil::languageName(langue == tessil::LanguageChoice::French ? tessil::Language::French
+                                                                         : tessil::Language::English);
+}
+
 // One "name = value"; empty when it was read, else the reason.
 std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::PlayerSettings& r) {
-    const std::string volume = "un nombre de 0 à " + std::to_string(tessil::kVolumeSteps);
-    if (nom == "plein_ecran") return LisOuiNon(valeur, r.fullScreen) ? "" : "plein_ecran attend oui ou non";
-    if (nom == "muet") return LisOuiNon(valeur, r.muted) ? "" : "muet attend oui ou non";
+    using tessil::formatText;
+    using tessil::tr;
+    const auto oui = [&](const char* attendu) { return formatText(tr("%s attend oui ou non"), attendu); };
+    const auto volume = [&](const char* attendu) {
+        return formatText(tr("%s attend un nombre de 0 à %d"), attendu, tessil::kVolumeSteps);
+    };
+    if (nom == "plein_ecran") return LisOuiNon(valeur, r.fullScreen) ? "" : oui("plein_ecran");
+    if (nom == "muet") return LisOuiNon(valeur, r.muted) ? "" : oui("muet");
+    if (nom == "reperes_soldats") return LisOuiNon(valeur, r.soldierMarkers) ? "" : oui("reperes_soldats");
     if (nom == "volume_musique")
-        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.musicVolume) ? "" : "volume_musique attend " + volume;
+        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.musicVolume) ? "" : volume("volume_musique");
     if (nom == "volume_effets")
-        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.effectsVolume) ? "" : "volume_effets attend " + volume;
+        return LisEntier(valeur, 0, tessil::kVolumeSteps, r.effectsVolume) ? "" : volume("volume_effets");
     if (nom == "facteur") {
         if (valeur == AUTO) {
             r.windowScale = 0;
@@ -53,9 +78,10 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
         }
         return LisEntier(valeur, 1, tessil::kMaxWindowScale, r.windowScale)
                    ? ""
-                   : "facteur attend auto ou un nombre de 1 à " + std::to_string(tessil::kMaxWindowScale);
+                   : formatText(tr("facteur attend auto ou un nombre de 1 à %d"), tessil::kMaxWindowScale);
     }
-    return "réglage inconnu : " + nom;
+    if (nom == "langue") return LisLangue(valeur, r.language) ? "" : tr("langue attend auto, fr ou en");
+    return formatText(tr("réglage inconnu : %s"), nom.c_str());
 }
 
 }  // namespace
@@ -70,28 +96,32 @@ LectureReglages LisTexteReglages(const std::string& texte) {
         const std::size_t egal = utile.find('=');
         std::string raison;
         if (egal == std::string::npos) {
-            raison = "« nom = valeur » attendu";
+            raison = tessil::tr("« nom = valeur » attendu");
         } else {
             // A value is kept only once the whole line has been read.
             tessil::PlayerSettings essai = lecture.reglages;
             raison = LisLigne(Nettoie(utile.substr(0, egal)), Nettoie(utile.substr(egal + 1)), essai);
             if (raison.empty()) lecture.reglages = essai;
         }
-        if (!raison.empty()) lecture.erreurs.push_back("ligne " + std::to_string(numero) + " : " + raison);
+        if (!raison.empty())
+            lecture.erreurs.push_back(tessil::formatText(tessil::tr("ligne %d : %s"), numero, raison.c_str()));
     }
     return lecture;
 }
 
 std::string TexteReglages(const tessil::PlayerSettings& r) {
-    std::string texte =
-        "# Réglages de Fenvoral, écrits par le jeu quand ils changent.\n"
-        "# plein_ecran, muet : oui ou non ; facteur : auto ou 1 à " +
-        std::to_string(tessil::kMaxWindowScale) + " ; volumes : 0 à " + std::to_string(tessil::kVolumeSteps) + ".\n";
+    std::string texte = tessil::tr("# Réglages de Fenvoral, écrits par le jeu quand ils changent.\n");
+    texte += tessil::formatText(tessil::tr(
+                                    "# plein_ecran, muet : oui ou non ; facteur : auto ou 1 à %d ; volumes : 0 à %d ;\n"
+                                    "# langue : auto (celle du système), fr ou en.\n"),
+                                tessil::kMaxWindowScale, tessil::kVolumeSteps);
     texte += std::string("plein_ecran = ") + (r.fullScreen ? OUI : NON) + "\n";
     texte += "facteur = " + (r.windowScale == 0 ? std::string(AUTO) : std::to_string(r.windowScale)) + "\n";
     texte += "volume_musique = " + std::to_string(r.musicVolume) + "\n";
     texte += "volume_effets = " + std::to_string(r.effectsVolume) + "\n";
     texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";
+    texte += std::string("langue = ") + NomLangue(r.language) + "\n";
+    texte += std::string("reperes_soldats = ") + (r.soldierMarkers ? OUI : NON) + "\n";
     return texte;
 }
 
@@ -99,14 +129,15 @@ tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapp
     std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
     if (!fichier) {
         if (errno != ENOENT)
-            std::fprintf(rapport, "fenvoral : %s : %s ; réglages par défaut\n", chemin.c_str(), std::strerror(errno));
+            std::fprintf(rapport, tessil::tr("fenvoral : %s : %s ; réglages par défaut\n"), chemin.c_str(),
+                         std::strerror(errno));
         return tessil::PlayerSettings();
     }
     std::ostringstream texte;
     texte << fichier.rdbuf();
     const LectureReglages lecture = LisTexteReglages(texte.str());
     for (const std::string& erreur : lecture.erreurs)
-        std::fprintf(rapport, "fenvoral : %s, %s (ligne ignorée)\n", chemin.c_str(), erreur.c_str());
+        std::fprintf(rapport, tessil::tr("fenvoral : %s, %s (ligne ignorée)\n"), chemin.c_str(), erreur.c_str());
     return lecture.reglages;
 }
 
@@ -118,12 +149,13 @@ bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& regl
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {
     std::string erreur;
     if (chemin_.empty()) {
-        erreur = "aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)";
+        erreur = tessil::tr("aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)");
     } else if (EcritReglages(chemin_, reglages, erreur)) {
         return;
     }
     if (signale_) return;
     signale_ = true;
-    std::fprintf(rapport_, "fenvoral : les réglages ne peuvent pas être enregistrés (%s) ; le jeu continue sans\n",
+    std::fprintf(rapport_,
+                 tessil::tr("fenvoral : les réglages ne peuvent pas être enregistrés (%s) ; le jeu continue sans\n"),
                  erreur.c_str());
 }

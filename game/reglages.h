@@ -1,5 +1,6 @@
 // The player's settings file: fullscreen, the window's factor, the two
-// volumes and mute, in plain text that a person can read and edit:
+// volumes and mute, the language, the markers of the last soldiers, in plain
+// text that a person can read and edit:
 //
 //     # Réglages de Fenvoral
 //     plein_ecran = non
@@ -7,6 +8,8 @@
 //     volume_musique = 10
 //     volume_effets = 10
 //     muet = non
+//     langue = auto
+//     reperes_soldats = oui
 //
 // One "name = value" a line; '#' starts a comment; blank lines are allowed.
 // A line that cannot be read is skipped with its number and the reason, and

@@ -7,6 +7,7 @@
 
 #include "game/dossier_config.h"
 #include "game/reglages.h"
+#include "screens/reperes.h"
 #include "sound/volume.h"
 
 namespace {
@@ -40,16 +41,24 @@ void AppliqueVolumes(const tessil::PlayerSettings& reglages) {
         fsound::setVolumes(GainDuVolume(reglages.musicVolume), GainDuVolume(reglages.effectsVolume));
 }
 
-void PrepareReglagesJoueur(const OptionsLancement& options) {
+std::string CheminReglages() {
     const std::string dossier = DossierConfiguration();
-    const std::string chemin = dossier.empty() ? "" : dossier + "/" + NOM_FICHIER_REGLAGES;
+    return dossier.empty() ? "" : dossier + "/" + NOM_FICHIER_REGLAGES;
+}
+
+const tessil::PlayerSettings& ChargeReglagesJoueur() {
+    const std::string chemin = CheminReglages();
     if (!chemin.empty()) dansLeFichier = ChargeReglages(chemin, stderr);
     sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr);
+    return dansLeFichier;
+}
 
+void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
+    ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
 }

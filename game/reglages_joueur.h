@@ -5,9 +5,20 @@
 // defaults, which change nothing of play or of its pictures.
 #pragma once
 
+#include <string>
+
 #include "engine/player_settings.h"
 #include "game/ligne_commande.h"
 
+// The settings file's path, "" when the player has no configuration folder.
+std::string CheminReglages();
+
+// Reads the settings file, first of all (its language is the one of every
+// text after it); its broken lines are reported on standard error.
+const tessil::PlayerSettings& ChargeReglagesJoueur();
+
+// Lays the command line over the file's settings for this run and hands
+// them to the window and the sound; after ChargeReglagesJoueur.
 void PrepareReglagesJoueur(const OptionsLancement& options);
 
 // The mixer's gain (0 to 1) for a volume step: the square of the step's

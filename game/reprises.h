@@ -1,5 +1,7 @@
 // The checkpoints: where a restart puts the ball, by the zone of the ball's x
-// at the restart. Shared by the game (PlaceAuPointDeReprise) and the level
+// at the restart. Each zone begins at its own checkpoint's x, so that a ball
+// restarting on a checkpoint (killed there, or R pressed) comes back to it
+// rather than to the one before. Shared by the game (PlaceAuPointDeReprise) and the level
 // tools (the checker proves each one safe and reachable; the overview marks
 // them).
 #pragma once
@@ -13,9 +15,9 @@ struct PointDeReprise {
     int y;
 };
 constexpr PointDeReprise POINTS_DE_REPRISE[] = {
-    {3520, 1536, 2882},
-    {8384, 3456, 825},
-    {12928, 8300, 760},
+    {3456, 1536, 2882},
+    {8300, 3456, 825},
+    {12864, 8300, 760},
     {INFINITY, 12864, 2870},
 };
 constexpr int NB_POINTS_DE_REPRISE = static_cast<int>(std::size(POINTS_DE_REPRISE));

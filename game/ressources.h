@@ -31,6 +31,7 @@ struct Ressources {
     tessil::Image* imgVie;
     tessil::Image* imgChiffres;
     tessil::Image* imgDeuxPoints;
+    tessil::Image* imgRepere;                   // the markers of the last soldiers (screens/reperes.h)
     tessil::Image* imgBoule[NB_TAILLES_BOULE];  // the ball's sprite sheets, one per size
     tessil::Image* imgOmbre[NB_TAILLES_BOULE];  // its shadows, one per size
     // The credits overlay's people, one per enemy: loaded anew, one a pass,

@@ -14,6 +14,7 @@
 #include "engine/frame_timer.h"
 #include "engine/gl_context.h"
 #include "engine/keyboard.h"
+#include "engine/language.h"
 #include "engine/tessil.h"
 #include "engine/window.h"
 #include "game/donnees.h"
@@ -102,7 +103,9 @@ void ChargePortraitSuivant() {
         if (jeu.ennemis[i].etat != ENNEMI_MORT) GriseImage(*portrait);
     } else {
         // The cell stays empty, and the player goes on; this line says why.
-        std::fprintf(stderr, "fenvoral : pas de portrait pour « %s » : le chemin %s%s%s dépasserait %d caractères\n",
+        std::fprintf(stderr,
+                     tessil::tr(
+                         "fenvoral : pas de portrait pour « %s » : le chemin %s%s%s dépasserait %d caractères\n"),
                      nom, DOSSIER_PORTRAITS, nom, EXTENSION_PORTRAIT, TAILLE_CHEMIN_PORTRAIT - 1);
     }
     jeu.credits.nbCharges += 1;

@@ -15,7 +15,7 @@ namespace sim {
 const char* const USAGE =
     "usage: fenvoral-sim [--frames N] [--title] [--keys FILE] [--set PATH=VALUE]...\n"
     "                    [--codes FILE] [--decor FILE] [--dump all|every:K|P,P,...]\n"
-    "                    [--shot PASS:FILE.png]...\n";
+    "                    [--shot PASS:FILE.png]... [--lang fr|en]\n";
 
 namespace {
 
@@ -177,6 +177,13 @@ bool LisOptions(int argc, const char* const* argv, OptionsSim& options, std::str
         } else if (option == "--dump") {
             std::string v;
             if (!suivant(v) || !LisDump(v, options, erreur)) return false;
+        } else if (option == "--lang") {
+            std::string v;
+            if (!suivant(v)) return false;
+            if (!tessil::parseLanguage(v, options.langue)) {
+                erreur = "--lang takes fr or en, not '" + v + "'";
+                return false;
+            }
         } else if (option == "--shot") {
             std::string v;
             if (!suivant(v)) return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/keyboard.h"
+#include "engine/language.h"
 
 namespace sim {
 
@@ -40,6 +41,7 @@ struct OptionsSim {
     std::uint32_t chaque = 1;
     std::vector<std::uint32_t> passesDump;  // sorted
     std::vector<Cliche> cliches;
+    tessil::Language langue = tessil::Language::French;  // --lang fr|en: the texts and pictures with words
 
     bool dumpe(std::uint32_t passe) const;
 };

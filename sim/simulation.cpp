@@ -11,6 +11,7 @@
 #include "engine/window.h"
 #include "game/jeu.h"
 #include "game/niveau.h"
+#include "po/catalogues.h"
 #include "sim/champs.h"
 #include "sim/couches_fichier.h"
 #include "sim/image_png.h"
@@ -155,6 +156,10 @@ int ExecuteSimulation(const OptionsSim& options, std::FILE* sortie) {
         return CODE_MAUVAIS_ARGUMENTS;
     }
     if (!ChargeCouches(options)) return CODE_MAUVAIS_ARGUMENTS;
+
+    // French unless --lang says otherwise, whatever the locale: the dumps and
+    // the pictures of a run do not depend on who runs it.
+    ParleLangue(options.langue);
 
     const bool images = !options.cliches.empty();
     tessil::headless::setDrawing(images ? tessil::headless::Drawing::Offscreen : tessil::headless::Drawing::None);

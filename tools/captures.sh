@@ -3,11 +3,13 @@
 # the title, the tutorial, play (with the clock and the coordinates shown),
 # the credits overlay and the ending. For people to look at after a change.
 #
-# Usage: tools/captures.sh [BUILD_DIR] [OUT_DIR]   (defaults: build, build/captures)
+# Usage: tools/captures.sh [BUILD_DIR] [OUT_DIR] [fr|en]
+#   (defaults: build, build/captures, fr: the language of the texts and pictures)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-$build/captures}
+langue=${3:-fr}
 sim="$build/sim/fenvoral-sim"
 [ -x "$sim" ] || { echo "no $sim: build the project first (cmake --build $build)" >&2; exit 1; }
 mkdir -p "$out"
@@ -42,7 +44,7 @@ cat > "$script" <<'KEYS'
 520 down down
 522 up down
 KEYS
-"$sim" --title --frames 560 --keys "$script" \
+"$sim" --lang "$langue" --title --frames 560 --keys "$script" \
   --shot "100:$out/titre.png" --shot "160:$out/tutoriel.png" --shot "225:$out/titre_ferme.png" \
   --shot "330:$out/jeu_soldat.png" --shot "400:$out/jeu.png" --shot "500:$out/credits.png" --shot "559:$out/credits_defile.png"
 
@@ -50,6 +52,6 @@ KEYS
 # 1 h 23 min 45 s.
 morts=()
 for i in $(seq 0 62); do morts+=("--set=ennemis[$i].etat=0"); done
-"$sim" --frames 30 --set heures=1 --set minutes=23 --set secondes=45 "${morts[@]}" --shot "29:$out/fin.png"
+"$sim" --lang "$langue" --frames 30 --set heures=1 --set minutes=23 --set secondes=45 "${morts[@]}" --shot "29:$out/fin.png"
 echo "pictures in $out:"
 ls "$out"

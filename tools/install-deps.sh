@@ -13,8 +13,9 @@ what=${1:-test}
 # libpng, giflib, FreeType and fontconfig, libmpg123; the faces the game draws
 # its text with (the Tahoma clone of fonts-wine, DejaVu Sans Condensed Bold of
 # fonts-dejavu-extra as the fallback); the X core fonts of xfonts-base, which
-# SDL's error box needs to show at all.
-play_pkgs=(g++ cmake make pkg-config libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
+# SDL's error box needs to show at all; gettext, whose msgfmt checks and
+# compiles the translations of po/ at build time.
+play_pkgs=(g++ cmake make pkg-config gettext libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
            libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev fonts-wine fonts-dejavu-extra xfonts-base)
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
 # with a window manager (full screen is the window manager's to grant) and the

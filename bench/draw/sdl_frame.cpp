@@ -43,6 +43,7 @@ double drawnMillis(SDL_Renderer* renderer, Finish finish, Between between) {
     SDL_Texture* panel = texture(renderer, pictures.panel);
     SDL_Texture* gauge = texture(renderer, pictures.gauge);
 
+    tessil::defaultFont.load();
     const tessil::Font& font = tessil::defaultFont;
     Picture atlas;
     atlas.width = static_cast<int>(font.atlas->width);

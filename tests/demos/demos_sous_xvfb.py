@@ -39,7 +39,8 @@ class Partie:
 
     def __init__(self, *options, cwd=None):
         self.err = tempfile.TemporaryFile("w+")
-        self.proc = subprocess.Popen([GAME, *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
+        # French, as the simulator it is held against speaks by default.
+        self.proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
                                      env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
                                               LP_NUM_THREADS=RASTERISER_THREADS))

@@ -7,7 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "engine/exceptions.h"
 #include "engine/font.h"
 #include "engine/font_raster.h"
 #include "engine/glrecorder/gl_recorder.h"
@@ -20,7 +24,11 @@ using tessil::Color;
 using tessil::Font;
 namespace rec = tessil::glrecorder;
 
-const Font& font() { return tessil::defaultFont; }
+// Loaded here, as the window would load it.
+const Font& font() {
+    tessil::defaultFont.load();
+    return tessil::defaultFont;
+}
 
 TEST(FontFace, TheCellIsAscentPlusDescentAtElevenPixelsPerEm) {
     for (const char* family : {"Tahoma", "DejaVu Sans Condensed"}) {
@@ -32,36 +40,78 @@ TEST(FontFace, TheCellIsAscentPlusDescentAtElevenPixelsPerEm) {
     EXPECT_NE(tessil::GlyphRasterizer("Tahoma", 13, true, false).file().find("tahomabd"), std::string::npos);
 }
 
-// A machine without the first face: a private fontconfig file that rejects
-// every file of the wine fonts folder (the game adds that folder itself), so
-// the face asked for is not there and the fallback must be found and used.
-TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
-    char folder[] = "/tmp/fenvoral-fontes-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string conf = std::string(folder) + "/fonts.conf";
-    {
+// A private fontconfig file for the life of the object: the system's fonts
+// but those whose file matches `rejected` (a glob), with its own cache.
+class PrivateFontConfig {
+public:
+    explicit PrivateFontConfig(const char* rejected) {
+        char folder[] = "/tmp/fenvoral-fontes-XXXXXX";
+        if (mkdtemp(folder) == nullptr) throw std::runtime_error("mkdtemp");
+        folder_ = folder;
+        const std::string conf = folder_ + "/fonts.conf";
         std::ofstream out(conf);
         out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                "  <dir>/usr/share/fonts</dir>\n  <cachedir>"
-            << folder
-            << "/cache</cachedir>\n"
-               "  <selectfont><rejectfont><glob>/usr/share/wine/fonts/*</glob></rejectfont></selectfont>\n"
-               "</fontconfig>\n";
+            << folder_ << "/cache</cachedir>\n  <selectfont><rejectfont><glob>" << rejected
+            << "</glob></rejectfont></selectfont>\n</fontconfig>\n";
+        const char* before = std::getenv("FONTCONFIG_FILE");
+        had_ = before != nullptr;
+        if (had_) saved_ = before;
+        setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     }
-    const char* before = std::getenv("FONTCONFIG_FILE");
-    const std::string saved = before ? before : "";
-    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    tessil::GlyphRasterizer raster("Tahoma", 13, true, false);
-    if (before)
-        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
-    else
-        unsetenv("FONTCONFIG_FILE");
-    std::filesystem::remove_all(folder);
+    ~PrivateFontConfig() {
+        if (had_)
+            setenv("FONTCONFIG_FILE", saved_.c_str(), 1);
+        else
+            unsetenv("FONTCONFIG_FILE");
+        std::filesystem::remove_all(folder_);
+    }
 
-    ASSERT_TRUE(raster.ready()) << "no fallback face: fonts-dejavu-extra holds DejaVu Sans Condensed Bold";
-    EXPECT_NE(raster.file().find("DejaVuSansCondensed-Bold"), std::string::npos) << raster.file();
-    EXPECT_EQ(raster.pixelsPerEm(), 11);
-    EXPECT_EQ(raster.ascent() + raster.descent(), 13);
+private:
+    std::string folder_, saved_;
+    bool had_ = false;
+};
+
+// A machine without the first face: every file of the wine fonts folder (the
+// game adds that folder itself) rejected, so the face asked for is not there
+// and the fallback must be found and used.
+TEST(FontFace, TheFallbackIsChosenWhenTheFirstFaceIsMissing) {
+    std::unique_ptr<tessil::GlyphRasterizer> raster;
+    {
+        PrivateFontConfig config("/usr/share/wine/fonts/*");
+        raster = std::make_unique<tessil::GlyphRasterizer>("Tahoma", 13, true, false);
+    }
+    ASSERT_TRUE(raster->ready()) << "no fallback face: fonts-dejavu-extra holds DejaVu Sans Condensed Bold";
+    EXPECT_NE(raster->file().find("DejaVuSansCondensed-Bold"), std::string::npos) << raster->file();
+    EXPECT_EQ(raster->pixelsPerEm(), 11);
+    EXPECT_EQ(raster->ascent() + raster->descent(), 13);
+}
+
+// No face at all: loading says which face and which packages, throws the
+// kind of failure the game's handler shows, and leaves the font unloaded, so
+// that nothing draws with half an atlas; with a face, a second load keeps the
+// atlas of the first.
+TEST(FontLoad, WithoutAnyFaceLoadingThrowsAndLeavesTheFontUnloaded) {
+    Font font("Tahoma", 13, true, false);
+    {
+        PrivateFontConfig config("*");
+        try {
+            font.load();
+            FAIL() << "loaded with no face";
+        } catch (const tessil::GeneralError& e) {
+            EXPECT_NE(std::string(e.description()).find("Aucune police pour les textes du jeu (\xab Tahoma \xbb)"),
+                      std::string::npos)
+                << e.description();
+            EXPECT_NE(std::string(e.description()).find("fonts-dejavu-extra"), std::string::npos);
+        }
+        EXPECT_FALSE(font.loaded());
+    }
+    font.load();
+    ASSERT_TRUE(font.loaded());
+    const tessil::Texture* atlas = font.atlas.get();
+    font.load();
+    EXPECT_EQ(font.atlas.get(), atlas);
+    EXPECT_GT(font.textWidth("Fenvoral"), 0);
 }
 
 TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {

@@ -170,6 +170,7 @@ TEST_F(Pixels, TransparentTexelsLeaveTheBackground) {
 // Ink where the atlas has ink, the background elsewhere, over the glyph
 // quads of a text; everything outside them untouched.
 void expectText(fixtures::Offscreen& screen, int x, int y, const char* text, Color ink, Color background) {
+    tessil::defaultFont.load();
     const tessil::Font& font = tessil::defaultFont;
     std::vector<Color> expected(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, background);
     int pen = x;

@@ -180,6 +180,7 @@ TEST_F(FastPaths, DrawsOverTheNoOpTableLeaveTheRecordsTheFullPathLeaves) {
     auto a = image(64, 32, pixels);
     auto b = image(64, 32, pixels);
     a->frameWidth = a->frameHeight = b->frameWidth = b->frameHeight = 32;
+    tessil::defaultFont.load();
     tessil::Texture& atlas = *tessil::defaultFont.atlas;
     auto which = [&] {
         if (tessil::boundTexture == tessil::NO_TEXTURE) return -1;

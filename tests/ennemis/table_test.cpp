@@ -282,13 +282,14 @@ TEST(NiveauLivre, DonneSesEnnemisAvecChaqueNomUneFois) {
         const std::vector<std::string> liste = Noms(LISTES_NOMS[t - 1]);
         EXPECT_EQ(donnes[t], std::multiset<std::string>(liste.begin(), liste.end())) << "type " << t;
     }
-    EXPECT_EQ(jeu.nbClefs, 17);
-    EXPECT_EQ(jeu.nbPortes, 17);
+    EXPECT_EQ(jeu.nbClefs, 16);
+    EXPECT_EQ(jeu.nbPortes, 16);
     int clefs[NB_COULEURS] = {}, portes[NB_COULEURS] = {};
     for (int i = 0; i < jeu.nbClefs; ++i) ++clefs[jeu.clefs[i].couleur];
     for (int i = 0; i < jeu.nbPortes; ++i) ++portes[jeu.portes[i].couleur];
+    const int parCouleur[NB_COULEURS] = {5, 4, 4, 3};
     for (int c = 0; c < NB_COULEURS; ++c) {
-        EXPECT_EQ(clefs[c], c == 0 ? 5 : 4) << "colour " << c;
+        EXPECT_EQ(clefs[c], parCouleur[c]) << "colour " << c;
         EXPECT_EQ(portes[c], clefs[c]) << "colour " << c;
     }
 }

@@ -9,6 +9,7 @@ Usage: verifie_images.py REPOSITORY_ROOT"""
 import csv
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -55,12 +56,12 @@ class Tailles(unittest.TestCase):
     """Every picture the game loads, at the size its frame layout needs."""
 
     ATTENDU = {
-        "fond.png": None,  # checked below: divides the window
+        "fond.png": (480, 960),  # the floors, one cell a frame (game/apparences.h); checked below
         "clef.png": (120, 30), "porte.png": (120, 96), "clef_hud.png": (150, 30),
         "hud.png": (64, 544), "vie.png": (320, 544), "chiffres.png": (180, 18),
         "ennemi1.png": (480, 1020), "ennemi2.png": (480, 1020), "ennemi3.png": (480, 1020),
         "sang.png": (240, 60), "titre.png": (960, 544), "tutorial.png": (960, 544),
-        "fin.png": (960, 544), "reflet.png": (384, 32),
+        "fin.png": (960, 544), "reflet.png": (384, 32), "repere.png": (28, 28),
         "boule01.png": (420, 560), "boule02.png": (420, 560), "boule03.png": (420, 560),
         "boule04.png": (420, 560), "boule05.png": (420, 560),
     }
@@ -73,9 +74,14 @@ class Tailles(unittest.TestCase):
                 if taille:
                     self.assertEqual(im.size, taille)
 
-    def test_fond_divise_la_fenetre(self):
-        w, h = Image.open(os.path.join(GFX, "fond.png")).size
-        self.assertEqual((W % w, H % h), (0, 0), "fond.png is %dx%d" % (w, h))
+    def test_sols_opaques_et_sable_qui_se_repete(self):
+        # Every floor frame hides the black under it; the sand's 17 rows of
+        # cells are its 480 x 272 pattern twice, so that they repeat it.
+        px = np.asarray(Image.open(os.path.join(GFX, "fond.png")).convert("RGBA"))
+        self.assertEqual(px[:928, :, 3].min(), 255)
+        self.assertEqual(px[928:, :96, 3].min(), 255, "the three thresholds")
+        self.assertTrue(np.array_equal(px[:272], px[272:544]))
+        self.assertFalse(np.array_equal(px[544:672], px[672:800]), "each zone has a floor of its own")
 
     def test_ecrans_opaques(self):
         for nom in ("titre.png", "tutorial.png", "fin.png", "hud.png"):
@@ -546,6 +552,65 @@ class Regeneration(unittest.TestCase):
                 with self.subTest(nom):
                     self.assertTrue(np.array_equal(charge(nom, tmp), charge(nom)),
                                     "%s differs from what the generator draws now" % nom)
+
+
+class Langues(unittest.TestCase):
+    """The English copies of the pictures with words, under data/gfx/en/:
+    exactly the ones the game looks for there (game/langue.cpp), each the
+    size of the French one (an opaque screen where it is one), with other
+    words on it;
+    the ending's plate, where the game writes the time, left as it is."""
+
+    EN = os.path.join(GFX, "en")
+
+    @classmethod
+    def setUpClass(cls):
+        # the list names the pictures by their constants of game/fichiers.h
+        with open(os.path.join(RACINE, "game", "langue.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        liste = source[source.index("IMAGES_AVEC_TEXTE[]"):]
+        liste = liste[:liste.index("};")]
+        with open(os.path.join(RACINE, "game", "fichiers.h"), encoding="utf-8") as f:
+            chemins = dict(re.findall(r'constexpr char (\w+)\[\] = "data/gfx/([a-z_0-9]+\.png)"', f.read()))
+        cls.noms = [chemins[nom] for nom in re.findall(r"fichiers::(\w+)", liste)]
+
+    def test_les_images_que_le_jeu_cherche(self):
+        self.assertGreater(len(self.noms), 0)
+        self.assertEqual(sorted(os.listdir(self.EN)), sorted(self.noms))
+
+    def test_meme_forme_autres_mots(self):
+        for nom in self.noms:
+            with self.subTest(nom):
+                fr, en = charge(nom), charge(nom, self.EN)
+                self.assertEqual(fr.shape, en.shape)
+                if fr[..., 3].min() == 255:
+                    self.assertEqual(en[..., 3].min(), 255, "the French screen is opaque, the English one not")
+                self.assertFalse(np.array_equal(fr, en), "the same pixels as the French picture")
+
+    def test_la_plaque_du_temps_reste(self):
+        x0, y0, x1, y1 = 400, 395, 560, 425
+        self.assertTrue(np.array_equal(charge("fin.png")[y0:y1, x0:x1], charge("fin.png", self.EN)[y0:y1, x0:x1]))
+
+
+class Tutoriel(unittest.TestCase):
+    """The tutorial's key caps and gamepad buttons, as the generator lays
+    them out in each language (read without drawing, so without the
+    generator's fonts): none overlaps another, and every one lies inside the
+    keys' panel."""
+
+    def test_rien_ne_se_chevauche(self):
+        sys.path.insert(0, os.path.join(RACINE, "tools", "images"))
+        import ecrans
+        px0, py0, px1, py1 = ecrans.PANNEAU_TOUCHES
+        for langue, textes in ecrans.TEXTES.items():
+            boites = [(e[1], ecrans.boite(e)) for e in ecrans.disposition_touches(textes) if e[0] != "mots"]
+            self.assertGreater(len(boites), 10)
+            for i, (a, (ax0, ay0, ax1, ay1)) in enumerate(boites):
+                self.assertTrue(px0 <= ax0 < ax1 <= px1 and py0 <= ay0 < ay1 <= py1, (langue, a))
+                for b, (bx0, by0, bx1, by1) in boites[i + 1:]:
+                    with self.subTest(langue=langue, touches=(a, b)):
+                        self.assertFalse(ax0 < bx1 and bx0 < ax1 and ay0 < by1 and by0 < ay1,
+                                         "%s %s and %s %s overlap" % (a, (ax0, ay0, ax1, ay1), b, (bx0, by0, bx1, by1)))
 
 
 class Icones(unittest.TestCase):

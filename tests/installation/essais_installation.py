@@ -50,10 +50,12 @@ def arbre(root):
 
 def env_joueur(home, **extra):
     """A player's environment: a private HOME, no XDG folders of this machine,
-    no data folder named, no sound device."""
+    no data folder named, no sound device, a French locale (the game speaks
+    the locale's language; the locale need not be installed)."""
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY")}
-    env.update(HOME=home, SDL_AUDIODRIVER="dummy")
+           if not k.startswith("XDG_") and k not in ("FENVORAL_DATA", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE",
+                                                      "LC_ALL", "LC_MESSAGES")}
+    env.update(HOME=home, SDL_AUDIODRIVER="dummy", LANG="fr_FR.UTF-8")
     env.update(extra)
     return env
 
@@ -150,7 +152,7 @@ class Installe(unittest.TestCase):
         return lance([self.game, "--version"]).stdout.split()[-1]
 
     def test_les_pages_de_manuel_se_lisent_et_listent_chaque_option(self):
-        options = re.findall(r"(?m)^  (--[a-z-]+)", lance([self.game, "--help"]).stdout)
+        options = re.findall(r"(?m)^  (?:-h, )?(--[a-z-]+)", lance([self.game, "--help"]).stdout)
         self.assertIn("--help", options)
         for folder, sections in (("man6", ("SYNOPSIS", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT", "EXIT STATUS")),
                                  ("fr/man6", ("SYNOPSIS", "OPTIONS", "TOUCHES", "FICHIERS", "ENVIRONNEMENT",
@@ -165,14 +167,19 @@ class Installe(unittest.TestCase):
                 for section in sections:
                     self.assertIn(section, names)
                 for option in options:
-                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+%s\b" % re.escape(option), option)
+                    self.assertRegex(names["OPTIONS"], r"(?m)^\s+(?:-h, )?%s\b" % re.escape(option), option)
                 self.assertIn(self.version_du_jeu(), text)
                 self.assertIn("/usr/share/fenvoral/data/", text, "the data folder of the prefix it is installed under")
 
     def test_aide_version_et_option_refusee(self):
-        result = lance([self.game, "--help"])
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+        with tempfile.TemporaryDirectory() as home:
+            result = lance([self.game, "--help"], env=env_joueur(home))
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            self.assertTrue(result.stdout.startswith("Utilisation : fenvoral"), result.stdout)
+            result = lance([self.game, "-h"], env=env_joueur(home, LANG="en_GB.UTF-8"))
+            self.assertEqual((result.returncode, result.stderr), (0, ""))
+            self.assertTrue(result.stdout.startswith("Usage: fenvoral"), result.stdout)
+            self.assertIn("The settings are kept in %s/.config/fenvoral/reglages.txt\n" % home, result.stdout)
         result = lance([self.game, "--version"])
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertRegex(result.stdout, r"^fenvoral \d+\.\d+\.\d+\n$")

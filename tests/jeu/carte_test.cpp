@@ -8,6 +8,7 @@
 
 #include "dessin_essai.h"
 #include "engine/image.h"
+#include "game/apparences.h"
 #include "game/carte.h"
 #include "png_essai.h"
 
@@ -187,6 +188,32 @@ TEST_P(FondTest, LesCopiesDuFondCouvrentLaFenetreATousLesDecalages) {
             }
         }
     }
+}
+
+// The floor under a cell, frames of fond.png worked out by hand from its
+// layout (15 frames a row: 17 rows of sand, 4 rows for each other zone, then
+// the thresholds at frame 435 on).
+TEST(SolsTest, ChaqueZoneASonSolEtUnSeuilOuUnPassageFranchitLaCouture) {
+    const struct {
+        int c, r;
+        bool passage;
+        int cadre;
+    } cas[] = {
+        {0, 0, true, 0},         // sand, first frame
+        {16, 18, true, 16},      // sand: column 16 % 15, row 18 % 17
+        {99, 26, true, 144},     // sand up to the first seam: 99 % 15 + 15 x (26 % 17)
+        {100, 26, true, 435},    // a way crossing into zone 1: its threshold
+        {100, 20, false, 265},   // the seam's column against a wall: zone 1's floor, 15 x 17 + 100 % 15
+        {101, 26, true, 296},    // zone 1: 15 x (17 + 26 % 4) + 101 % 15
+        {246, 20, true, 436},    // the door to checkpoint 3's landing: zone 2's threshold
+        {250, 40, true, 265},    // below row 32 that seam is at 254: still zone 1
+        {254, 40, true, 436},    // ... where zone 2 begins
+        {255, 41, true, 330},    // zone 2: 15 x (21 + 41 % 4) + 255 % 15
+        {392, 95, true, 437},    // the way into checkpoint 4's landing
+        {395, 110, true, 350},   // below row 100 the seam is at 396: zone 2, 15 x 23 + 5
+        {539, 159, false, 434},  // the last cell: zone 3, 15 x 28 + 14
+    };
+    for (const auto& k : cas) EXPECT_EQ(apparences::CadreDuSol(k.c, k.r, k.passage), k.cadre) << k.c << "," << k.r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, FondTest,

@@ -18,14 +18,14 @@ struct Picture {
 };
 namespace f = fichiers;
 constexpr Picture IMAGES[] = {
-    {f::TILESET, 1024, 512},    {f::FOND, 480, 272},        {f::CLEF_HUD, 120, 30},     {f::HUD, 64, 544},
+    {f::TILESET, 1024, 512},    {f::FOND, 480, 960},        {f::CLEF_HUD, 120, 30},     {f::HUD, 64, 544},
     {f::ENNEMIS[0], 480, 1020}, {f::ENNEMIS[1], 480, 1020}, {f::ENNEMIS[2], 480, 1020}, {f::SANG, 240, 60},
     {f::CLEF, 120, 30},         {f::PORTE, 120, 96},        {f::FIN, 960, 544},         {f::VIE, 320, 544},
     {f::CHIFFRES, 180, 18},     {f::DEUX_POINTS, 9, 18},    {f::BOULES[0], 420, 560},   {f::BOULES[1], 420, 560},
     {f::BOULES[2], 420, 560},   {f::BOULES[3], 420, 560},   {f::BOULES[4], 420, 560},   {f::OMBRES[0], 70, 70},
     {f::OMBRES[1], 70, 70},     {f::OMBRES[2], 70, 70},     {f::OMBRES[3], 70, 70},     {f::OMBRES[4], 70, 70},
     {f::TITRE, 960, 544},       {f::CREDITS, 240, 100},     {f::MENU_TUTO, 464, 100},   {f::MENU_JOUER, 464, 100},
-    {f::TUTORIEL, 960, 544},    {f::REFLET, 128, 96},
+    {f::TUTORIEL, 960, 544},    {f::REFLET, 128, 96},       {f::REPERE, 28, 28},
 };
 
 }  // namespace

@@ -36,6 +36,9 @@ TEST_F(PartieTest, LeJeuCommenceAuPremierPointDeRepriseDansLeNoir) {
     EXPECT_EQ(jeu.boule.amorti, AMORTI_GLISSANT);
     EXPECT_EQ(jeu.fondu, 255);
     EXPECT_EQ(jeu.pasFondu, PAS_ECLAIRCIT);
+    // The view is on the ball from the start, before any ball step.
+    EXPECT_EQ(jeu.camera.x, 980);
+    EXPECT_EQ(jeu.camera.y, 2608);
     PasseJeu();
     EXPECT_EQ(jeu.camera.x, 980);
     EXPECT_EQ(jeu.camera.y, 2608);
@@ -146,11 +149,54 @@ TEST_F(PartieTest, RPendantLeJeuRameneAuPointDeLaZoneSansVoile) {
     EXPECT_EQ(jeu.boule.vitesse.x, 0);
     EXPECT_EQ(jeu.boule.niveau, 0);
     EXPECT_EQ(jeu.fondu, 0);
-    // The camera went to 0 and comes back to the ball in the next frame.
-    EXPECT_EQ(jeu.camera.x, 0);
-    PasseJeu();
+    // The frame of the restart already shows the ball.
     EXPECT_EQ(jeu.camera.x, 12864 - 556);
+    EXPECT_EQ(jeu.camera.y, 2870 - 274);
 }
+
+// R on a checkpoint, or a death there, comes back to that same checkpoint,
+// and the frame drawn in the pass of the restart is already on the ball: the
+// box's corner at the band's right and bottom edges (556, 274) from the
+// level's corner, as the next ball step would leave it, which it then keeps.
+struct CasReprise {
+    const char* nom;
+    int x, y;
+    Camera camera;
+};
+
+class RepriseTest : public PartieTest, public ::testing::WithParamInterface<CasReprise> {};
+
+TEST_P(RepriseTest, RSurLePointDeRepriseYRevientEtLaVueEstSurLaBoule) {
+    const CasReprise& cas = GetParam();
+    Passes(40);
+    for (int fois = 0; fois < 3; ++fois) {
+        jeu.boule.position = Vecteur(cas.x, cas.y);
+        jeu.camera = {cas.x > 5000 ? 100 : 9000, 0};  // anywhere but on the ball
+        Enfonce({TOUCHE_R});
+        PasseJeu();
+        Relache({TOUCHE_R});
+        EXPECT_EQ(jeu.boule.position.x, cas.x) << fois;
+        EXPECT_EQ(jeu.boule.position.y, cas.y) << fois;
+        EXPECT_EQ(jeu.camera.x, cas.camera.x) << fois;
+        EXPECT_EQ(jeu.camera.y, cas.camera.y) << fois;
+        PasseJeu();
+        EXPECT_EQ(jeu.camera.x, cas.camera.x) << fois;
+        EXPECT_EQ(jeu.camera.y, cas.camera.y) << fois;
+    }
+    // A death on the checkpoint restarts there too.
+    FrappeBoule(0, 1);
+    Passes(DUREE_MORT);
+    EXPECT_EQ(jeu.compteMort, 0);
+    EXPECT_EQ(jeu.boule.position.x, cas.x);
+    EXPECT_EQ(jeu.boule.position.y, cas.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RepriseTest,
+                         ::testing::Values(CasReprise{"depart", 1536, 2882, {980, 2608}},
+                                           CasReprise{"zone_2", 3456, 825, {2900, 551}},
+                                           CasReprise{"zone_3", 8300, 760, {7744, 486}},
+                                           CasReprise{"zone_4", 12864, 2870, {12308, 2596}}),
+                         essai::NomDuCas{});
 
 TEST_F(PartieTest, CEtDAllumentLesCoordonneesCSeulEteintDSeulNeChangeRien) {
     const struct {

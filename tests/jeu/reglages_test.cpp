@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "game/reglages_joueur.h"
+#include "po/catalogues.h"
 
 namespace {
 
@@ -48,9 +51,15 @@ protected:
     std::string dossier;
 };
 
+PlayerSettings SansReperes() {
+    PlayerSettings r;
+    r.soldierMarkers = false;
+    return r;
+}
+
 TEST(Reglages, CeQuiEstEcritSeRelitPareil) {
     for (const PlayerSettings& r : {PlayerSettings(), Reglages(true, 3, 0, 10, true), Reglages(false, 0, 7, 2, false),
-                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true)}) {
+                                    Reglages(false, tessil::kMaxWindowScale, 10, 0, true), SansReperes()}) {
         const LectureReglages lecture = LisTexteReglages(TexteReglages(r));
         EXPECT_TRUE(lecture.erreurs.empty());
         EXPECT_EQ(lecture.reglages, r);
@@ -78,6 +87,64 @@ TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent) {
     ASSERT_EQ(lecture.erreurs.size(), attendues.size());
     for (std::size_t i = 0; i < attendues.size(); ++i)
         EXPECT_EQ(lecture.erreurs[i].rfind(attendues[i], 0), 0u) << lecture.erreurs[i];
+}
+
+// A file written before the markers were a setting keeps them on; the line
+// takes oui or non only.
+TEST(Reglages, LesReperesDesDerniersSoldatsSontActifsSaufNonExpres) {
+    EXPECT_TRUE(LisTexteReglages("muet = oui\n").reglages.soldierMarkers);
+    EXPECT_FALSE(LisTexteReglages("reperes_soldats = non\n").reglages.soldierMarkers);
+    const LectureReglages lecture = LisTexteReglages("reperes_soldats = non\nreperes_soldats = 0\n");
+    EXPECT_FALSE(lecture.reglages.soldierMarkers);
+    ASSERT_EQ(lecture.erreurs.size(), 1u);
+    EXPECT_EQ(lecture.erreurs[0], "ligne 2 : reperes_soldats attend oui ou non");
+}
+
+// The language line: each value it takes, and a wrong one refused with its
+// line while the language stays as it was.
+TEST(Reglages, LaLangueSeLitSEcritEtSeRelit) {
+    struct Cas {
+        const char* ligne;
+        tessil::LanguageChoice attendue;
+        bool refusee;
+    };
+    const Cas cas[] = {
+        {"langue = fr", tessil::LanguageChoice::French, false}, {"langue = en", tessil::LanguageChoice::English, false},
+        {"langue=auto", tessil::LanguageChoice::Auto, false},   {"langue = de", tessil::LanguageChoice::Auto, true},
+        {"langue = EN", tessil::LanguageChoice::Auto, true},    {"langue =", tessil::LanguageChoice::Auto, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        const LectureReglages lecture = LisTexteReglages(std::string("muet = oui\n") + c.ligne + "\n");
+        EXPECT_EQ(lecture.reglages.language, c.attendue);
+        EXPECT_TRUE(lecture.reglages.muted);
+        if (c.refusee) {
+            ASSERT_EQ(lecture.erreurs.size(), 1u);
+            EXPECT_EQ(lecture.erreurs[0], "ligne 2 : langue attend auto, fr ou en");
+        } else {
+            EXPECT_TRUE(lecture.erreurs.empty());
+        }
+        // Written back, the file says the same.
+        EXPECT_EQ(LisTexteReglages(TexteReglages(lecture.reglages)).reglages, lecture.reglages);
+    }
+    PlayerSettings r;
+    EXPECT_NE(TexteReglages(r).find("\nlangue = auto\n"), std::string::npos) << TexteReglages(r);
+    r.language = tessil::LanguageChoice::English;
+    EXPECT_NE(TexteReglages(r).find("\nlangue = en\n"), std::string::npos) << TexteReglages(r);
+}
+
+TEST(Reglages, LesMessagesSontDansLaLangueParlee) {
+    ParleLangue(tessil::Language::English);
+    const LectureReglages lecture = LisTexteReglages("facteur = 40\nmuet oui\ncouleur = rouge\nmuet = 3\n");
+    const std::string texte = TexteReglages(PlayerSettings());
+    ParleLangue(tessil::Language::French);
+    const std::vector<std::string> attendues = {"line 1: facteur takes auto or a number from 1 to 16",
+                                                "line 2: \"name = value\" expected", "line 3: unknown setting: couleur",
+                                                "line 4: muet takes oui or non"};
+    EXPECT_EQ(lecture.erreurs, attendues);
+    // The names and values of the file stay French: it is one format.
+    EXPECT_EQ(texte.rfind("# Fenvoral's settings", 0), 0u) << texte;
+    EXPECT_NE(texte.find("\nplein_ecran = non\n"), std::string::npos) << texte;
 }
 
 TEST_F(DossierTemporaire, SansFichierLesValeursParDefautSansUnMot) {

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"--dump 1,x,3", "'x' is not a pass number"}, CasRefus{"--dump", "needs a value"},
         CasRefus{"--shot 5", "PASS:FILE.png"}, CasRefus{"--shot x:a.png", "PASS:FILE.png"},
         CasRefus{"--shot 5:", "PASS:FILE.png"}, CasRefus{"--set heures", "PATH=VALUE"},
+        CasRefus{"--lang de", "--lang takes fr or en, not 'de'"}, CasRefus{"--lang", "--lang needs a value"},
         CasRefus{"--set inconnu=1", "no field named 'inconnu'"}, CasRefus{"--set boule.niveau=5", "out of 0..4"},
         CasRefus{"--set boule.position=1", "expected 2 comma-separated values"},
         CasRefus{"--set boule.vitesse=1,nan", "not a finite number"},

@@ -35,7 +35,7 @@ TEST(Livre, IsSoundAndCanBeFinished) {
     for (const auto& f : v.fautes) ADD_FAILURE() << f.texte();
     EXPECT_TRUE(v.parcours.finissable);
     EXPECT_FALSE(v.parcours.impasse);
-    EXPECT_EQ(v.parcours.ordre.size(), 17u);
+    EXPECT_EQ(v.parcours.ordre.size(), 16u);
     EXPECT_EQ(v.rondes.size(), 63u);
     // Every door of the shipped level opens onto somewhere the ball must go.
     EXPECT_TRUE(v.parcours.portesContournables.empty());

@@ -110,3 +110,35 @@ TEST(Remplissage, TheShippedLevelGetsFullerFromZoneToZone) {
     for (const auto& k : m.zones) boucles += k.boucles;
     EXPECT_GT(boucles, 0);
 }
+
+// The way back from each checkpoint to the ground that restarts there (from
+// its own x to the next one's), along the floor, worked out by hand on a
+// corridor two cells high with a pit in it, which the way goes round.
+TEST(Remplissage, TheWayBackIsCountedFromEachCheckpointToItsZone) {
+    const Grille g = niveau_test::grille(R"(
+##########
+#........#
+#...o....#
+##########
+)");
+    Attendus a;
+    a.largeur = 10;
+    a.hauteur = 4;
+    a.ennemis = {0, 0, 0};
+    a.portes = {0, 0, 0, 0};
+    a.clefs = {0, 0, 0, 0};
+    a.reprises = {{32, 64}, {192, 32}};
+    a.verifieParcours = false;
+    const auto v = verifie(g, a, nullptr);
+    const auto m = mesureRemplissage(g, a, v);
+    // Zone 1, from (1, 2): row 1 cells 1..5 at 1 to 5 steps, row 2 cells 1..3
+    // at 0 to 2 and cell 5, round the pit at 4, at 6: sorted 0 1 1 2 2 3 4 5 6,
+    // median the fifth, 2; farthest 6.
+    EXPECT_EQ(m.zones[0].retourMedian, 2);
+    EXPECT_EQ(m.zones[0].retourMax, 6);
+    // Zone 2 from (6, 1): row 1 cells 6..8 at 0..2, row 2 cells 6..8 at 1..3:
+    // sorted 0 1 1 2 2 3, median 2, farthest 3.
+    EXPECT_EQ(m.zones[1].retourMedian, 2);
+    EXPECT_EQ(m.zones[1].retourMax, 3);
+    EXPECT_DOUBLE_EQ(secondesDeRoulement(281), 281 * 32 / 5.0 / 60);
+}

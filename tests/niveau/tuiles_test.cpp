@@ -43,54 +43,109 @@ TEST(Tuiles, ReducedMasksAreTheFortySevenBlobs) {
 }
 
 TEST(Tuiles, WallsFollowMaskZoneAndQuarter) {
-    // A 4-wide band of wall across the zone border at column 110: cells
-    // inside, on the edge, and at the level's edge (outside counts as wall).
+    // A band of wall across the first seam, at column 100 (west of the
+    // landing of checkpoint 2): cells inside, on the edge, and at the level's edge
+    // (outside counts as wall).
     Grille g(120, 6, CODE_SOL);
     for (int r = 0; r < 3; ++r)
-        for (int c = 106; c < 114; ++c) g.at(c, r) = CODE_MUR;
+        for (int c = 96; c < 104; ++c) g.at(c, r) = CODE_MUR;
     g.at(0, 5) = CODE_MUR;
     const auto d = autotuile(g, table());
     struct Cas {
         int c, r, zone, masque;
     } cas[] = {
-        {107, 1, 0, 255},                            // surrounded (0: the zone of the wandering border)
-        {110, 1, 0, 255},                            // the same at the border
-        {109, 0, 0, 255},                            // top row: the outside above counts as wall
-        {108, 2, 0, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
-        {106, 2, 0, V_N | V_NE | V_E},               // its bottom-left corner
+        {97, 1, 0, 255},                             // surrounded
+        {99, 1, 0, 255},                             // the last column before the seam
+        {100, 1, 1, 255},                            // the first past it
+        {99, 0, 0, 255},                             // top row: the outside above counts as wall
+        {101, 2, 1, V_N | V_NE | V_E | V_W | V_NW},  // bottom edge of the band
+        {96, 2, 0, V_N | V_NE | V_E},                // its bottom-left corner
         // Bottom-left corner of the level: outside below and left is wall;
         // SE and NW are dropped because E and N are floor.
         {0, 5, 0, V_S | V_SW | V_W},
     };
-    for (const auto& k : cas)
-        EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone == 0 ? zoneDeMur(k.c, k.r) : k.zone, k.masque, k.c, k.r))
-            << k.c << "," << k.r;
+    for (const auto& k : cas) EXPECT_EQ(d.at(k.c, k.r), tuileMur(k.zone, k.masque, k.c, k.r)) << k.c << "," << k.r;
 }
 
-TEST(Tuiles, WallMaterialsMixAcrossABandOfWholeGroups) {
-    for (int k = 0; k < NB_ZONES - 1; ++k) {
-        const int bord = DEBUT_ZONES[k];
-        std::array<int, 20> loin{};  // per column from bord - 10: rows showing zone k + 1
-        for (int r = 0; r < HAUTEUR_NIVEAU; ++r)
-            for (int c = bord - 10; c < bord + 10; ++c) {
-                const int z = zoneDeMur(c, r);
-                ASSERT_TRUE(z == k || z == k + 1) << c << "," << r;
-                if (c < bord - 8) {
-                    EXPECT_EQ(z, k) << c << "," << r;
-                }
-                if (c >= bord + 8) {
-                    EXPECT_EQ(z, k + 1) << c << "," << r;
-                }
-                // Whole 2 x 2 groups, never half of one.
-                EXPECT_EQ(z, zoneDeMur(c ^ 1, r ^ 1)) << c << "," << r;
-                loin[c - bord + 10] += z == k + 1;
+// The zone whose material a wall tile of the numbering shows, or -1.
+int zoneDeTuileMur(int tuile) {
+    const int rangee = tuile / 32;
+    return rangee >= 4 && rangee < 4 + 6 * NB_ZONES ? (rangee - 4) / 6 : -1;
+}
+
+const Grille& decorLivre() {
+    static const Grille g = litCouche(std::string(NIVEAU_BINAIRES) + "/decor.bin");
+    return g;
+}
+
+const Grille& codesLivre() {
+    static const Grille g = litCouche(std::string(NIVEAU_BINAIRES) + "/codes.bin");
+    return g;
+}
+
+// No patchwork where two zones meet: along every row of the shipped level the
+// walls' materials come in the zones' order, each change on a whole group.
+TEST(Tuiles, OnEveryRowTheWallMaterialsComeInOrderAndChangeOnWholeGroups) {
+    const Grille& d = decorLivre();
+    for (int r = 0; r < d.hauteur; ++r) {
+        int avant = 0;
+        for (int c = 0; c < d.largeur; ++c) {
+            const int z = zoneDeTuileMur(d.at(c, r));
+            if (z < 0) continue;
+            ASSERT_GE(z, avant) << c << "," << r;
+            avant = z;
+            // the two columns of a group are one material
+            const int voisin = zoneDeTuileMur(d.at(c ^ 1, r));
+            if (voisin >= 0) {
+                EXPECT_EQ(voisin, z) << c << "," << r;
             }
-        // The far material grows across the band instead of starting at a line.
-        EXPECT_GT(loin[4], 0);
-        EXPECT_LT(loin[4], loin[10]);
-        EXPECT_LT(loin[10], loin[16]);
-        EXPECT_LT(loin[16], HAUTEUR_NIVEAU);
+        }
     }
+}
+
+// The room a player restarts in after a death wears the look of the zone
+// the checkpoint belongs to: every wall that borders the open ground within
+// seven cells of it.
+TEST(Tuiles, EachCheckpointsRoomWearsItsOwnZonesWalls) {
+    const Grille& d = decorLivre();
+    const Grille& codes = codesLivre();
+    constexpr int RAYON = 7;
+    for (int i = 0; i < NB_POINTS_DE_REPRISE; ++i) {
+        const int c0 = POINTS_DE_REPRISE[i].x / TAILLE_CASE, r0 = POINTS_DE_REPRISE[i].y / TAILLE_CASE;
+        int murs = 0;
+        for (int r = r0 - RAYON; r <= r0 + RAYON; ++r)
+            for (int c = c0 - RAYON; c <= c0 + RAYON; ++c) {
+                const int z = zoneDeTuileMur(d.at(c, r));
+                bool bordeLeSol = false;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc)
+                        bordeLeSol |= std::abs(c + dc - c0) <= RAYON && std::abs(r + dr - r0) <= RAYON &&
+                                      codes.at(c + dc, r + dr) != CODE_MUR;
+                if (z < 0 || !bordeLeSol) continue;
+                ++murs;
+                EXPECT_EQ(z, i) << "checkpoint " << i + 1 << ": " << c << "," << r;
+            }
+        EXPECT_GT(murs, 0) << "checkpoint " << i + 1;
+    }
+}
+
+// Floor details: the ones every zone shares belong on the first zone's sand;
+// past the first seam only a zone's own ones appear.
+TEST(Tuiles, PastTheSandOnlyAZonesOwnDetailsAppear) {
+    Grille g(140, 40, CODE_SOL);
+    const auto d = autotuile(g, table());
+    std::set<int> communs(table().details.begin(), table().details.end());
+    std::array<int, 2> vus{};
+    for (int r = 0; r < g.hauteur; ++r)
+        for (int c = 0; c < g.largeur; ++c) {
+            const bool commun = communs.count(d.at(c, r)) > 0;
+            if (c >= 100) {
+                EXPECT_FALSE(commun) << c << "," << r;
+            }
+            vus[c >= 100] += d.at(c, r) != table().sol;
+        }
+    EXPECT_GT(vus[0], 0);
+    EXPECT_GT(vus[1], 0);
 }
 
 TEST(Tuiles, ZonesFollowTheCheckpointBorders) {

@@ -28,8 +28,9 @@ class Game:
     def __init__(self, config, *options):
         self.err = tempfile.TemporaryFile("w+")
         env = dict(os.environ, DISPLAY=xw.DISPLAY, SDL_AUDIODRIVER="dummy", XDG_CONFIG_HOME=config)
-        self.proc = subprocess.Popen([GAME, *options], cwd=SOURCE, stdout=subprocess.DEVNULL, stderr=self.err,
-                                     env=env)
+        # French, whatever the locale of the tests: the messages are checked.
+        self.proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
+                                     stderr=self.err, env=env)
         self.window = xw.game_window(self.proc, self.stderr)
         xw.x("xdotool", "windowfocus", "--sync", self.window)
 

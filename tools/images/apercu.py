@@ -4,7 +4,9 @@ shadow, the HUD) composed the way a frame of play is drawn, and a contact
 sheet of every picture of data/gfx/, and, given the build folder where the
 level compiler wrote decor.bin and codes.bin, views of the real level at the
 four checkpoints. Written to build/images/ (not committed): this is what to
-look at after changing the generator.
+look at after changing the generator. The views lay every zone over the first
+zone's sand; the game's own floor per zone (game/apparences.h) is seen in
+fenvoral-sim --shot.
 
 Usage: /usr/bin/python3 tools/images/apercu.py [output folder [build folder]]"""
 import os
@@ -90,7 +92,7 @@ cadre = C.cadre
 def scene(zone, table, avec_hud=True):
     h, w = len(CARTE), len(CARTE[0])
     ecran = Image.new("RGBA", (960, 544), (0, 0, 0, 255))
-    fond = charge("fond.png")
+    fond = charge("fond.png").crop((0, 0, 480, 272))  # the first zone's sand only
     for y in range(0, 544, fond.height):
         for x in range(0, 960, fond.width):
             ecran.alpha_composite(fond, (x, y))
@@ -234,7 +236,7 @@ def niveau_entier(build):
     codes = np.fromfile(os.path.join(build, "codes.bin"), "<i4").reshape(160, 540)
     ts = charge("tileset.png")
     tuiles = {}
-    fond = charge("fond.png")
+    fond = charge("fond.png").crop((0, 0, 480, 272))  # the first zone's sand only
     k = 4
     petit_fond = fond.resize((fond.width // k, fond.height // k), Image.BOX)
     out = Image.new("RGBA", (540 * 32 // k, 160 * 32 // k), (0, 0, 0, 255))
@@ -279,7 +281,7 @@ def vue_niveau(build, cx, cy):
     decor = np.fromfile(os.path.join(build, "decor.bin"), "<i4").reshape(160, 540)
     codes = np.fromfile(os.path.join(build, "codes.bin"), "<i4").reshape(160, 540)
     ecran = Image.new("RGBA", (960, 544), (0, 0, 0, 255))
-    fond = charge("fond.png")
+    fond = charge("fond.png").crop((0, 0, 480, 272))  # the first zone's sand only
     for y in range(-(cy % fond.height), 544, fond.height):
         for x in range(-(cx % fond.width), 960, fond.width):
             ecran.alpha_composite(fond, (x, y)) if x >= 0 and y >= 0 else ecran.paste(fond, (x, y), fond)

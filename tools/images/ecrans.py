@@ -7,8 +7,10 @@ ending, 960 x 544, with a plate left clear at (400, 395)-(560, 425) where the
 game writes the play time).
 
 The title's three glints are drawn by the game at (28, 85), (424, 100) and
-(830, 110), on the letters of the title. Texts are French, in the bold
-rounded display face, outlined so that they read over anything."""
+(830, 110), on the letters of the title. Texts are in the bold rounded display
+face, outlined so that they read over anything, in each language the game
+speaks (TEXTES): French into data/gfx/, English into data/gfx/en/, where the
+game looks for the pictures with words when it speaks English."""
 import math
 import os
 
@@ -31,9 +33,77 @@ ZONE_TEMPS = (400, 395, 560, 425)
 charge = C.charge
 cadre = C.cadre
 
+# Every word of the screens, by language; the folder under data/gfx/ first.
+TEXTES = {
+    "fr": {
+        "dossier": "",
+        "devise": "roule, grossis, écrase-les tous !",
+        "jouer": "Jouer",
+        "tutoriel": "Tutoriel",
+        "credits": ("Crédits", "pendant le jeu : Espace", "les portraits des soldats"),
+        "comment": "Comment jouer",
+        "touches": "Les touches",
+        "regles": "Les règles",
+        "rouler": ("Faire rouler la boule", "manette : croix ou stick"),
+        # key, its gamepad button (or None), one or two lines
+        "lignes": [
+            ("Espace", "Y", ("Les portraits des soldats",)),
+            ("R", "X", ("Recommencer au point", "de reprise de la zone")),
+            ("T", None, ("Voir le temps de jeu", "(touche maintenue)")),
+            ("C+D", None, ("Coordonnées de la boule",)),
+            ("P", "Start", ("Pause",)),
+        ],
+        # two columns of short ones
+        "grille": [("F11", "Plein écran"), ("M", "Couper le son"), ("- +", "Volume"), ("Ctrl+Q", "Quitter")],
+        "les_regles": [
+            ("soldat", "Écrase les soldats en roulant", "sur eux, avant qu’ils ne tirent."),
+            ("herbe", "Roule sur l’herbe pour grossir :", "ta taille, c’est ta vie."),
+            ("tir", "Chaque tir te coûte une taille ;", "touché tout petit, tu recommences."),
+            ("trou", "Ne tombe pas dans les trous !", ""),
+            ("clef", "Une clef ouvre une porte", "de sa couleur."),
+            ("fin", "Élimine tous les soldats", "pour délivrer la forteresse."),
+        ],
+        "retour": "Entrée : revenir au menu",
+        "bravo": "Bravo !",
+        "vaincus": ("Tous les soldats sont vaincus,", "la forteresse est libérée !"),
+        "temps": "Temps de jeu",
+    },
+    "en": {
+        "dossier": "en/",
+        "devise": "roll, grow, squash them all!",
+        "jouer": "Play",
+        "tutoriel": "Tutorial",
+        "credits": ("Credits", "in play: Space", "the soldiers' portraits"),
+        "comment": "How to play",
+        "touches": "The keys",
+        "regles": "The rules",
+        "rouler": ("Roll the ball", "gamepad: d-pad or stick"),
+        "lignes": [
+            ("Space", "Y", ("The soldiers' portraits",)),
+            ("R", "X", ("Restart at the zone's", "checkpoint")),
+            ("T", None, ("See the play time", "(key held)")),
+            ("C+D", None, ("The ball's coordinates",)),
+            ("P", "Start", ("Pause",)),
+        ],
+        "grille": [("F11", "Full screen"), ("M", "Sound off"), ("- +", "Volume"), ("Ctrl+Q", "Quit")],
+        "les_regles": [
+            ("soldat", "Squash the soldiers by rolling", "over them before they shoot."),
+            ("herbe", "Roll over the grass to grow:", "your size is your life."),
+            ("tir", "Each shot costs you a size;", "hit when tiny, you start again."),
+            ("trou", "Don’t fall into the holes!", ""),
+            ("clef", "A key opens the door", "of its own colour."),
+            ("fin", "Defeat every soldier", "to free the fortress."),
+        ],
+        "retour": "Return: back to the menu",
+        "bravo": "Well done!",
+        "vaincus": ("Every soldier is defeated,", "the fortress is free!"),
+        "temps": "Play time",
+    },
+}
+
 
 def sol_sable():
-    fond = charge("fond.png")
+    fond = charge("fond.png").crop((0, 0, 480, 272))  # the first zone's sand
     img = Image.new("RGBA", (W, H))
     for y in range(0, H, fond.height):
         for x in range(0, W, fond.width):
@@ -164,7 +234,7 @@ def bulle(img, x, y, signe):
             ancre="mm", ombre=None)
 
 
-def titre():
+def titre(textes):
     img = sol_sable()
     rng = np.random.default_rng(5)
     # walls framing the scene at the bottom corners
@@ -222,7 +292,7 @@ def titre():
     encre = np.nonzero(np.asarray(t.getchannel("A")).max(axis=0) > 250)[0]
     img.alpha_composite(t, (30 - int(encre[0]), 30))
     sous = C.police(22)
-    C.texte(img, (W // 2, 228), "roule, grossis, écrase-les tous !", sous, remplissage=(255, 246, 226),
+    C.texte(img, (W // 2, 228), textes["devise"], sous, remplissage=(255, 246, 226),
             bord=(60, 30, 40), epaisseur=3, ancre="mm")
     return img.convert("RGB").convert("RGBA")
 
@@ -272,7 +342,7 @@ def menu(texte):
     return C.planche_frames(frames, 2, *MENU)
 
 
-def credits():
+def credits(textes):
     """Two frames of the credits badge: who made the game, and the hint that
     Space shows the soldiers' portraits during play; the frames swap the
     badge's colours so that it blinks, and the two heads beside the title
@@ -295,11 +365,12 @@ def credits():
                 t.peint(t.disque(30 + sx * 3, 37, 1.6), (240, 196, 150))
                 t.peint(t.rect(30 + sx * 3 - 1.8, 36.6, 30 + sx * 3 + 1.8, 37.6), C.CONTOUR)
         img = t.image()
-        C.texte(img, (w / 2, 30), "Crédits", C.police(24), remplissage=(255, 214, 90) if k == 0 else (255, 240, 170),
+        titre_badge, quand, quoi = textes["credits"]
+        C.texte(img, (w / 2, 30), titre_badge, C.police(24), remplissage=(255, 214, 90) if k == 0 else (255, 240, 170),
                 bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
-        C.texte(img, (w / 2, 60), "pendant le jeu : Espace", C.police(15), remplissage=CREME_OU(k),
+        C.texte(img, (w / 2, 60), quand, C.police(15), remplissage=CREME_OU(k),
                 bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
-        C.texte(img, (w / 2, 78), "les portraits des soldats", C.police(12), remplissage=(200, 210, 236),
+        C.texte(img, (w / 2, 78), quoi, C.police(12), remplissage=(200, 210, 236),
                 bord=C.CONTOUR, epaisseur=1, ancre="mm", ombre=None)
         frames.append(img)
     return C.planche_frames(frames, 2, w, h)
@@ -319,7 +390,8 @@ def panneau(img, x0, y0, x1, y1, couleur=(36, 40, 64), alpha=0.86):
 
 
 def touche(img, x, y, texte, w=44, h=40):
-    """A keyboard key cap with its label."""
+    """A keyboard key cap with its label; boite() says where its outline
+    lies."""
     t = C.Toile(w + 8, h + 8)
     t.repere(0, 0)
     t.peint(t.rect(2, 2, w + 6, h + 6, 8), C.CONTOUR)
@@ -342,54 +414,122 @@ def herbe_2x1(ts):
     return out
 
 
-def tutoriel():
+# The tutorial's two panels: the keys on the left, the rules on the right.
+PANNEAU_TOUCHES = (28, 84, 468, 494)
+PANNEAU_REGLES = (488, 84, 932, 494)
+BORD_TOUCHES = 150     # the right edge of the key caps of a row
+TEXTE_TOUCHES = 206    # where a row's words start
+BOUTON_X = 178         # the centre of a row's gamepad button, between the two
+
+
+def bouton_manette(img, cx, cy, nom):
+    """A gamepad button: a round one with its letter in the colours pads
+    give them, or a small pill for Start."""
+    couleurs = {"A": (46, 178, 72), "X": (48, 112, 232), "Y": (250, 200, 36), "Start": (110, 116, 140)}
+    c = couleurs[nom]
+    t = C.Toile(img.width, img.height, ss=4)
+    t.repere(0, 0)
+    if nom == "Start":
+        t.peint(t.rect(cx - 21, cy - 10, cx + 21, cy + 10, 10), C.CONTOUR)
+        t.peint(t.rect(cx - 19.5, cy - 8.5, cx + 19.5, cy + 8.5, 8.5), c)
+    else:
+        t.peint(t.disque(cx, cy, 12), C.CONTOUR)
+        t.peint(t.disque(cx, cy, 10.6), c)
+        t.peint(t.disque(cx - 2.5, cy - 3, 5), C.clair(c, 0.35), 0.6)
+    img.alpha_composite(t.image())
+    f = C.police(11 if nom == "Start" else 15)
+    C.texte(img, (cx, cy + 1), nom, f, remplissage=(255, 255, 255), bord=C.CONTOUR, epaisseur=1, ancre="mm",
+            ombre=None)
+
+
+def largeur_touche(cle):
+    return 96 if len(cle) > 3 else (64 if len(cle) > 1 else 44)
+
+
+def disposition_touches(textes):
+    """Where the tutorial's keys go, without drawing anything: a list of
+    ("touche", label, x, y, w, h) for a key cap (touche's arguments),
+    ("bouton", name, cx, cy) for a gamepad button and ("mots", x, y, lines,
+    small) for the words of a key."""
+    elements = []
+    # The arrows: two rows of caps, the lower one a gap clear of the row below.
+    elements.append(("touche", "↑", 96, 124, 44, 36))
+    for x, fleche in ((46, "←"), (96, "↓"), (146, "→")):
+        elements.append(("touche", fleche, x, 168, 44, 36))
+    rouler, manette = textes["rouler"]
+    elements.append(("mots", TEXTE_TOUCHES, 168, (rouler,), False))
+    elements.append(("mots", TEXTE_TOUCHES, 192, (manette,), True))
+    # One row per key, its gamepad button between the cap and the words.
+    y = 234
+    for cle, bouton, lignes in textes["lignes"]:
+        largeur = largeur_touche(cle)
+        elements.append(("touche", cle, BORD_TOUCHES - largeur, y - 19, largeur, 30))
+        if bouton:
+            elements.append(("bouton", bouton, BOUTON_X, y))
+        elements.append(("mots", TEXTE_TOUCHES, y, lignes, False))
+        y += 44 if len(lignes) > 1 else 36
+    # The short ones, two to a row.
+    for i, (cle, sens) in enumerate(textes["grille"]):
+        bord = BORD_TOUCHES + (i % 2) * 180
+        ligne_y = y + (i // 2) * 36
+        largeur = largeur_touche(cle)
+        elements.append(("touche", cle, bord - largeur, ligne_y - 19, largeur, 30))
+        elements.append(("mots", bord + 10, ligne_y, (sens,), False))
+    return elements
+
+
+def boite(element):
+    """The box (x0, y0, x1, y1) that a key cap's outline or a gamepad button
+    covers."""
+    if element[0] == "touche":
+        _, _, x, y, w, h = element
+        return (x + 2, y + 2, x + w + 6, y + h + 6)
+    _, nom, cx, cy = element
+    rx, ry = (21, 10) if nom == "Start" else (12, 12)
+    return (cx - rx, cy - ry, cx + rx, cy + ry)
+
+
+def tutoriel(textes):
     img = sol_sable()
     img = vignette(img, 0.6)
     voile = Image.new("RGBA", (W, H), (20, 16, 30, 120))
     img.alpha_composite(voile)
-    C.texte(img, (W // 2, 44), "Comment jouer", C.police(44), remplissage=(255, 214, 90),
+    C.texte(img, (W // 2, 44), textes["comment"], C.police(44), remplissage=(255, 214, 90),
             bord=(60, 26, 40), epaisseur=4, ancre="mm")
     # the keys, on the left
-    panneau(img, 28, 84, 452, 476)
-    C.texte(img, (240, 110), "Les touches", C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
+    x0, y0, x1, y1 = PANNEAU_TOUCHES
+    panneau(img, x0, y0, x1, y1)
+    C.texte(img, ((x0 + x1) // 2, 110), textes["touches"], C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
             epaisseur=2, ancre="mm", ombre=None)
     f = C.police(17)
-    touche(img, 96, 140, "↑")
-    touche(img, 46, 186, "←")
-    touche(img, 96, 186, "↓")
-    touche(img, 146, 186, "→")
-    lignes = [
-        (188, "Faire rouler la boule", None),
-        (248, "Les portraits des soldats", "Espace"),
-        (296, "Recommencer au point", "R"),
-        (318, "de reprise de la zone", None),
-        (352, "Voir le temps de jeu", "T"),
-        (374, "(touche maintenue)", None),
-        (410, "Coordonnées de la boule", "C+D"),
-        (448, "Pause", "P"),
-    ]
-    for y, texte, cle in lignes:
-        if cle:
-            largeur = 96 if len(cle) > 3 else (64 if len(cle) > 1 else 44)
-            touche(img, 150 - largeur, y - 22, cle, w=largeur, h=36)
-        C.texte(img, (206, y), texte, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm", ombre=None)
+    petite = C.police(15)
+
+    def mots(x, y, lignes, fonte=f):
+        for k, ligne in enumerate(lignes):
+            dy = (k - (len(lignes) - 1) / 2) * 19
+            C.texte(img, (x, y + dy), ligne, fonte, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm",
+                    ombre=None)
+
+    for element in disposition_touches(textes):
+        if element[0] == "touche":
+            _, cle, x, y, w, h = element
+            touche(img, x, y, cle, w=w, h=h)
+        elif element[0] == "bouton":
+            _, nom, cx, cy = element
+            bouton_manette(img, cx, cy, nom)
+        else:
+            _, x, y, lignes, est_petite = element
+            mots(x, y, lignes, petite if est_petite else f)
     # the rules, on the right, each beside its own picture
-    panneau(img, 476, 84, 932, 476)
-    C.texte(img, (704, 110), "Les règles", C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
+    x0, y0, x1, y1 = PANNEAU_REGLES
+    panneau(img, x0, y0, x1, y1)
+    C.texte(img, ((x0 + x1) // 2, 110), textes["regles"], C.police(24), remplissage=(255, 240, 200), bord=C.CONTOUR,
             epaisseur=2, ancre="mm", ombre=None)
     ts = charge("tileset.png")
     e1 = charge("ennemi1.png")
-    regles = [
-        ("soldat", "Écrase les soldats en roulant", "sur eux, avant qu’ils ne tirent."),
-        ("herbe", "Roule sur l’herbe pour grossir :", "ta taille, c’est ta vie."),
-        ("tir", "Chaque tir te coûte une taille ;", "touché tout petit, tu recommences."),
-        ("trou", "Ne tombe pas dans les trous !", ""),
-        ("clef", "Une clef ouvre une porte", "de sa couleur."),
-        ("fin", "Élimine tous les soldats", "pour délivrer la forteresse."),
-    ]
-    for i, (image, l1, l2) in enumerate(regles):
-        y = 146 + i * 54
-        x = 500
+    for i, (image, l1, l2) in enumerate(textes["les_regles"]):
+        y = 150 + i * 57
+        x = x0 + 24
         if image == "soldat":
             img.alpha_composite(cadre(e1, 60, 60, 24 + 1), (x - 6, y - 30))
         elif image == "herbe":
@@ -404,13 +544,12 @@ def tutoriel():
         elif image == "fin":
             b = cadre(charge("boule02.png"), 70, 70, 0)
             img.alpha_composite(b, (x - 8, y - 35))
-        C.texte(img, (566, y - (10 if l2 else 0)), l1, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2,
-                ancre="lm", ombre=None)
-        if l2:
-            C.texte(img, (566, y + 12), l2, f, remplissage=C.CREME, bord=C.CONTOUR, epaisseur=2, ancre="lm",
-                    ombre=None)
-    C.texte(img, (W // 2, 510), "Entrée : revenir au menu", C.police(20), remplissage=(255, 214, 90),
+        mots(x + 66, y, (l1, l2) if l2 else (l1,))
+    # the way back, with the gamepad's button for Return beside it
+    retour = C.police(20)
+    C.texte(img, (W // 2 + 16, 519), textes["retour"], retour, remplissage=(255, 214, 90),
             bord=C.CONTOUR, epaisseur=3, ancre="mm")
+    bouton_manette(img, W // 2 + 16 - retour.getlength(textes["retour"]) / 2 - 22, 519, "A")
     return img.convert("RGB").convert("RGBA")
 
 
@@ -430,7 +569,7 @@ def confettis(img, rng, nombre=140):
     img.alpha_composite(t.image())
 
 
-def fin():
+def fin(textes):
     img = sol_sable()
     # a fortress freed: soldiers lie flat, the ball stands in the middle
     e = [charge("ennemi%d.png" % k) for k in (1, 2, 3)]
@@ -445,16 +584,16 @@ def fin():
     img.alpha_composite(voile)
     confettis(img, np.random.default_rng(77))
     # "Bravo !" in the title's candy letters
-    bravo = titre_texte(130, "Bravo !")
+    bravo = titre_texte(130, textes["bravo"])
     img.alpha_composite(bravo, ((W - bravo.width) // 2, 36))
-    C.texte(img, (W // 2, 250), "Tous les soldats sont vaincus,", C.police(30), remplissage=C.CREME,
+    C.texte(img, (W // 2, 250), textes["vaincus"][0], C.police(30), remplissage=C.CREME,
             bord=C.CONTOUR, epaisseur=3, ancre="mm")
-    C.texte(img, (W // 2, 292), "la forteresse est libérée !", C.police(30), remplissage=C.CREME,
+    C.texte(img, (W // 2, 292), textes["vaincus"][1], C.police(30), remplissage=C.CREME,
             bord=C.CONTOUR, epaisseur=3, ancre="mm")
     # the plate where the game writes the play time
     x0, y0, x1, y1 = ZONE_TEMPS
     panneau(img, x0 - 40, y0 - 50, x1 + 40, y1 + 14, couleur=(40, 46, 78), alpha=0.95)
-    C.texte(img, (W // 2, y0 - 26), "Temps de jeu", C.police(22), remplissage=(255, 214, 90),
+    C.texte(img, (W // 2, y0 - 26), textes["temps"], C.police(22), remplissage=(255, 214, 90),
             bord=C.CONTOUR, epaisseur=2, ancre="mm", ombre=None)
     t = C.Toile(W, H, ss=2)
     t.repere(0, 0)
@@ -467,12 +606,14 @@ def fin():
 
 
 def genere():
-    C.sauve(titre(), "titre.png")
-    C.sauve(credits(), "credits.png")
-    C.sauve(menu("Jouer"), "menu_jouer.png")
-    C.sauve(menu("Tutoriel"), "menu_tuto.png")
-    C.sauve(tutoriel(), "tutorial.png")
-    C.sauve(fin(), "fin.png")
+    for textes in TEXTES.values():
+        d = textes["dossier"]
+        C.sauve(titre(textes), d + "titre.png")
+        C.sauve(credits(textes), d + "credits.png")
+        C.sauve(menu(textes["jouer"]), d + "menu_jouer.png")
+        C.sauve(menu(textes["tutoriel"]), d + "menu_tuto.png")
+        C.sauve(tutoriel(textes), d + "tutorial.png")
+        C.sauve(fin(textes), d + "fin.png")
 
 
 if __name__ == "__main__":

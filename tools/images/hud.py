@@ -1,7 +1,8 @@
 """The head-up display: hud.png (the 64 x 544 panel the game draws at x 896),
 vie.png (five 64 x 544 frames, drawn at (896, 10): frame n lights the life
-gauge up to size n), chiffres.png (digits 0..9, 18 x 18 each) and 2points.png
-(the clock's colon).
+gauge up to size n), chiffres.png (digits 0..9, 18 x 18 each), 2points.png
+(the clock's colon) and repere.png (the marker of one of the last soldiers,
+28 x 28, pointing right; the game turns it about its centre).
 
 Where the game puts things on the panel, in panel coordinates: the counters of
 enemies of type 1, 2 and 3 at heights 78, 136 and 192 (two 18-pixel digits
@@ -66,7 +67,12 @@ def tete(t, genre, cx, cy):
         t.peint(t.ellipse(cx, cy - 7.5, 1.7, 2.8), (250, 214, 70))
 
 
-def hud():
+# The panel's two labels in each language (the English panel goes to
+# data/gfx/en/hud.png).
+MOTS = {"fr": ("SOLDATS", "TAILLE"), "en": ("SOLDIERS", "SIZE")}
+
+
+def hud(langue):
     t = C.Toile(LARGEUR, HAUTEUR)
     t.repere(0, 0)
     # the panel: a dark steel plate with a bevel lit at the bottom-right
@@ -97,9 +103,10 @@ def hud():
     img = t.image()
     d = ImageDraw.Draw(img)
     petite = C.police(9, C.POLICE_TEXTE)
-    C.texte(img, (32, 24), "SOLDATS", petite, remplissage=(220, 228, 246), bord=PANNEAU_SOMBRE,
+    soldats, taille = MOTS[langue]
+    C.texte(img, (32, 24), soldats, petite, remplissage=(220, 228, 246), bord=PANNEAU_SOMBRE,
             epaisseur=1, ancre="mm", ombre=None)
-    C.texte(img, (32, JAUGE[-1] - 29), "TAILLE", petite, remplissage=(220, 228, 246),
+    C.texte(img, (32, JAUGE[-1] - 29), taille, petite, remplissage=(220, 228, 246),
             bord=PANNEAU_SOMBRE, epaisseur=1, ancre="mm", ombre=None)
     return img.convert("RGBA")
 
@@ -131,8 +138,28 @@ def chiffre(c, taille=18):
     return img
 
 
+COTE_REPERE = 28
+
+
+def repere():
+    """repere.png: the marker that points towards one of the last soldiers
+    from the edge of the frame, drawn pointing right about its centre (the
+    game turns it): a rounded arrowhead in the soldiers' helmet green with a
+    cream edge and the dark outline, so that it reads over every floor."""
+    t = C.Toile(COTE_REPERE, COTE_REPERE)
+    t.repere(COTE_REPERE / 2, COTE_REPERE / 2)
+    pointe = [(11.5, 0), (-8, -10), (-4, 0), (-8, 10)]
+    dedans = [(8.5, 0), (-5.5, -6.8), (-2.2, 0), (-5.5, 6.8)]
+    t.peint(t.polygone(pointe), C.CREME)
+    t.peint(t.polygone(dedans), (74, 128, 60))
+    t.peint(t.polygone([(8.5, 0), (-5.5, -6.8), (-2.2, 0)]), (104, 164, 84))
+    return C.contour(t.image())
+
+
 def genere():
-    C.sauve(hud(), "hud.png")
+    C.sauve(repere(), "repere.png")
+    C.sauve(hud("fr"), "hud.png")
+    C.sauve(hud("en"), "en/hud.png")
     C.sauve(vie(), "vie.png")
     C.sauve(C.planche_frames([chiffre(str(i)) for i in range(10)], 10, 18, 18), "chiffres.png")
     C.sauve(chiffre(":"), "2points.png")

@@ -108,8 +108,7 @@ def zone1(p):
     """Le Jardin: steering, growth ground and type 1 enemies in open rooms,
     on a loop around the start garden; the way on leaves the top-right room."""
     p.remplit(42, 84, 58, 97)             # R1, the start garden (checkpoint 1)
-    p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start
-    p.ronde_v(1, 57, 85, 10)
+    p.remplit(53, 93, 56, 96, "+")        # first growth ground, beside the start, out of every sight
     p.parterre(43, 85, 46, 86)
     p.parterre(43, 95, 46, 96)
     p.parterre(52, 85, 54, 86)
@@ -135,13 +134,14 @@ def zone1(p):
     p.remplit(60, 18, 96, 38)             # R4, the high court
     p.ronde_h(1, 62, 20, 10)
     p.boucle(1, 74, 23, 84, 33, 27)
-    p.ronde_v(1, 95, 21, 14)
+    p.ronde_v(1, 62, 23, 14)              # the west side: the way on to checkpoint 2 stays out of sight
     p.remplit(82, 39, 86, 67)             # from R3 up to R4
     p.remplit(82, 46, 83, 58, "+")
     p.ronde_v(1, 85, 40, 24)
     p.remplit(68, 68, 94, 92)             # R3, the first enemies
     p.remplit(80, 80, 81, 81, "#")
     p.ronde_h(1, 71, 84, 10)
+    p.ronde_h(1, 71, 70, 16)              # the first met from the start: seen across the room
     p.ronde_v(1, 91, 71, 18)
     p.remplit(97, 24, 103, 28)            # to the landing of checkpoint 2
 
@@ -157,8 +157,8 @@ def zone2(p):
     for c, r in ((125, 17), (145, 35), (125, 35)):
         p.orne(c, r, "%")
     p.boucle(1, 128, 19, 138, 31, 25)
-    p.ronde_h(1, 127, 34, 14)
     p.remplit(127, 37, 131, 49)
+    p.ronde_v(1, 129, 38, 10)             # the way down to the dormitories
     p.remplit(116, 50, 150, 74)           # R7, the dormitories
     p.remplit(122, 58, 138, 59, "#")
     p.remplit(122, 64, 138, 65, "#")
@@ -174,7 +174,7 @@ def zone2(p):
         for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
     p.ronde_h(1, 157, 63, 24)
-    p.ronde_v(1, 182, 57, 27)
+    p.ronde_v(1, 182, 66, 12)
     p.ronde_h(2, 157, 84, 24)
     p.clef(154, 85, 1)
     p.porte(185, 78, 1)
@@ -182,9 +182,8 @@ def zone2(p):
     p.remplit(199, 86, 203, 89, "+")
     p.clef(189, 63, 0)
     p.boucle(1, 195, 66, 205, 80, 72)
-    p.ronde_v(1, 190, 66, 14)
     p.ronde_h(1, 190, 84, 16)
-    p.ronde_v(2, 208, 64, 24)
+    p.ronde_v(2, 208, 64, 12)
     for c, r in ((193, 64), (207, 64), (193, 83), (207, 83)):
         p.orne(c, r, "%")
     p.porte(211, 66, 0)
@@ -200,7 +199,7 @@ def zone2(p):
     p.remplit(248, 34, 252, 36)
     p.remplit(215, 14, 245, 38)           # R11, the armoury
     p.porte(246, 34, 2)
-    p.ronde_v(1, 230, 16, 20)
+    p.ronde_v(1, 220, 16, 18)
     p.boucle(1, 234, 20, 242, 32, 26)
     p.clef(216, 37, 3)
     p.porte(246, 20, 3)
@@ -239,14 +238,12 @@ def zone3(p):
     p.remplit(337, 38, 341, 42, "#")
     p.ronde_h(2, 342, 13, 20)
     p.ronde_v(1, 371, 14, 25)
-    p.clef(339, 14, 3)
     p.remplit(362, 43, 367, 49)
     p.remplit(337, 50, 366, 68)           # R15
     p.remplit(352, 58, 353, 61, "#")
     p.ronde_h(1, 341, 53, 20)
     p.ronde_v(1, 365, 55, 9)
     p.ronde_h(1, 344, 66, 18)
-    p.porte(335, 62, 3)
     # R16, the hall of pits, the zone's landmark: guards in the east half,
     # pools between walkways behind a wall in the west half.
     p.remplit(272, 50, 334, 78)
@@ -260,12 +257,17 @@ def zone3(p):
         p.remplit(c, 58, c + 7, 58, "#")
         p.remplit(c, 62, c + 7, 62, "#")
     p.ronde_h(2, 274, 59, 20)
-    p.ronde_h(1, 304, 51, 24)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
     p.remplit(304, 56, 314, 72, "#")
     p.remplit(320, 56, 331, 72, "#")
     p.clef(273, 51, 0)
+    # The way back: from checkpoint 3's landing a corridor down to the hall's
+    # west side, so that a ball that restarts there after a death further
+    # on is soon back; the moat's rooms (R14, R15) are a branch of their own.
+    p.remplit(260, 29, 263, 53)
+    p.remplit(260, 51, 271, 53)
+    p.ronde_v(1, 262, 42, 8)              # low enough to leave a restart's first second alone
     p.remplit(276, 79, 281, 91)           # a walkway down between two pits
     p.remplit(276, 81, 276, 89, "o")
     p.remplit(281, 81, 281, 89, "o")
@@ -276,6 +278,8 @@ def zone3(p):
     p.ronde_h(1, 284, 94, 16)
     p.ronde_h(2, 276, 103, 20)
     p.ronde_h(1, 276, 113, 20)
+    # Guards at the bends, each covering two lanes with the lane's own.
+    p.ronde_v(1, 301, 93, 12)
     p.clef(274, 115, 1)
     p.porte(305, 110, 0)
     # R18, lanes up and down.

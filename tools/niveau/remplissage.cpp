@@ -7,6 +7,7 @@
 #include <deque>
 #include <sstream>
 
+#include "game/boule.h"
 #include "game/ennemis.h"
 #include "game/jeu.h"
 #include "game/regle_vue.h"
@@ -155,7 +156,60 @@ std::vector<int> feux(const Grille& g, const Verification& v) {
     return n;
 }
 
+// From each checkpoint, the way back to the ground that restarts there: the
+// cells along the floor (no wall, no pit; doors open, as they are once the
+// ball has been through them) to each cell of `sol` at or right of its x and
+// left of the next one's.
+void retours(const Grille& g, const Attendus& a, const std::vector<char>& sol, Remplissage& m) {
+    for (std::size_t k = 0; k < a.reprises.size() && k < m.zones.size(); ++k) {
+        const auto& p = a.reprises[k];
+        const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
+        if (!g.dedans(c0, r0)) continue;
+        const int fin = k + 1 < a.reprises.size() ? a.reprises[k + 1].x : INT_MAX;
+        std::vector<int> d(g.cases.size(), -1);
+        std::deque<std::pair<int, int>> file{{c0, r0}};
+        d[static_cast<std::size_t>(r0) * g.largeur + c0] = 0;
+        std::vector<int> longueurs;
+        while (!file.empty()) {
+            const auto [c, r] = file.front();
+            file.pop_front();
+            const std::size_t i = static_cast<std::size_t>(r) * g.largeur + c;
+            const int x = c * TAILLE_CASE;
+            if (sol[i] && x + TAILLE_CASE > p.x && x < fin) longueurs.push_back(d[i]);
+            const int dd[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& s : dd) {
+                const int cc = c + s[0], rr = r + s[1];
+                if (!g.dedans(cc, rr)) continue;
+                const std::size_t j = static_cast<std::size_t>(rr) * g.largeur + cc;
+                if (d[j] >= 0 || !praticable(g.at(cc, rr))) continue;
+                d[j] = d[i] + 1;
+                file.push_back({cc, rr});
+            }
+        }
+        if (longueurs.empty()) continue;
+        std::sort(longueurs.begin(), longueurs.end());
+        m.zones[k].retourMedian = longueurs[longueurs.size() / 2];
+        m.zones[k].retourMax = longueurs.back();
+    }
+}
+
+// What a restart meets at each checkpoint (verifie_reprises.cpp's measures).
+void reprises(const Grille& g, const Attendus& a, const Verification& v, const std::vector<int>& feu, Remplissage& m) {
+    for (std::size_t k = 0; k < a.reprises.size() && k < m.zones.size(); ++k) {
+        const auto& p = a.reprises[k];
+        auto positions = solPremiereSeconde(g, p);
+        positions.push_back({p.x, p.y});
+        m.zones[k].soldatsSurLaReprise = static_cast<int>(soldatsQuiVoient(g, v.rondes, positions).size());
+        for (const auto& [c, r] : croissanceDeLaSalle(g, p)) {
+            ++m.zones[k].croissanceSalle;
+            m.zones[k].croissanceSalleSousLeFeu += feu[static_cast<std::size_t>(r) * g.largeur + c] > 0;
+        }
+    }
+}
+
 }  // namespace
+
+double secondesDeRoulement(int cases) { return cases * TAILLE_CASE / VITESSE_LIMITE / IMAGES_PAR_SECONDE; }
 
 Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verification& v) {
     Remplissage m;
@@ -226,6 +280,8 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         const int n = z.lignes + z.boucles + z.detours;
         if (n) z.longueurMoyenne /= n;
     }
+    reprises(g, a, v, feu, m);
+    retours(g, a, sol, m);
     tournee(g, a, v, m);
     return m;
 }
@@ -247,6 +303,15 @@ std::string rapportRemplissage(const Remplissage& m) {
         char l[200];
         std::snprintf(l, sizeof l, "%4d  %15.0f%%  %8.0f%%  %7d of %d  %11d of %d\n", k + 1, 100.0 * z.partSousLeFeu,
                       100.0 * z.partFeuCroise, z.clefsGardees, z.clefs, z.croissanceSousLeFeu, z.croissance);
+        o << l;
+    }
+    o << "zone  soldiers watching a restart  growth of its room under fire  way back: median, farthest\n";
+    for (int k = 0; k < NB_ZONES; ++k) {
+        const auto& z = m.zones[k];
+        char l[200];
+        std::snprintf(l, sizeof l, "%4d  %27d  %21d of %d  %9d cells (%.0f s), %d (%.0f s)\n", k + 1,
+                      z.soldatsSurLaReprise, z.croissanceSalleSousLeFeu, z.croissanceSalle, z.retourMedian,
+                      secondesDeRoulement(z.retourMedian), z.retourMax, secondesDeRoulement(z.retourMax));
         o << l;
     }
     char l[200];

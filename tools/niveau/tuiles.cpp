@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/apparences.h"
 #include "source.h"
 
 namespace niveau {
@@ -267,25 +268,9 @@ static std::vector<char> presDuSol(const Grille& g) {
     return out;
 }
 
-// Half the width, in whole groups of two columns, of the band where two
-// zones' wall materials mix: each group of the band takes one or the other,
-// the nearer zone the likelier, in a fixed pattern.
-constexpr int DEMI_BANDE_MELANGE = 4;
-
-int zoneDeMur(int c, int r) {
-    const int z = zoneDeColonne(c);
-    for (int k = 0; k < NB_ZONES - 1; ++k) {
-        const int bord = DEBUT_ZONES[k];
-        const int groupe = (c - bord) >= 0 ? (c - bord) / 2 : -((bord - c + 1) / 2);  // 0 is the first past the border
-        if (groupe < -DEMI_BANDE_MELANGE || groupe >= DEMI_BANDE_MELANGE) continue;
-        // The chance of the far zone's material grows across the band.
-        const int pas = 2 * DEMI_BANDE_MELANGE + 1;
-        const int seuil = groupe + DEMI_BANDE_MELANGE + 1;  // 1 .. 2 * DEMI_BANDE_MELANGE
-        const std::uint32_t h = hacheCase(bord + 2 * groupe, r / 2);
-        return static_cast<int>(h % pas) < seuil ? k + 1 : k;
-    }
-    return z;
-}
+// A wall shows the material of the zone whose look its cell has: the seams
+// run straight down whole 2 x 2 groups (game/apparences.h).
+int zoneDeMur(int c, int r) { return apparences::ZoneApparente(c, r); }
 
 Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* ornements,
                  const std::vector<Plaque>& plaques) {
@@ -335,12 +320,16 @@ Grille autotuile(const Grille& codes, const TableTuiles& table, const Grille* or
             } else if (ornement(c, r) == ORNEMENT_GRILLE && table.grille >= 0) {
                 tuile = table.grille;
             } else if (v == CODE_SOL) {
+                // The details every zone shares were drawn for the first
+                // zone's sand; the other zones' floors show their own only.
                 const std::uint32_t h = hacheCase(c, r);
-                const auto& propres = table.detailsZone[zoneDeColonne(c)];
-                const std::size_t n = table.details.size() + propres.size();
+                const int zone = apparences::ZoneApparente(c, r);
+                const auto& propres = table.detailsZone[zone];
+                const std::size_t communs = zone == 0 ? table.details.size() : 0;
+                const std::size_t n = communs + propres.size();
                 if (n > 0 && h % FREQUENCE_DETAILS == 0) {
                     const std::size_t k = (h / FREQUENCE_DETAILS) % n;
-                    tuile = k < table.details.size() ? table.details[k] : propres[k - table.details.size()];
+                    tuile = k < communs ? table.details[k] : propres[k - communs];
                 }
             }
             decor.at(c, r) = tuile;

@@ -1,13 +1,13 @@
 // The tile numbering of the tileset (data/level/tuiles.tsv, written by
 // tuiles.py) and the autotiling that turns the logic layer into the graphics
 // layer: walls as 2 x 2 groups per zone chosen by the reduced 8-neighbour
-// mask, growth ground and pits by the same mask, plain floor with a few
-// details sprinkled in a fixed pattern (some of them the zone's own),
-// flower beds where the source lays them, a plate under each checkpoint,
-// hedges for the lone rectangles of wall in the garden's rooms,
-// objects on plain floor, and the depths of the wall masses, far from any
-// open cell, as the zone's solid interior. Where two zones' walls meet, the
-// border wanders by whole 2 x 2 groups instead of running straight.
+// mask, growth ground and pits by the same mask, plain floor (transparent
+// over the zone's floor, game/apparences.h) with a few details sprinkled in
+// a fixed pattern (some of them the zone's own), flower beds where the
+// source lays them, a plate under each checkpoint, hedges for the lone
+// rectangles of wall in the garden's rooms, objects on plain floor, and the
+// depths of the wall masses, far from any open cell, as the zone's solid
+// interior. The zones' wall materials meet at the looks' straight seams.
 #pragma once
 
 #include <array>
@@ -21,11 +21,11 @@
 
 namespace niveau {
 
-// The checkpoint zones (game/reprises.h), which the walls' look follows.
+// The zones, one per checkpoint (game/reprises.h). The checker's figures go
+// by these columns; the looks have seams of their own (game/apparences.h).
 constexpr int NB_ZONES = NB_POINTS_DE_REPRISE;
-constexpr int debutZone(int z) { return static_cast<int>(POINTS_DE_REPRISE[z - 1].finZone) / TAILLE_CASE; }
-// First column of zones 1, 2 and 3 (x = 3,520, 8,384 and 12,928).
-constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {debutZone(1), debutZone(2), debutZone(3)};
+// First column of zones 1, 2 and 3 in the checker's report.
+constexpr std::array<int, NB_ZONES - 1> DEBUT_ZONES = {110, 262, 404};
 
 int zoneDeColonne(int c);
 
@@ -56,8 +56,7 @@ struct TableTuiles {
 TableTuiles litTuiles(const std::string& chemin);
 TableTuiles analyseTuiles(const std::string& texte, const std::string& fichier);
 
-// The zone whose wall material a wall cell shows: its column's zone, the
-// border moved by a few whole groups from one pair of rows to the next.
+// The zone whose wall material a wall cell shows.
 int zoneDeMur(int c, int r);
 
 // A checkpoint's ball box, top-left corner in level pixels; the plate goes on

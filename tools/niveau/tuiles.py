@@ -36,8 +36,8 @@ of their reduced value (the "blob" index).
                   The zone's last group (k = 47, unused by the masks) is the
                   wall's solid interior, far from any open cell, quartered
                   the same way.
-Zones by column: 0 below column 110, 1 below 262, 2 below 404, 3 from 404 on
-(the checkpoint zones' borders at x = 3,520, 8,384 and 12,928).
+Which zone's walls a cell shows is game/apparences.h's: straight seams in
+the walls west of the landings of checkpoints 2, 3 and 4.
 """
 import os
 

@@ -29,8 +29,8 @@ inline std::vector<PointDeReprise> reprisesDuJeu() {
 struct Attendus {
     int largeur = LARGEUR_NIVEAU, hauteur = HAUTEUR_NIVEAU;
     std::array<int, NB_TYPES_ENNEMIS> ennemis = {42, 17, 4};
-    std::array<int, NB_COULEURS> portes = {5, 4, 4, 4};
-    std::array<int, NB_COULEURS> clefs = {5, 4, 4, 4};
+    std::array<int, NB_COULEURS> portes = {5, 4, 4, 3};
+    std::array<int, NB_COULEURS> clefs = {5, 4, 4, 3};
     int maxEnnemis = CAPACITE_ENNEMIS, maxClefs = CAPACITE_CLEFS, maxPortes = CAPACITE_PORTES;
     std::vector<PointDeReprise> reprises = reprisesDuJeu();
     bool verifieParcours = true;  // the reach analysis, the slow part
@@ -77,6 +77,20 @@ void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
 void verifieEnceinte(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieReprises(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+
+// What a restart meets (verifie_reprises.cpp), for the checks and the report.
+// The positions of the smallest ball's box, every 16 pixels, that a ball
+// restarting at rest on `p` reaches in its first second with the arrows held,
+// over ground with no wall or pit.
+std::vector<std::pair<int, int>> solPremiereSeconde(const Grille& g, const PointDeReprise& p);
+// The enemies that see a ball at one of those positions at some moment of
+// their walk, by index in `rondes`.
+std::vector<std::size_t> soldatsQuiVoient(const Grille& g, const std::vector<Ronde>& rondes,
+                                          const std::vector<std::pair<int, int>>& positions);
+// The growth cells of a checkpoint's room: those reached from its cell over
+// open ground (no wall, pit or door) within RAYON_SALLE cells either way.
+constexpr int RAYON_SALLE = 12;
+std::vector<std::pair<int, int>> croissanceDeLaSalle(const Grille& g, const PointDeReprise& p);
 void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v);
 

@@ -1,0 +1,155 @@
+// The game's language: which one a run speaks (the command line over the
+// settings file over the locale), --lang found before the command line is
+// read, and the pictures read in English.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/exceptions.h"
+#include "game/donnees.h"
+#include "game/langue.h"
+#include "game/ligne_commande.h"
+#include "po/catalogues.h"
+
+namespace {
+
+using tessil::Language;
+using tessil::LanguageChoice;
+
+// The locale's variables set for one test, and put back after it.
+class Locale : public testing::Test {
+protected:
+    static constexpr const char* VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    void SetUp() override {
+        for (const char* nom : VARIABLES) {
+            const char* valeur = std::getenv(nom);
+            gardees.push_back(valeur ? std::optional<std::string>(valeur) : std::nullopt);
+            unsetenv(nom);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < gardees.size(); ++i) {
+            if (gardees[i])
+                setenv(VARIABLES[i], gardees[i]->c_str(), 1);
+            else
+                unsetenv(VARIABLES[i]);
+        }
+        ParleLangue(Language::French);
+    }
+    std::vector<std::optional<std::string>> gardees;
+};
+
+TEST_F(Locale, LOptionPasseAvantLeReglageQuiPasseAvantLaLocale) {
+    setenv("LANG", "fr_FR.UTF-8", 1);
+    struct Cas {
+        const char* option;
+        LanguageChoice reglage;
+        Language attendue;
+    };
+    const Cas cas[] = {
+        {"", LanguageChoice::Auto, Language::French},        // the locale
+        {"", LanguageChoice::English, Language::English},    // the file over the locale
+        {"fr", LanguageChoice::English, Language::French},   // the option over the file
+        {"en", LanguageChoice::French, Language::English},   //
+        {"de", LanguageChoice::English, Language::English},  // a refused option counts for nothing
+        {"de", LanguageChoice::Auto, Language::French},      //
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.option) + " / " + std::to_string(static_cast<int>(c.reglage)));
+        EXPECT_EQ(LangueDeLaPartie(c.option, c.reglage), c.attendue);
+    }
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(LangueDeLaPartie("", LanguageChoice::Auto), Language::English);
+    setenv("LANGUAGE", "fr", 1);
+    EXPECT_EQ(LangueDeLaPartie("", LanguageChoice::Auto), Language::French);
+}
+
+TEST(LangueDemandee, TrouveLaDerniereLangDesDeuxFormes) {
+    struct Cas {
+        std::vector<const char*> arguments;  // after argv[0]
+        const char* attendue;
+    };
+    const Cas cas[] = {
+        {{}, ""},
+        {{"--lang", "en"}, "en"},
+        {{"--scale", "2", "--lang=fr"}, "fr"},
+        {{"--lang", "en", "--lang=fr"}, "fr"},
+        {{"--lang"}, ""},  // no value: the command line refuses it
+        {{"--language=en", "--langue", "en"}, ""},
+        {{"--lang="}, ""},
+        {{"--play", "--lang", "--lang", "de"}, "de"},  // checked later, by the command line
+    };
+    for (const Cas& c : cas) {
+        std::vector<const char*> argv{"fenvoral"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(LangueDemandee(static_cast<int>(argv.size()), argv.data()), c.attendue) << argv.size();
+    }
+}
+
+TEST_F(Locale, EnAnglaisLesImagesAvecDesMotsSontCellesDeEn) {
+    struct Cas {
+        const char* fichier;
+        const char* anglais;
+    };
+    const Cas cas[] = {
+        {"data/gfx/titre.png", "data/gfx/en/titre.png"},
+        {"data/gfx/tutorial.png", "data/gfx/en/tutorial.png"},
+        {"data/gfx/menu_jouer.png", "data/gfx/en/menu_jouer.png"},
+        {"data/gfx/menu_tuto.png", "data/gfx/en/menu_tuto.png"},
+        {"data/gfx/credits.png", "data/gfx/en/credits.png"},
+        {"data/gfx/fin.png", "data/gfx/en/fin.png"},
+        {"data/gfx/hud.png", "data/gfx/en/hud.png"},
+        {"data/gfx/tileset.png", "data/gfx/tileset.png"},  // no words on it
+        {"data/gfx/avy/Margaux.gif", "data/gfx/avy/Margaux.gif"},
+        {"data/gfx/titre.png.bak", "data/gfx/titre.png.bak"},
+        {"data/sfx/intro.mp3", "data/sfx/intro.mp3"},
+        {"titre.png", "titre.png"},
+    };
+    for (const Cas& c : cas) {
+        ParleLangue(Language::French);
+        EXPECT_EQ(FichierDeLaLangue(c.fichier), c.fichier);
+        ParleLangue(Language::English);
+        EXPECT_EQ(FichierDeLaLangue(c.fichier), c.anglais);
+    }
+    FixeDossierDonnees("/opt/jeu");
+    EXPECT_EQ(CheminDonnee("data/gfx/fin.png"), "/opt/jeu/data/gfx/en/fin.png");
+    FixeDossierDonnees("");
+    EXPECT_EQ(CheminDonnee("data/gfx/fin.png"), "data/gfx/en/fin.png");
+}
+
+// The catalogue built into the program reads, and translates the texts the
+// player sees first.
+TEST_F(Locale, LeCatalogueAnglaisEstDansLeProgramme) {
+    ParleLangue(Language::English);
+    EXPECT_EQ(tessil::spokenLanguage(), Language::English);
+    EXPECT_STREQ(tessil::tr("Erreur"), "Error");
+    EXPECT_STREQ(tessil::tr("Son coupé"), "Sound off");
+    EXPECT_STREQ(tessil::tr("option inconnue : %s"), "unknown option: %s");
+    ParleLangue(Language::French);
+    EXPECT_STREQ(tessil::tr("Erreur"), "Erreur");
+}
+
+// The error box's text in each language, from the real catalogue: in English
+// it no longer mixes French around the engine's English description.
+TEST_F(Locale, LeTexteDeLErreurEstDansLaLangueParlee) {
+    const tessil::LoadError erreur("Image data/gfx/fin.png could not be loaded");
+    char texte[tessil::kErrorTextBuffer];
+    ParleLangue(Language::English);
+    tessil::formatErrorText(erreur, texte, sizeof texte);
+    EXPECT_STREQ(texte,
+                 "An error 'load error' occurred.\n"
+                 "Description: Image data/gfx/fin.png could not be loaded.\n"
+                 "The game cannot go on, sorry.");
+    ParleLangue(Language::French);
+    tessil::formatErrorText(erreur, texte, sizeof texte);
+    EXPECT_STREQ(texte,
+                 "Une erreur 'load error' est survenue.\n"
+                 "Description: Image data/gfx/fin.png could not be loaded.\n"
+                 "Le jeu ne peut pas continuer, d\xe9sol\xe9.");
+}
+
+}  // namespace
