@@ -82,7 +82,9 @@ class Jeu:
         exe = exe or os.path.join(INSTALLED, "fenvoral.exe")
         self.err = tempfile.TemporaryFile("w+", dir=WORK)
         self.out = tempfile.TemporaryFile("w+", dir=WORK)
-        self.proc = subprocess.Popen(["wine", exe, *options], cwd=cwd or INSTALLED, env=wine_env,
+        # In French, as the Linux tests and the simulator: the system's
+        # language under Wine is the host's, whatever it is.
+        self.proc = subprocess.Popen(["wine", exe, "--lang", "fr", *options], cwd=cwd or INSTALLED, env=wine_env,
                                      stdout=self.out, stderr=self.err, text=True)
         self.window = None
 
