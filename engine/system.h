@@ -63,13 +63,19 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path);
 
+// Whether `name` is a name createScratchFile gives the scratch files of a
+// file named `fileName` (names only, no folders), so that those a killed
+// write left can be told from anything else beside it.
+bool isScratchName(const std::string& name, const std::string& fileName);
+
 // --- The player's folders and the environment ------------------------------
 
-enum class PlayerFolder { Settings, Data };
+enum class PlayerFolder { Settings, Data, Cache };
 
-// Where `app`'s settings or recorded files go for this user: the XDG folders
-// on POSIX (engine/user_files.h says the rule), %APPDATA%\App on Windows
-// (with the name's first letter capitalised, as Windows shows programs).
+// Where `app`'s settings, recorded files or caches go for this user: the XDG
+// folders on POSIX (engine/user_files.h says the rule), %APPDATA%\App on
+// Windows (with the name's first letter capitalised, as Windows shows
+// programs), %LOCALAPPDATA%\App for the caches, which need not roam.
 // Empty when the environment gives none.
 std::string playerFolder(PlayerFolder which, const char* app);
 
@@ -79,6 +85,9 @@ std::optional<std::string> environmentValue(const char* name);
 // Sets `name` for this process (and the programs and libraries it starts
 // afterwards); an existing value is kept unless `replace`.
 bool setEnvironmentValue(const char* name, const std::string& value, bool replace);
+
+// Removes `name` from this process's environment.
+void unsetEnvironmentValue(const char* name);
 
 // Runs this program again, with the same command line and standard streams
 // and with `name` set to `value` in its environment, waits for it and gives
@@ -125,6 +134,17 @@ void attachParentConsole();
 // Whether this Windows program runs under Wine (false on POSIX), whose
 // OpenGL is the host's and whose fonts live outside the Windows folder.
 bool runsUnderWine();
+
+// Memory another process may map as well (a display server), passed to it
+// by its descriptor: `size` bytes, zeroed, at `data`. False where the system
+// has none to give (Windows: nothing there needs it).
+struct SharedMemory {
+    int handle = -1;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+bool makeSharedMemory(std::size_t size, SharedMemory& out);
+void dropSharedMemory(SharedMemory& memory);
 
 // A function of a library the process has already loaded, or null when the
 // library is not loaded or has no such function; loads nothing.

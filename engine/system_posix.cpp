@@ -3,6 +3,7 @@
 // to the calls as they are.
 #include "engine/system.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -14,6 +15,7 @@
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +30,8 @@ namespace tessil::os {
 namespace {
 
 constexpr mode_t kReadableByAll = 0644;
+// mkstemp's template: six letters or digits after the file's name and a dot.
+constexpr char kScratchSuffix[] = ".XXXXXX";
 constexpr mode_t kOwnerOnlyFolder = 0700;
 // A sleep with the timer slack cut to 1 ns wakes within some tens of
 // microseconds on a quiet machine.
@@ -89,7 +93,7 @@ bool makeFolder(const std::string& path, std::string& error) {
 const char* pathSeparators() { return "/"; }
 
 std::FILE* createScratchFile(const std::string& path, std::string& scratch, std::string& error) {
-    scratch = path + ".XXXXXX";
+    scratch = path + kScratchSuffix;
     const int fd = mkstemp(scratch.data());
     if (fd < 0) {
         error = path + ": cannot write: " + reason();
@@ -116,9 +120,21 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path) { unlink(path.c_str()); }
 
+bool isScratchName(const std::string& name, const std::string& fileName) {
+    const std::size_t letters = sizeof kScratchSuffix - 2;
+    if (name.size() != fileName.size() + 1 + letters || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.')
+        return false;
+    for (std::size_t i = fileName.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
 std::string playerFolder(PlayerFolder which, const char* app) {
     if (which == PlayerFolder::Settings)
         return userFolder(std::getenv("XDG_CONFIG_HOME"), homeFolder().c_str(), ".config", app);
+    if (which == PlayerFolder::Cache)
+        return userFolder(std::getenv("XDG_CACHE_HOME"), homeFolder().c_str(), ".cache", app);
     return userFolder(std::getenv("XDG_DATA_HOME"), homeFolder().c_str(), ".local/share", app);
 }
 
@@ -137,6 +153,8 @@ bool setEnvironmentValue(const char* name, const std::string& value, bool replac
 bool runAgainWith(const char*, const std::string&, int&) { return false; }
 
 bool startedAgain() { return false; }
+
+void unsetEnvironmentValue(const char* name) { unsetenv(name); }
 
 bool localeIsUtf8() {
     const std::string current = std::setlocale(LC_CTYPE, nullptr);
@@ -172,6 +190,29 @@ void useBinaryOutput(std::FILE*) {}
 void attachParentConsole() {}
 
 bool runsUnderWine() { return false; }
+
+bool makeSharedMemory(std::size_t size, SharedMemory& out) {
+    out = SharedMemory{};
+    const int fd = memfd_create("tessil-frame", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        close(fd);
+        return false;
+    }
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    out = SharedMemory{fd, data, size};
+    return true;
+}
+
+void dropSharedMemory(SharedMemory& memory) {
+    if (memory.data != nullptr) munmap(memory.data, memory.size);
+    if (memory.handle >= 0) close(memory.handle);
+    memory = SharedMemory{};
+}
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);

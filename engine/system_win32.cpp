@@ -35,6 +35,7 @@ namespace {
 constexpr std::int64_t kSleepOverrunCapMicros = 2000;
 constexpr std::int64_t kHundredNanosPerMicro = 10;
 constexpr int kScratchAttempts = 100;
+constexpr std::size_t kScratchDigits = 6;  // hexadecimal, after the file's name and a dot
 
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty()) return std::wstring();
@@ -135,7 +136,7 @@ std::FILE* createScratchFile(const std::string& path, std::string& scratch, std:
         const unsigned long long tag =
             (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^ GetTickCount64() ^ ++counter;
         char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%06llx", tag & 0xffffffULL);
+        std::snprintf(suffix, sizeof suffix, ".%0*llx", static_cast<int>(kScratchDigits), tag & 0xffffffULL);
         scratch = path + suffix;
         handle = CreateFileW(wide(scratch).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -172,9 +173,18 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path) { DeleteFileW(wide(path).c_str()); }
 
-std::string playerFolder(PlayerFolder, const char* app) {
-    // Settings and recordings share the roaming application data folder.
-    const std::optional<std::string> appData = environmentValue("APPDATA");
+bool isScratchName(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + 1 + kScratchDigits || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.')
+        return false;
+    return name.find_first_not_of("0123456789abcdef", fileName.size() + 1) == std::string::npos;
+}
+
+std::string playerFolder(PlayerFolder which, const char* app) {
+    // Settings and recordings share the roaming application data folder;
+    // caches stay on this machine.
+    const std::optional<std::string> appData =
+        environmentValue(which == PlayerFolder::Cache ? "LOCALAPPDATA" : "APPDATA");
     if (!appData || appData->empty()) return std::string();
     std::string name = app;
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
@@ -296,6 +306,9 @@ bool startedAgain() {
     return again;
 }
 
+// An empty value removes the variable, from both copies.
+void unsetEnvironmentValue(const char* name) { _wputenv_s(wide(name).c_str(), L""); }
+
 // Windows's calls take the UTF-16 this side converts to.
 bool localeIsUtf8() { return true; }
 
@@ -370,6 +383,14 @@ bool runsUnderWine() {
     static const bool wine = loadedLibraryFunction("ntdll.dll", "wine_get_version") != nullptr;
     return wine;
 }
+
+
+bool makeSharedMemory(std::size_t, SharedMemory& out) {
+    out = SharedMemory{};
+    return false;
+}
+
+void dropSharedMemory(SharedMemory& memory) { memory = SharedMemory{}; }
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     const HMODULE module = GetModuleHandleA(library);

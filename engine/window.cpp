@@ -31,8 +31,13 @@ char titleBuffer[kTitleBufferSize] = "";
 std::uint16_t screenWidth = 0;
 std::uint16_t screenHeight = 0;
 bool escapeCloses = true;
+bool escapeOpensOptions = false;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
+
+namespace {
+std::atomic<bool> noSound{false};
+}  // namespace
 
 bool runAgainIfNeeded(int& exitCode) { return platform().runAgainIfNeeded(exitCode); }
 
@@ -66,6 +71,20 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
 
 const char* windowTitle() { return titleBuffer; }
 
+namespace {
+
+std::string appId;
+std::string iconPath;
+
+}  // namespace
+
+void setWindowIdentity(const std::string& id, const std::string& icon) {
+    appId = id;
+    iconPath = icon;
+}
+const std::string& windowAppId() { return appId; }
+const std::string& windowIconPath() { return iconPath; }
+
 CloseRequest requestClose() {
     if (quitRequested.exchange(true)) return CloseRequest::Repeated;
     paused = false;
@@ -79,5 +98,9 @@ bool togglePause() {
     paused = now;
     return now;
 }
+
+void noteNoSound() { noSound = true; }
+
+bool noSoundNoted() { return noSound.load(); }
 
 }  // namespace tessil

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace tessil {
 
@@ -27,6 +28,9 @@ extern std::uint16_t screenHeight;
 // Whether an Escape key-down counts as a close request. True at program start;
 // the game clears it before `createWindow`.
 extern bool escapeCloses;
+// Whether Escape and a controller's Start open the options screen (pausing
+// the game until it closes) instead. False at program start; the game sets it.
+extern bool escapeOpensOptions;
 
 // Set by the first close request, never cleared.
 extern std::atomic<bool> quitRequested;
@@ -52,6 +56,14 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
 // The title as `createWindow` stored it.
 const char* windowTitle();
 
+// How the desktop knows the window: the id of the program's desktop entry
+// (its window class on X11, its app id on Wayland) and its icon, a PNG file.
+// Set before `createWindow`; without them the window has the system's
+// defaults. A picture that cannot be read leaves the window without an icon.
+void setWindowIdentity(const std::string& appId, const std::string& iconPath);
+const std::string& windowAppId();
+const std::string& windowIconPath();
+
 // The close protocol, for the window's message thread. `requestClose` tells
 // whether this request is the first (the flags are now set) or a repeated one
 // (the caller must end the process at once).
@@ -60,5 +72,11 @@ CloseRequest requestClose();
 
 // The Pause command: toggles `paused`, returns its new value (the check mark).
 bool togglePause();
+
+// The game found no sound output: the window says so for a few seconds from
+// its first frame, over the frame as the pause mark is (never in it). May be
+// called before `createWindow`; a platform without a window shows nothing.
+void noteNoSound();
+bool noSoundNoted();
 
 }  // namespace tessil

@@ -3,8 +3,11 @@
 // samples and three streams, the name lists, the title screen, the level's
 // tables and the first restart. Every picture and sound made here lives to
 // the end of the run.
+#include <cstdio>
+
 #include "engine/frame_timer.h"
 #include "engine/image.h"
+#include "engine/language.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/clefs_portes.h"
@@ -24,6 +27,10 @@ namespace {
 constexpr int LARGEUR_FENETRE = 960;
 constexpr int HAUTEUR_FENETRE = 544;
 constexpr const char* TITRE_FENETRE = "Fenvoral";
+// The desktop entry's id (packaging/), which docks and shells match the window to.
+constexpr const char* ID_APPLICATION = "org.fenvoral.Fenvoral";
+// The icon the window shows, a size window managers draw without scaling much.
+constexpr char ICONE_FENETRE[] = "data/icons/64x64.png";
 
 constexpr unsigned MODE_ECHANTILLON = 0;
 constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
@@ -86,6 +93,14 @@ void ChargeSons() {
     for (const fichiers::Flux& f : fichiers::FLUX) ressources.*f.champ = OuvreFlux(f.chemin);
 }
 
+// Without a sound output (no device, no sound server) the game goes on mute
+// and says so once, on standard error and on the screen.
+void SignaleSansSon() {
+    std::fprintf(stderr, tessil::tr("fenvoral : aucune sortie son (%s) ; le jeu continue sans son\n"),
+                 FSOUND_OutputFailure());
+    tessil::noteNoSound();
+}
+
 // Lists index type - 1; the order of the copies is the game's own.
 void CopieNoms() {
     CopieBornee(jeu.listeNoms[1], LISTES_NOMS[1], TAILLE_LISTE_NOMS);
@@ -99,7 +114,9 @@ void InitialiseJeu() {
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::initEngine();
     tessil::escapeCloses = false;
-    FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0);
+    tessil::escapeOpensOptions = true;
+    if (!FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0)) SignaleSansSon();
+    tessil::setWindowIdentity(ID_APPLICATION, CheminDonnee(ICONE_FENETRE));
     tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
     ChargeImages();
     ChargeSons();

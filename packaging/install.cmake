@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place, under any prefix (DESTDIR honoured):
 #   bin/fenvoral
-#   share/fenvoral/data/gfx/..., data/sfx/...     the paths the game names
+#   share/fenvoral/data/gfx/..., data/sfx/..., data/icons/64x64.png   the paths the game names
 #   share/applications/<id>.desktop, share/icons/hicolor/NxN/apps/<id>.png,
 #   share/metainfo/<id>.metainfo.xml               the desktop's view of it
 #   share/man/man6/fenvoral.6, share/man/fr/man6/fenvoral.6
@@ -26,6 +26,9 @@ target_link_options(fenvoral PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/gfx ${PROJECT_SOURCE_DIR}/data/sfx
         DESTINATION ${FENVORAL_DATA_DIR}/data FILE_PERMISSIONS ${lisible} COMPONENT donnees)
 
+# The window's own icon, read by the game (the theme's copies below are the desktop's).
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/64x64.png DESTINATION ${FENVORAL_DATA_DIR}/data/icons
+        PERMISSIONS ${lisible} COMPONENT donnees)
 install(FILES ${fenvoral_packaging}/${FENVORAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications PERMISSIONS ${lisible})
 foreach(taille 16 32 48 64 128 256 512)

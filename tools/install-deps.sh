@@ -10,22 +10,25 @@ set -euo pipefail
 
 what=${1:-test}
 # To build and run the game: the compiler and CMake, SDL2, libGL and OSMesa,
-# libpng, giflib, FreeType and fontconfig, libmpg123; the faces the game draws
-# its text with (the Tahoma clone of fonts-wine, DejaVu Sans Condensed Bold of
+# libpng, giflib, FreeType and fontconfig, libmpg123, Xlib and Xext and the
+# Wayland client library (the window's pixels put without OpenGL); the faces
+# the game draws its text with (the Tahoma clone of fonts-wine, DejaVu Sans Condensed Bold of
 # fonts-dejavu-extra as the fallback); the X core fonts of xfonts-base, which
 # SDL's error box needs to show at all; gettext, whose msgfmt checks and
 # compiles the translations of po/ at build time.
 play_pkgs=(g++ cmake make pkg-config gettext libsdl2-dev libgl-dev libosmesa6-dev libpng-dev libgif-dev
-           libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev fonts-wine fonts-dejavu-extra xfonts-base)
+           libfreetype-dev libfontconfig-dev libmpg123-dev libx11-dev libxext-dev libwayland-dev fonts-wine
+           fonts-dejavu-extra xfonts-base)
 # The tests on top: GoogleTest, Xlib for the window probe, a private X server
-# with a window manager (full screen is the window manager's to grant) and the
+# with a window manager (full screen is the window manager's to grant), a
+# Wayland compositor with an X11 backend for the native Wayland window, and the
 # tools that drive it and read it back, the picture and sound checkers; the
 # Debian package's tools and the validators of the installed files; clang,
 # its sanitizer and libFuzzer runtimes and llvm's symbolizer for the
 # sanitizer and fuzzing builds; clang-format, which checks the code's layout
 # (tools/verifie_format.sh); reuse, which checks that every file has its
 # licence; sudo, with which the install is tried as an ordinary user.
-test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox xdotool x11-utils xauth imagemagick
+test_pkgs=(libgtest-dev libgmock-dev libx11-dev xvfb openbox weston xdotool x11-utils xauth imagemagick
            python3 python3-pil python3-numpy lame sox
            dpkg-dev file lintian desktop-file-utils appstream man-db
            clang libclang-rt-14-dev llvm clang-format

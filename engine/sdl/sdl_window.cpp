@@ -14,27 +14,38 @@
 // keys are still posted to the keyboard like any other (but Alt+Enter, as
 // every key pressed with Alt). Controllers (sdl_gamepad.h) are read here too.
 //
-// The window opens at the largest whole factor of the game's frame that fits
-// the desktop's usable area, or at the factor the settings ask for; it cannot
-// be resized by dragging. What the main thread needs to show a frame (the
-// drawable's size, full screen or not, the last volume change) is published
-// through atomics.
+// Escape (unless it closes) and a controller's Start pause the game and open
+// the options screen (options_menu.h), which takes every key until it closes
+// and resumes the game. The keys the game gets are the player's own, turned
+// into the game's virtual keys (key_bindings.h). When the window loses the
+// keyboard and the player asked for it, the game pauses until they resume.
+//
+// The window opens at the largest size of the game's frame that fits the
+// desktop's usable area (frame_layout.h), at the factor the settings ask for,
+// or at the size the player last gave it by resizing it; that size is saved
+// once the player has stopped dragging for a moment. What the main thread
+// needs to show a frame (the drawable's size, full screen or not, the last
+// volume change) is published through atomics.
 #include "engine/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "engine/errors.h"
 #include "engine/frame_layout.h"
 #include "engine/key_feed.h"
 #include "engine/keyboard.h"
+#include "engine/options_menu.h"
 #include "engine/player_settings.h"
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#include "engine/sdl/sdl_window_fit.h"
 #ifdef _WIN32
 #include "engine/sdl/sdl_win32.h"
 #endif
@@ -61,6 +72,8 @@ std::string startFailure;
 SDL_Window* theWindow = nullptr;
 
 constexpr std::uint32_t kVolumeShownMs = 1500;
+// A size the player drags the window to is kept once it has held this long.
+constexpr std::uint32_t kResizeSettleMs = 500;
 constexpr int VK_M = 0x4D;
 constexpr int VK_F11 = VK_F1 + 10;
 
@@ -75,6 +88,11 @@ std::atomic<int> shownEffects{kVolumeSteps};
 std::atomic<bool> shownMuted{false};
 std::atomic<std::uint32_t> volumeUntil{0};
 
+// The options screen as the message thread last left it.
+std::mutex menuLock;
+OptionsMenu shownMenu;
+std::uint32_t menuSerial = 0;
+
 // The message thread's own state: the title with its marks, and the settings.
 struct WindowState {
     std::string base;  // UTF-8
@@ -85,6 +103,16 @@ struct WindowState {
     PlayerSettings settings;
     int frameWidth = 0;
     int frameHeight = 0;
+    // The size the window was last given here, and one the player dragged it
+    // to, not yet kept.
+    WindowSize given;
+    bool decorated = false;  // fitted with the decorations' sizes
+    bool resizePending = false;
+    int draggedWidth = 0;
+    int draggedHeight = 0;
+    std::uint32_t resizeDue = 0;
+    OptionsMenu menu;
+    bool held[256] = {};  // the game's keys this thread has posted down
 };
 
 void publishOutput() {
@@ -95,13 +123,25 @@ void publishOutput() {
     outputFullScreen = (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-// The window's whole factor: the one asked for, or the largest that fits the
-// desktop's usable area (the area outside panels and docks).
-int windowFactor(const WindowState& title) {
-    if (title.settings.windowScale > 0) return title.settings.windowScale;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
+// The window at the size its settings give it in the usable area; a factor
+// that does not fit is said once.
+void fitWindow(WindowState& title) {
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(theWindow, title.frameWidth, title.frameHeight, title.settings, areaWidth, areaHeight);
+    resizeWithin(theWindow, title.given);
+    static bool told = false;
+    if (title.given.clamped && !told) {
+        told = true;
+        reportScaleClamped(title.settings.windowScale, areaWidth, areaHeight, title.given.width, title.given.height);
+    }
+}
+
+// The largest whole factor whose window fits the usable area less the
+// decorations: the options screen's window sizes go up to it.
+int largestFit(const WindowState& title) {
+    int areaWidth = 0, areaHeight = 0;
+    fittedSize(theWindow, title.frameWidth, title.frameHeight, title.settings, areaWidth, areaHeight);
+    return largestWholeFactor(title.frameWidth, title.frameHeight, areaWidth, areaHeight);
 }
 
 void applyFullScreen(WindowState& title) {
@@ -111,10 +151,11 @@ void applyFullScreen(WindowState& title) {
 #endif
     SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!title.settings.fullScreen) {
-        const int k = windowFactor(title);
-        SDL_SetWindowSize(theWindow, title.frameWidth * k, title.frameHeight * k);
+        fitWindow(title);
 #ifdef _WIN32
-        showMenu(theWindow, true, title.frameWidth * k, title.frameHeight * k);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(theWindow, &w, &h);
+        showMenu(theWindow, true, w, h);
 #endif
     }
     publishOutput();
@@ -140,6 +181,43 @@ void volumeCommand(WindowState& title, const PlayerSettings& settings) {
     shownMuted = settings.muted;
     volumeUntil = SDL_GetTicks() + kVolumeShownMs;
     ++volumeSerial;
+}
+
+// The window resized from outside (the player, the window manager): a size
+// other than the one given here is the player's choice once it holds.
+void windowResized(WindowState& title, int width, int height) {
+    if ((SDL_GetWindowFlags(theWindow) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    if (width == title.given.width && height == title.given.height) {
+        title.resizePending = false;
+        return;
+    }
+    title.resizePending = true;
+    title.draggedWidth = width;
+    title.draggedHeight = height;
+    title.resizeDue = SDL_GetTicks() + kResizeSettleMs;
+}
+
+// The decorations are known only once the window manager has framed the
+// window: it is fitted again then, unless it is full screen or was resized.
+void fitWhenDecorated(WindowState& title) {
+    if (title.decorated || !decorationsKnown(theWindow)) return;
+    title.decorated = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(theWindow, &w, &h);
+    const bool asGiven = w == title.given.width && h == title.given.height;
+    if (asGiven && !title.resizePending && (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        fitWindow(title);
+}
+
+void keepDraggedSize(WindowState& title) {
+    title.resizePending = false;
+    title.given = WindowSize{title.draggedWidth, title.draggedHeight, false};
+    PlayerSettings settings = title.settings;
+    // The size now says what the factor said.
+    settings.windowScale = 0;
+    settings.windowWidth = std::min(title.draggedWidth, kMaxWindowSide);
+    settings.windowHeight = std::min(title.draggedHeight, kMaxWindowSide);
+    changeSettings(title, settings);
 }
 
 void showTitle(const WindowState& title) {
@@ -171,14 +249,137 @@ void pauseCommand(WindowState& title) {
     showTitle(title);
 }
 
+void publishMenu(const WindowState& title) {
+    std::lock_guard<std::mutex> lock(menuLock);
+    shownMenu = title.menu;
+    ++menuSerial;
+}
+
+// The player's key as the game's, posted; a key the game has down is let go
+// with the key that pressed it, whatever the bindings became meanwhile.
+void postGameKey(WindowState& title, int vk, KeyEvent event) {
+    const int game = gameKeyFor(title.settings.keys, vk);
+    if (game <= 0 || game > 255) return;
+    if (event == KeyEvent::Up) {
+        if (!title.held[game]) return;
+        title.held[game] = false;
+    } else {
+        // A key held through the options screen comes back with its repeats:
+        // the first one is a press.
+        if (event == KeyEvent::Repeat && !title.held[game]) event = KeyEvent::Down;
+        title.held[game] = true;
+    }
+    postKeyEvent(game, event);
+}
+
+void openMenu(WindowState& title) {
+    // The game sees its keys let go: the bindings may change before it runs again.
+    for (int vk = 1; vk < 256; ++vk)
+        if (title.held[vk]) {
+            title.held[vk] = false;
+            postKeyEvent(vk, KeyEvent::Up);
+        }
+    if (!paused) togglePause();
+    title.pauseMark = true;
+    showTitle(title);
+    title.menu.open(title.settings, largestFit(title));
+    publishMenu(title);
+}
+
+void closeMenu(WindowState& title) {
+    title.menu.close();
+    if (paused) togglePause();
+    title.pauseMark = false;
+    showTitle(title);
+    publishMenu(title);
+}
+
+void menuAction(WindowState& title, OptionsMenu::Action action) {
+    switch (action) {
+    case OptionsMenu::Nothing: break;
+    case OptionsMenu::Changed: {
+        const PlayerSettings before = title.settings;
+        PlayerSettings after = title.menu.appliedTo(title.settings);
+        // A size chosen on the screen replaces the one the window was dragged to.
+        if (after.windowScale != before.windowScale) after.windowWidth = after.windowHeight = 0;
+        changeSettings(title, after);
+        if (before.fullScreen != title.settings.fullScreen || before.windowScale != title.settings.windowScale)
+            applyFullScreen(title);
+        break;
+    }
+    case OptionsMenu::Close: closeMenu(title); break;
+    case OptionsMenu::QuitGame:
+        closeMenu(title);
+        closeCommand(title);
+        break;
+    }
+    publishMenu(title);
+}
+
+// A key while the options screen is open: a binding when it waits for one,
+// else a move.
+void menuKey(WindowState& title, int vk, bool repeat) {
+    if (title.menu.waitingForKey() || title.menu.waitingForButton()) {
+        if (!repeat) menuAction(title, title.menu.pressKey(vk));
+        return;
+    }
+    switch (vk) {
+    case VK_UP: menuAction(title, title.menu.move(OptionsMenu::Up)); break;
+    case VK_DOWN: menuAction(title, title.menu.move(OptionsMenu::Down)); break;
+    case VK_LEFT: menuAction(title, title.menu.move(OptionsMenu::Left)); break;
+    case VK_RIGHT: menuAction(title, title.menu.move(OptionsMenu::Right)); break;
+    case VK_RETURN:
+        if (!repeat) menuAction(title, title.menu.move(OptionsMenu::Enter));
+        break;
+    case VK_ESCAPE:
+        if (!repeat) menuAction(title, title.menu.move(OptionsMenu::Back));
+        break;
+    default: break;
+    }
+}
+
+// A controller's button while the options screen is open.
+bool menuButton(WindowState& title, int button) {
+    if (!title.menu.isOpen()) return false;
+    if (title.menu.waitingForButton()) {
+        // Start gives up, as Escape does; any other button is the binding.
+        const bool giveUp = button == SDL_CONTROLLER_BUTTON_START;
+        menuAction(title, giveUp ? title.menu.move(OptionsMenu::Back) : title.menu.pressButton(button));
+        return true;
+    }
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: menuAction(title, title.menu.move(OptionsMenu::Up)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: menuAction(title, title.menu.move(OptionsMenu::Down)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: menuAction(title, title.menu.move(OptionsMenu::Left)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: menuAction(title, title.menu.move(OptionsMenu::Right)); break;
+    case SDL_CONTROLLER_BUTTON_A: menuAction(title, title.menu.move(OptionsMenu::Enter)); break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START: menuAction(title, title.menu.move(OptionsMenu::Back)); break;
+    default: break;
+    }
+    return true;
+}
+
+void focusLost(WindowState& title) {
+    if (title.settings.pauseOnFocusLoss && !paused && !title.menu.isOpen()) pauseCommand(title);
+}
+
 void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
     int vk = virtualKey(key.keysym.sym);
     if (vk == 0) return;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (title.menu.isOpen() && !alt) {
+        if (vk == VK_Q && (key.keysym.mod & KMOD_CTRL) != 0 && !key.repeat) return closeCommand(title);
+        return menuKey(title, vk, key.repeat);
+    }
     if (alt && vk == VK_RETURN && !key.repeat) fullScreenCommand(title);
     // Keys pressed with Alt, Alt itself and F10 are the system's, not the game's.
     if (alt || vk == VK_MENU || vk == VK_F10) return;
-    postKeyEvent(vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
+    if (vk == VK_ESCAPE && escapeOpensOptions && !escapeCloses) {
+        if (!key.repeat) openMenu(title);
+        return;
+    }
+    postGameKey(title, vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
 
     if (vk == VK_ESCAPE && escapeCloses) closeCommand(title);
     // Held, the volume keys go on stepping, as typing would.
@@ -195,28 +396,38 @@ void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
 class WindowPadCommands : public PadCommands {
 public:
     explicit WindowPadCommands(WindowState& title) : title_(title) {}
-    void pause() override { pauseCommand(title_); }
+    void pause() override {
+        if (escapeOpensOptions)
+            openMenu(title_);
+        else
+            pauseCommand(title_);
+    }
     void quit() override { closeCommand(title_); }
+    bool takeButton(int button) override { return menuButton(title_, button); }
+    const KeyBindings& bindings() override { return title_.settings.keys; }
 
 private:
     WindowState& title_;
 };
 
-void keyUp(const SDL_KeyboardEvent& key) {
+void keyUp(const SDL_KeyboardEvent& key, WindowState& title) {
     // Always posted, even with Alt held, so that no key stays down for the game.
     int vk = virtualKey(key.keysym.sym);
-    if (vk != 0) postKeyEvent(vk, KeyEvent::Up);
+    if (vk != 0) postGameKey(title, vk, KeyEvent::Up);
 }
 
 void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     if (pads.handle(event, SDL_GetTicks())) return;
     switch (event.type) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
-    case SDL_KEYUP: keyUp(event.key); break;
+    case SDL_KEYUP: keyUp(event.key, title); break;
     case SDL_WINDOWEVENT:
+        fitWhenDecorated(title);
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
+        if (event.window.event == SDL_WINDOWEVENT_RESIZED) windowResized(title, event.window.data1, event.window.data2);
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++outputExposures;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost(title);
         break;
 #ifdef _WIN32
     case SDL_SYSWMEVENT:
@@ -233,14 +444,18 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     }
 }
 
-// The next moment the loop must wake without an event: the close hint, or a
-// controller's auto-repeat.
+void sooner(bool pending, std::uint32_t when, bool& any, std::uint32_t& due) {
+    if (!pending || (any && static_cast<std::int32_t>(when - due) >= 0)) return;
+    due = when;
+    any = true;
+}
+
+// The next moment the loop must wake without an event: the close hint, a
+// dragged size to keep, or a controller's auto-repeat.
 bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t& due) {
     bool any = pads.repeatPending(due);
-    if (title.hintPending && (!any || static_cast<std::int32_t>(title.hintDue - due) < 0)) {
-        due = title.hintDue;
-        any = true;
-    }
+    sooner(title.hintPending, title.hintDue, any, due);
+    sooner(title.resizePending, title.resizeDue, any, due);
     return any;
 }
 
@@ -269,6 +484,8 @@ bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t&
             title.hintShown = true;
             showTitle(title);
         }
+        if (title.resizePending && static_cast<std::int32_t>(SDL_GetTicks() - title.resizeDue) >= 0)
+            keepDraggedSize(title);
     }
 }
 
@@ -289,12 +506,25 @@ bool invisibleDriver() {
     return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
+// A window manager frames a new window as it maps it, and says so by a
+// property SDL reads from its events: a moment is given for it, so that the
+// window is fitted once, with its decorations, when there are any.
+void waitForDecorations() {
+    constexpr int kTries = 20;
+    constexpr Uint32 kTryMs = 10;
+    for (int i = 0; i < kTries && !decorationsKnown(theWindow); ++i) {
+        SDL_PumpEvents();
+        if (!decorationsKnown(theWindow)) SDL_Delay(kTryMs);
+    }
+}
+
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
     os::raiseThreadPriority();
 
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    nameTheApplication();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
 
@@ -310,18 +540,29 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     title.settings = startSettings();
     title.frameWidth = width;
     title.frameHeight = height;
-    const int k = windowFactor(title);
+    // Sized first without its decorations, which only the window manager
+    // knows once the window is shown; then fitted again with them.
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(nullptr, width, height, title.settings, areaWidth, areaHeight);
     // Full screen from the start is asked for with the window, so that the
     // window manager sees it before the window is first shown.
     const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * k,
-                                 height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
+    theWindow =
+        SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, title.given.width,
+                         title.given.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
 #ifdef _WIN32
-    attachMenu(theWindow, width * k, height * k);
+    attachMenu(theWindow, title.given.width, title.given.height);
     if (title.settings.fullScreen) showMenu(theWindow, false, 0, 0);
 #endif
+    setIcon(theWindow);
+    // Never smaller than the frame: on X11 the game draws into the window's
+    // own back buffer, which holds no more than the window does.
+    SDL_SetWindowMinimumSize(theWindow, width, height);
+    waitForDecorations();
+    if (!title.settings.fullScreen) fitWindow(title);
+    title.decorated = decorationsKnown(theWindow);
     publishOutput();
 
     title.base = std::move(titleUtf8);
@@ -360,6 +601,11 @@ bool startWindowThread(const char* title, int width, int height, bool doubleBuff
 SDL_Window* window() { return theWindow; }
 
 WindowOutput windowOutput() { return WindowOutput{outputWidth, outputHeight, outputFullScreen, outputExposures}; }
+
+MenuNotice menuNotice() {
+    std::lock_guard<std::mutex> lock(menuLock);
+    return MenuNotice{menuSerial, shownMenu};
+}
 
 VolumeNotice volumeNotice() {
     VolumeNotice notice;

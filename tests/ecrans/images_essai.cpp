@@ -12,6 +12,20 @@
 
 namespace essai {
 
+namespace {
+
+std::vector<std::string>& DossiersFaits() {
+    static std::vector<std::string> dossiers;
+    return dossiers;
+}
+
+void RetireDossiers() {
+    std::error_code ignore;
+    for (const std::string& dossier : DossiersFaits()) std::filesystem::remove_all(dossier, ignore);
+}
+
+}  // namespace
+
 void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t rgba) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(largeur) * hauteur, rgba);
     png_image image{};
@@ -29,7 +43,11 @@ std::string DossierTemporaire() {
     std::random_device hasard;
     for (int essai = 0; !erreur && essai < 100; ++essai) {
         const std::filesystem::path dossier = base / ("fenvoral-ecrans-" + std::to_string(hasard()));
-        if (std::filesystem::create_directory(dossier, erreur)) return dossier.generic_string();
+        if (std::filesystem::create_directory(dossier, erreur)) {
+            if (DossiersFaits().empty()) std::atexit(RetireDossiers);
+            DossiersFaits().push_back(dossier.generic_string());
+            return dossier.generic_string();
+        }
     }
     throw std::runtime_error("cannot make a temporary folder");
 }

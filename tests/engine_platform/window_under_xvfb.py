@@ -15,6 +15,7 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -33,7 +34,10 @@ VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
 def start_xvfb(size="1280x1024"):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+        # -noreset: by default the server resets when its last client leaves
+        # (a probe's xdotool, xprop), and a game connecting during the reset
+        # is refused and finds no display.
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -199,18 +203,20 @@ class WindowTest(ProbeCase):
     def probe(self, *args, env=None):
         return self.started(*args, env=env)
 
-    def test_client_area_is_fixed_at_960_by_544(self):
+    def test_window_fills_the_screen_and_may_be_resized_down_to_the_frame(self):
+        # 1280 x 1024 without a window manager: factor 1 would fill half the
+        # height, so the frame is scaled to the whole width.
         p = self.probe()
         info = x("xwininfo", "-id", p.window)
-        self.assertIn("Width: 960", info)
-        self.assertIn("Height: 544", info)
+        self.assertIn("Width: 1280", info)
+        self.assertIn("Height: 725", info)
         hints = x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 960 by 544", hints)
-        self.assertIn("maximum size: 960 by 544", hints)
+        self.assertNotIn("maximum size", hints)
         self.assertEqual(p.title(), TITLE)
 
     def test_drawing_reaches_the_window(self):
-        p = self.probe()
+        p = self.probe("--scale", "1")
         time.sleep(0.3)
         picture = shot(p.window)
         self.assertEqual(picture.size, (960, 544))
@@ -272,6 +278,29 @@ class WindowTest(ProbeCase):
                 self.assertTrue(any(ms >= 500 for ms in held), p.output())
                 self.assertIn(vk, [int(l.split()[1]) for l in p.output() if l.startswith("key ")])
                 p.kill()
+
+    def test_mesa_keeps_its_shaders_in_the_program_s_cache_folder_unless_told_otherwise(self):
+        # Mesa's own default is a folder under the account's home from the
+        # password database, whatever HOME says.
+        mesa = ("MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE")
+        with tempfile.TemporaryDirectory() as scratch:
+            chosen = os.path.join(scratch, "choisi")
+            for name, extra, where in (("programme", {}, None),
+                                       ("joueur", {"MESA_SHADER_CACHE_DIR": chosen}, chosen)):
+                with self.subTest(name):
+                    ours = os.path.join(scratch, name, "caches", "fenvoral")  # parents missing too
+                    env = {k: v for k, v in os.environ.items() if k not in mesa}
+                    env.update(DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy", **extra)
+                    p = self.probe("--caches", ours, env=env)
+                    x("xdotool", "key", "ctrl+q")
+                    self.assertTrue(p.wait_for("quit"))
+                    self.assertEqual(p.end(), 0)
+                    self.assertTrue(os.path.isdir(os.path.join(where or ours, "mesa_shader_cache")), name)
+                    if where is None:
+                        self.assertEqual(os.stat(ours).st_mode & 0o777, 0o700)
+                    else:
+                        self.assertFalse(os.path.exists(os.path.join(ours, "mesa_shader_cache")),
+                                         "the player's choice was overridden")
 
     def test_ctrl_q_quits(self):
         p = self.probe()

@@ -86,6 +86,7 @@ class Installe(unittest.TestCase):
                     "share/man/fr/man6/fenvoral.6",
                     "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
         expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID_APPLI) for n in TAILLES_ICONES}
+        expected.add("share/fenvoral/data/icons/64x64.png")  # the window's own
         for kind in ("gfx", "sfx"):
             for path in glob.glob(os.path.join(SOURCES, "data", kind, "**", "*"), recursive=True):
                 if os.path.isfile(path):
@@ -350,6 +351,8 @@ class AEcran(unittest.TestCase):
     working directory, with a home of its own, under a private X server."""
 
     def test_l_ecran_titre_depuis_un_autre_dossier_avec_un_home_prive(self):
+        """Its title is the simulator's, and it writes nowhere but into its
+        settings and cache folders."""
         sys.path.insert(0, os.path.join(SOURCES, "tests", "engine_platform"))
         from window_under_xvfb import start_xvfb
         with tempfile.TemporaryDirectory() as scratch:
@@ -360,18 +363,20 @@ class AEcran(unittest.TestCase):
             os.makedirs(home)
             os.makedirs(elsewhere)
             titles = images_du_titre(scratch)
-            server, display = start_xvfb()
+            # A screen where factor 1 is the largest size that fits: the
+            # window is the simulator's frame pixel for pixel.
+            server, display = start_xvfb("1024x700")
             game = None
             try:
                 def x(*args):
                     return subprocess.run(list(args), env=dict(os.environ, DISPLAY=display), check=True,
                                           capture_output=True, timeout=20).stdout
-                # fontconfig and Mesa keep caches under XDG_CACHE_HOME for a
-                # user who is not root: the libraries' business, kept apart
-                # so that HOME shows only what the game writes.
-                caches = os.path.join(scratch, "caches")
+                # The session's runtime folder, as a desktop gives one: the
+                # sound server's client library keeps its sockets there.
+                runtime = os.path.join(scratch, "runtime")
+                os.makedirs(runtime, mode=0o700)
                 game = subprocess.Popen([os.path.join(usr, "bin", "fenvoral")], cwd=elsewhere,
-                                        env=env_joueur(home, DISPLAY=display, XDG_CACHE_HOME=caches),
+                                        env=env_joueur(home, DISPLAY=display, XDG_RUNTIME_DIR=runtime),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
                 window = None
                 deadline = time.time() + ATTENTE
@@ -383,8 +388,12 @@ class AEcran(unittest.TestCase):
                     window = found[0] if found else None
                     time.sleep(0.2)
                 self.assertIsNotNone(window, "no window of the installed game")
-                self.assertIn(b'"fenvoral"', x("xprop", "-id", window, "WM_CLASS"),
+                with open(os.path.join(usr, "share", "applications", ID_APPLI + ".desktop"), encoding="utf-8") as f:
+                    classe = [l.split("=", 1)[1].strip() for l in f if l.startswith("StartupWMClass=")]
+                self.assertEqual(classe, [ID_APPLI])
+                self.assertIn(('"%s", "%s"' % (ID_APPLI, ID_APPLI)).encode(), x("xprop", "-id", window, "WM_CLASS"),
                               "the desktop entry's StartupWMClass")
+                self.assertIn(b"Icon (64 x 64)", x("xprop", "-id", window, "_NET_WM_ICON"), "the window's icon")
                 # Past the title's opening (100 passes) only the blinking and
                 # the glints move; a loaded machine may take a while to get there.
                 best, share = None, 1.0
@@ -410,7 +419,15 @@ class AEcran(unittest.TestCase):
                     game.stderr.close()
                 server.terminate()
                 server.wait()
-            self.assertEqual(os.listdir(home), [], "the game wrote into HOME")
+            # Only the game's own folders, the caches of fontconfig and Mesa
+            # among them (Mesa's would otherwise go under the account's home
+            # from the password database, whatever HOME says).
+            written = sorted(arbre(home))
+            self.assertEqual([f for f in written if not f.startswith((".config/fenvoral/", ".cache/fenvoral/"))], [],
+                             "the game or a library wrote outside the settings and cache folders")
+            self.assertTrue(os.path.isdir(os.path.join(home, ".cache", "fenvoral", "mesa_shader_cache")),
+                            "Mesa's shader cache is not in the game's cache folder: %s" % written[:5])
+            self.assertEqual(os.stat(os.path.join(home, ".cache", "fenvoral")).st_mode & 0o777, 0o700)
             self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
             self.assertEqual(arbre(usr), before, "the game wrote into its install")
 

@@ -82,9 +82,11 @@ class Jeu:
         exe = exe or os.path.join(INSTALLED, "fenvoral.exe")
         self.err = tempfile.TemporaryFile("w+", dir=WORK)
         self.out = tempfile.TemporaryFile("w+", dir=WORK)
-        # In French, as the Linux tests and the simulator: the system's
-        # language under Wine is the host's, whatever it is.
-        self.proc = subprocess.Popen(["wine", exe, "--lang", "fr", *options], cwd=cwd or INSTALLED, env=wine_env,
+        # The game in French, as the Linux simulator it is compared with,
+        # whatever language the machine's locale names.
+        if "--lang" not in options:
+            options = ("--lang", "fr") + options
+        self.proc = subprocess.Popen(["wine", exe, *options], cwd=cwd or INSTALLED, env=wine_env,
                                      stdout=self.out, stderr=self.err, text=True)
         self.window = None
 
@@ -299,7 +301,7 @@ class Fenetre(JeuCase):
         keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
         end = os.path.join(WORK, "fin.json")
         j = self.jeu("--scale", "1", "--play", windows_path(keys), "--fast", "--dump-end", windows_path(end)).open()
-        deadline = time.time() + 3600
+        deadline = time.time() + 1200
         while "le clavier reprend la main" not in j.stderr():
             self.assertIsNone(j.proc.poll(), "the game ended during the playback: " + j.stderr())
             self.assertLess(time.time(), deadline, "the playback did not end")
