@@ -176,10 +176,10 @@ class Screen(xw.ProbeCase):
             time.sleep(0.02)
 
     def assertShowsSharp(self, window, frame, x, y, w, h):
-        """The window (or the screen) comes to show the frame scaled to w x h
-        at (x, y): every flat pixel of the frame exactly its colour at its
-        centre, the bars black (the smoothed edge of the frame may reach one
-        pixel into them)."""
+        """The window (or the screen, or a picture already taken) comes to
+        show the frame scaled to w x h at (x, y): every flat pixel of the
+        frame exactly its colour at its centre, the bars black (the smoothed
+        edge of the frame may reach one pixel into them)."""
         ys, xs = flat_pixels(frame)
         self.assertGreater(len(ys), 100000)
         sy = (y + (ys + 0.5) * h / FRAME_H).astype(int)
@@ -197,7 +197,9 @@ class Screen(xw.ProbeCase):
             wrong, bars = faults(picture)
             return len(wrong) == 0 and not bars
 
-        wrong, bars = faults(wait_picture(window, good))
+        # A picture given as it is (the caller masked part of it) is read once.
+        picture = window if isinstance(window, numpy.ndarray) else wait_picture(window, good)
+        wrong, bars = faults(picture)
         self.assertEqual(len(wrong), 0, "frame pixels (y, x) not shown: %s" % [(ys[i], xs[i]) for i in wrong[:5]])
         self.assertFalse(bars, "the bars are not black")
 
