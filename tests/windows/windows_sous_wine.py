@@ -301,8 +301,8 @@ class Fenetre(JeuCase):
         keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
         end = os.path.join(WORK, "fin.json")
         j = self.jeu("--scale", "1", "--play", windows_path(keys), "--fast", "--dump-end", windows_path(end)).open()
-        # Some 15 to 25 minutes under Wine with one rasteriser thread on an
-        # idle machine: every pass is drawn, zone floors and all.
+        # About 15 minutes under Wine with one rasteriser thread on an idle
+        # 15-core machine: every pass is drawn, zone floors and all.
         deadline = time.time() + 3000
         while "le clavier reprend la main" not in j.stderr():
             self.assertIsNone(j.proc.poll(), "the game ended during the playback: " + j.stderr())
