@@ -4,6 +4,7 @@
 // hence the turned-over y coordinates of every rectangle in the window.
 #include "engine/frame_presenter.h"
 
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 
 namespace tessil {
@@ -55,6 +56,7 @@ bool FramePresenter::start(int frameWidth, int frameHeight) {
         return false;
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    framequeue::setFramesInFramebufferObject(true);
     return true;
 }
 

@@ -31,6 +31,7 @@ struct QueueState {
     bool frameOpen = false;
     bool frameUntouched = false;  // nothing drawn yet since the frame opened
     bool emptying = false;
+    bool intoObject = false;  // frames drawn into a framebuffer object: no copies
     // The colour OpenGL has once what is held is drawn, as far as the engine
     // knows; and the one it had when the first quad was held.
     KnownColour known, start;
@@ -198,7 +199,7 @@ void flush() {
     const bool culling = decideFates(held, mask);
     const bool blendingOn = culling && gl.IsEnabled(GL_BLEND);
     KnownColour replay = queue.start;
-    if (culling && queue.frameUntouched && glCanBlit()) copyFirst(held, mask);
+    if (culling && queue.frameUntouched && !queue.intoObject && glCanBlit()) copyFirst(held, mask);
     sendLeft(held, blendingOn, replay);
     // Colours set after the last quad was held.
     if (queue.known.known && (!replay.known || replay.colour != queue.known.colour))
@@ -207,6 +208,8 @@ void flush() {
     held.piecesUsed = 0;
     queue.emptying = false;
 }
+
+void setFramesInFramebufferObject(bool inObject) { queue.intoObject = inObject; }
 
 }  // namespace framequeue
 }  // namespace tessil

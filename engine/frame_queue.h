@@ -74,5 +74,14 @@ void noteDrawn();
 // Draws what is held (nothing when empty or already drawing).
 void flush();
 
+// Whether frames are drawn into a framebuffer object (the presenter's) rather
+// than the window's own framebuffer; then no quad is copied. Mesa keeps a
+// window's rows top first, as a texture's, so a copy into it is a plain
+// memory copy. A framebuffer object's rows go up: each copy into it is
+// turned over, which llvmpipe does as a shaded pass in a batch of its own
+// (hundreds of batches a frame of play, each a fence to wait for), while the
+// quad drawn instead is shaded in the frame's one batch.
+void setFramesInFramebufferObject(bool inObject);
+
 }  // namespace framequeue
 }  // namespace tessil

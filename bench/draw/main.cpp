@@ -3,14 +3,18 @@
 // default, and by SDL2's software renderer for comparison; then the same on
 // the path a player's frame takes, a GLX window under this benchmark's own
 // Xvfb, against SDL's opengl renderer there (draw-window, window_main.cpp);
-// then the scaled presentation. Mesa reads LP_NUM_THREADS when it starts, so
-// each figure comes from a child run with its own environment.
+// then the frame drawn into the framebuffer of the OpenGL way of showing it
+// (TESSIL_PRESENT=opengl), and the scaled presentation. Mesa reads
+// LP_NUM_THREADS when it starts, so each figure comes from a child run with
+// its own environment.
 //
 //   draw            runs everything, prints the figures; the last line is
 //                   ms_2threads=... ms_default=... ratio_sdl=...
 //                   ratio_sdl_gl=... ratio_sdl_gl_default=...
 //                   present_x2_ms=... present_4k_ms=...
 //                   present_gl_x2_ms=... present_gl_4k_ms=...
+//                   gl_frame_0threads_ms=... gl_frame_2threads_ms=...
+//                   present_gl_x2_0threads_ms=... present_gl_4k_0threads_ms=...
 //                   (ratio_sdl: the two-thread time over SDL's software
 //                   renderer's; ratio_sdl_gl and _default: the engine's time
 //                   in a window over SDL's opengl renderer's in a window, 2
@@ -19,7 +23,10 @@
 //                   presentation of the frame scaled to 1920 x 1088 and to
 //                   3840 x 2160, 2 threads, the platform's way on X11 (the
 //                   frame read back, scaled on the CPU, put as a shared-memory
-//                   image); present_gl_*: through OpenGL instead)
+//                   image); present_gl_*: through OpenGL instead;
+//                   gl_frame_*: the engine's frame into the framebuffer of
+//                   the OpenGL way, no thread and 2, medians of children
+//                   taken in turns; *_0threads: with no rasteriser thread)
 //   draw --engine   one engine measurement, prints median_ms=...
 //   draw --plain    the same with the drawing shortcuts off
 //   draw --sdl      one SDL measurement, prints median_ms=...
@@ -75,6 +82,7 @@ double child(const std::string& env, const char* mode) { return child(env, selfP
 
 struct WindowFigures {
     double engine2, sdl2, engineDefault, sdlDefault, presentX2, present4k, presentGlX2, presentGl4k;
+    double glFrame0, glFrame2, presentGlX2None, presentGl4kNone;
 };
 
 // The window path, under a private X server big enough for the 4K window.
@@ -94,16 +102,30 @@ WindowFigures windowFigures() {
             "engine %.3f ms, SDL opengl %.3f ms (default)\n",
             round + 1, engine2.back(), sdl2.back(), engineDefault.back(), sdlDefault.back());
     }
-    std::vector<double> x2, k4, glX2, gl4k;
+    // The OpenGL way: the frame goes into the presenter's framebuffer.
+    const std::string glNone = "env " + display + " TESSIL_PRESENT=opengl LP_NUM_THREADS=0";
+    const std::string glTwo = "env " + display + " TESSIL_PRESENT=opengl LP_NUM_THREADS=2";
+    std::vector<double> glFrame0, glFrame2;
+    for (int round = 0; round < ROUNDS; ++round) {
+        glFrame0.push_back(child(glNone, program, "--engine"));
+        glFrame2.push_back(child(glTwo, program, "--engine"));
+        std::printf("window round %d through OpenGL: engine %.3f ms (no thread), %.3f ms (2 threads)\n", round + 1,
+                    glFrame0.back(), glFrame2.back());
+    }
+    const std::string none = "env " + display + " LP_NUM_THREADS=0";
+    std::vector<double> x2, k4, glX2, gl4k, glX2None, gl4kNone;
     for (int round = 0; round < PRESENT_ROUNDS; ++round) {
         x2.push_back(child(two, program, "--present 1920 1088"));
         k4.push_back(child(two, program, "--present 3840 2160"));
         glX2.push_back(child(two, program, "--present-gl 1920 1088"));
         gl4k.push_back(child(two, program, "--present-gl 3840 2160"));
+        glX2None.push_back(child(none, program, "--present-gl 1920 1088"));
+        gl4kNone.push_back(child(none, program, "--present-gl 3840 2160"));
     }
-    return WindowFigures{bench::median(engine2),    bench::median(sdl2), bench::median(engineDefault),
-                         bench::median(sdlDefault), bench::median(x2),   bench::median(k4),
-                         bench::median(glX2),       bench::median(gl4k)};
+    return WindowFigures{bench::median(engine2),    bench::median(sdl2),     bench::median(engineDefault),
+                         bench::median(sdlDefault), bench::median(x2),       bench::median(k4),
+                         bench::median(glX2),       bench::median(gl4k),     bench::median(glFrame0),
+                         bench::median(glFrame2),   bench::median(glX2None), bench::median(gl4kNone)};
 }
 
 }  // namespace
@@ -153,14 +175,21 @@ int main(int argc, char** argv) {
             "presentation scaled through X11 images, 2 threads: 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms "
             "(medians)\n",
             w.presentX2, w.present4k);
-        std::printf("the same through OpenGL (TESSIL_PRESENT=opengl): 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms\n",
-                    w.presentGlX2, w.presentGl4k);
+        std::printf(
+            "the same through OpenGL (TESSIL_PRESENT=opengl): 1920 x 1088 %.3f ms, 3840 x 2160 %.3f ms; "
+            "with no rasteriser thread %.3f ms and %.3f ms\n",
+            w.presentGlX2, w.presentGl4k, w.presentGlX2None, w.presentGl4kNone);
+        std::printf(
+            "the engine's frame into the OpenGL way's framebuffer: %.3f ms with no rasteriser thread, %.3f ms with "
+            "2 (medians)\n",
+            w.glFrame0, w.glFrame2);
         std::printf(
             "ms_2threads=%.3f ms_default=%.3f ratio_sdl=%.3f ratio_sdl_gl=%.3f "
             "ratio_sdl_gl_default=%.3f present_x2_ms=%.3f present_4k_ms=%.3f present_gl_x2_ms=%.3f "
-            "present_gl_4k_ms=%.3f\n",
+            "present_gl_4k_ms=%.3f gl_frame_0threads_ms=%.3f gl_frame_2threads_ms=%.3f "
+            "present_gl_x2_0threads_ms=%.3f present_gl_4k_0threads_ms=%.3f\n",
             two, standard, two / sdl, w.engine2 / w.sdl2, w.engineDefault / w.sdlDefault, w.presentX2, w.present4k,
-            w.presentGlX2, w.presentGl4k);
+            w.presentGlX2, w.presentGl4k, w.glFrame0, w.glFrame2, w.presentGlX2None, w.presentGl4kNone);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw: %s\n", e.what());

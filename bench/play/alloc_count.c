@@ -3,18 +3,23 @@
  * rasteriser threads) and, at each frame shown (SDL_GL_SwapWindow, or
  * XShmPutImage where the platform puts the picture itself, in bands), notes the count
  * and the time, so the benchmark can tell allocations per drawn frame once play
- * has settled. At exit it writes, to the file ALLOC_COUNT_FILE names:
+ * has settled. It also counts the wake-ups (pthread_cond_broadcast) made by
+ * Mesa's rasteriser threads ("llvmpipe-N"): each of them makes one as it
+ * signals the fence of a batch it has drawn, so with T threads the count over
+ * T is the batches drawn. At exit it writes, to the file ALLOC_COUNT_FILE names:
  *   swaps=N allocations=N from_swap=K steady_swaps=S steady_allocations=A
- *   from_ns=T last_ns=T
+ *   from_ns=T last_ns=T rasteriser_wakes=W steady_rasteriser_wakes=V
  * where the steady figures run from swap K (ALLOC_FROM_SWAP) to the last.
  * The allocator itself is glibc's, reached through its __libc_ names, so
  * nothing here allocates or recurses. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdatomic.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 extern void* __libc_malloc(size_t);
@@ -22,8 +27,8 @@ extern void* __libc_calloc(size_t, size_t);
 extern void* __libc_realloc(void*, size_t);
 extern void* __libc_memalign(size_t, size_t);
 
-static atomic_ullong allocations;
-static unsigned long long swaps, fromSwap = 300, fromCount, fromNs, lastNs, lastCountAtSwap;
+static atomic_ullong allocations, wakes;
+static unsigned long long swaps, fromSwap = 300, fromCount, fromNs, lastNs, lastCountAtSwap, fromWakes, lastWakesAtSwap;
 
 static unsigned long long nowNs(void) {
     struct timespec t;
@@ -55,6 +60,18 @@ int posix_memalign(void** out, size_t alignment, size_t n) {
     return 0;
 }
 
+typedef int (*BroadcastFn)(pthread_cond_t*);
+
+int pthread_cond_broadcast(pthread_cond_t* cond) {
+    static BroadcastFn real;
+    if (!real) real = (BroadcastFn)dlvsym(RTLD_NEXT, "pthread_cond_broadcast", "GLIBC_2.3.2");
+    if (!real) real = (BroadcastFn)dlsym(RTLD_NEXT, "pthread_cond_broadcast");
+    char name[16] = "";
+    if (pthread_getname_np(pthread_self(), name, sizeof name) == 0 && strncmp(name, "llvmpipe-", 9) == 0)
+        atomic_fetch_add_explicit(&wakes, 1, memory_order_relaxed);
+    return real(cond);
+}
+
 /* A frame shown: a buffer swap, or on X11 the shared-memory image put in the
  * window (the platform's way there). The main thread's only, so no lock. */
 static void shown(void) {
@@ -62,9 +79,11 @@ static void shown(void) {
     lastNs = nowNs();
     if (swaps == fromSwap) {
         fromCount = atomic_load(&allocations);
+        fromWakes = atomic_load(&wakes);
         fromNs = lastNs;
     }
     lastCountAtSwap = atomic_load(&allocations);
+    lastWakesAtSwap = atomic_load(&wakes);
 }
 
 typedef void (*SwapFn)(void*);
@@ -112,7 +131,8 @@ __attribute__((destructor)) static void report(void) {
     const unsigned long long steadySwaps = swaps > fromSwap ? swaps - fromSwap : 0;
     fprintf(out,
             "swaps=%llu allocations=%llu from_swap=%llu steady_swaps=%llu steady_allocations=%llu "
-            "from_ns=%llu last_ns=%llu\n",
-            swaps, total, fromSwap, steadySwaps, steadySwaps ? lastCountAtSwap - fromCount : 0, fromNs, lastNs);
+            "from_ns=%llu last_ns=%llu rasteriser_wakes=%llu steady_rasteriser_wakes=%llu\n",
+            swaps, total, fromSwap, steadySwaps, steadySwaps ? lastCountAtSwap - fromCount : 0, fromNs, lastNs,
+            (unsigned long long)atomic_load(&wakes), steadySwaps ? lastWakesAtSwap - fromWakes : 0);
     fclose(out);
 }

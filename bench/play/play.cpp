@@ -2,11 +2,14 @@
 // playing route.keys (the title, then 1,800 passes of play through the part
 // of the level near the start where most soldiers come on screen) at 60
 // passes a second, with LP_NUM_THREADS unset (the rasteriser threads the
-// game chooses itself, engine/sdl/sdl_platform.cpp) and with
+// game chooses itself, engine/sdl/sdl_rasteriser.cpp) and with
 // LP_NUM_THREADS=2, three rounds of each taken in turns, the first of each
-// round swapped, so that a change in the machine's load touches both alike.
+// round swapped, so that a change in the machine's load touches both alike:
+// first the way the game shows its frames on X11 (as images), then through
+// OpenGL (TESSIL_PRESENT=opengl) at factors 1 and 2 (--scale).
 // The game reports its frames (engine/frame_stats.h), a preloaded counter
-// its allocations and swaps (alloc_count.c); the process's CPU time and peak
+// its allocations, swaps and the rasteriser's batches (alloc_count.c: with
+// 2 threads the batches can be counted); the process's CPU time and peak
 // memory come from the system when it ends. Once the game says the script's
 // last key is played, the benchmark closes its window as a window manager's
 // close box does.
@@ -15,15 +18,19 @@
 // CPU time per pass (user + system, every thread) as a share of the 16.7 ms
 // pass, the 99th percentile of frame-start lateness, the drawings skipped,
 // peak resident memory, the time from start to the first drawn frame, and
-// heap allocations per drawn frame once play has settled. Then the complete
+// heap allocations per drawn frame once play has settled, and with 2 threads
+// the rasteriser's batches a frame. Then the complete
 // game (tests/data/partie_complete.keys with --fast, the game's own threads)
 // for its peak memory, which it reaches with every picture uploaded. Last
 // line:
 //   fps_default=... fps_2threads=... cpu_share_default=... cpu_share_2threads=...
 //   late_p99_ms=... skipped=... rss_mb=... first_frame_s=... allocs_per_frame=...
-//   rss_complete_mb=...
-// (frames, CPU and first frame: the median of the rounds, the first frame
-// the default's; late, skipped, rss and allocations: the worst run's.)
+//   rss_complete_mb=... batches_x11=...
+//   fps_gl_x1_default=... fps_gl_x1_2threads=... cpu_share_gl_x1_default=...
+//   cpu_share_gl_x1_2threads=... batches_gl_x1=... (the same for x2)
+// (frames, CPU, batches and first frame: the median of the rounds, the first
+// frame the default's; late, skipped, rss and allocations: the worst run's,
+// on X11.)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -109,7 +116,18 @@ void closeWindows(const std::string& display) {
 }
 
 struct Run {
-    double fps, cpuShare, lateP99, skipped, rssMb, firstFrameS, allocsPerFrame, passes;
+    double fps, cpuShare, lateP99, skipped, rssMb, firstFrameS, allocsPerFrame, passes, batchesPerFrame;
+};
+
+// How the game shows its frames and with how many rasteriser threads.
+struct Way {
+    bool twoThreads = false;
+    bool openGl = false;  // TESSIL_PRESENT=opengl
+    int scale = 0;        // --scale, or none
+    // The scratch files' names for a run of this way.
+    std::string tag() const {
+        return std::string(openGl ? "gl" : "x11") + std::to_string(scale) + (twoThreads ? "-2" : "-default");
+    }
 };
 
 // The game's run of a script: the route at 60 passes a second, or another
@@ -122,9 +140,9 @@ struct Script {
 const Script ROUTE{PLAY_SCRIPT, false, RUN_TIMEOUT_MS};
 const Script COMPLETE_GAME{FENVORAL_SOURCE_DIR "/tests/data/partie_complete.keys", true, COMPLETE_GAME_TIMEOUT_MS};
 
-Run play(const std::string& display, bool twoThreads, const std::string& scratch, const Script& script = ROUTE) {
-    const std::string frames = scratch + (twoThreads ? "/frames2" : "/frames");
-    const std::string allocs = scratch + (twoThreads ? "/allocs2" : "/allocs");
+Run play(const std::string& display, const Way& way, const std::string& scratch, const Script& script = ROUTE) {
+    const std::string frames = scratch + "/frames-" + way.tag();
+    const std::string allocs = scratch + "/allocs-" + way.tag();
     int err[2];
     if (pipe(err) != 0) throw std::runtime_error("no pipe");
     const long long started = monotonicNs();
@@ -136,18 +154,26 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
         close(err[1]);
         if (chdir(FENVORAL_SOURCE_DIR) != 0) _exit(126);
         setenv("DISPLAY", display.c_str(), 1);
-        if (twoThreads)
+        if (way.twoThreads)
             setenv("LP_NUM_THREADS", "2", 1);
         else
             unsetenv("LP_NUM_THREADS");
+        if (way.openGl)
+            setenv("TESSIL_PRESENT", "opengl", 1);
+        else
+            unsetenv("TESSIL_PRESENT");
         setenv("LD_PRELOAD", ALLOC_COUNT_LIBRARY, 1);
         setenv("TESSIL_FRAME_STATS", frames.c_str(), 1);
         setenv("ALLOC_COUNT_FILE", allocs.c_str(), 1);
         setenv("ALLOC_FROM_SWAP", std::to_string(STEADY_FROM_SWAP).c_str(), 1);
-        if (script.fast)
-            execl(FENVORAL_GAME, FENVORAL_GAME, "--play", script.path, "--fast", static_cast<char*>(nullptr));
-        else
-            execl(FENVORAL_GAME, FENVORAL_GAME, "--play", script.path, static_cast<char*>(nullptr));
+        // In French, whose word for the script's end is looked for.
+        std::vector<std::string> words{FENVORAL_GAME, "--lang", "fr", "--play", script.path};
+        if (script.fast) words.push_back("--fast");
+        if (way.scale > 0) words.insert(words.end(), {"--scale", std::to_string(way.scale)});
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        execv(FENVORAL_GAME, argv.data());
         _exit(127);
     }
     close(err[1]);
@@ -200,6 +226,10 @@ Run play(const std::string& display, bool twoThreads, const std::string& scratch
     r.rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     r.firstFrameS = (f["first_present_ns"] - static_cast<double>(started)) / 1e9;
     r.allocsPerFrame = a["steady_allocations"] / a["steady_swaps"];
+    // Each of the 2 threads signals every batch's fence once.
+    r.batchesPerFrame = way.twoThreads ? a["steady_rasteriser_wakes"] / 2 / a["steady_swaps"] : none;
+    std::remove(frames.c_str());
+    std::remove(allocs.c_str());
     return r;
 }
 
@@ -223,6 +253,7 @@ Run summary(const std::vector<Run>& runs) {
     };
     Run s{};
     s.passes = median(each(&Run::passes));
+    s.batchesPerFrame = median(each(&Run::batchesPerFrame));
     s.fps = median(each(&Run::fps));
     s.cpuShare = median(each(&Run::cpuShare));
     s.firstFrameS = median(each(&Run::firstFrameS));
@@ -233,11 +264,35 @@ Run summary(const std::vector<Run>& runs) {
     return s;
 }
 
-void print(const char* what, const Run& r) {
+void print(const std::string& what, const Run& r) {
     std::printf(
         "%s: %.0f passes, %.1f frames drawn a second, CPU %.3f of each pass, late p99 %.1f ms, "
-        "%.0f drawings skipped, peak %.1f MB, first frame after %.3f s, %.1f allocations a frame\n",
-        what, r.passes, r.fps, r.cpuShare, r.lateP99, r.skipped, r.rssMb, r.firstFrameS, r.allocsPerFrame);
+        "%.0f drawings skipped, peak %.1f MB, first frame after %.3f s, %.1f allocations a frame",
+        what.c_str(), r.passes, r.fps, r.cpuShare, r.lateP99, r.skipped, r.rssMb, r.firstFrameS, r.allocsPerFrame);
+    if (!std::isnan(r.batchesPerFrame)) std::printf(", %.1f batches a frame", r.batchesPerFrame);
+    std::printf("\n");
+}
+
+// ROUNDS rounds of a way with the game's threads and with 2, in turns, the
+// first of each round swapped, so that a load rising or falling through the
+// rounds does not favour one; the two summaries.
+struct Pair {
+    Run standard, two;
+};
+Pair rounds(const std::string& display, Way way, const std::string& scratch, const std::string& what) {
+    std::vector<Run> defaults, twos;
+    for (int round = 1; round <= ROUNDS; ++round)
+        for (const bool two : {round % 2 == 0, round % 2 != 0}) {
+            std::vector<Run>& runs = two ? twos : defaults;
+            way.twoThreads = two;
+            runs.push_back(play(display, way, scratch));
+            const std::string threads = two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset";
+            print(what + "round " + std::to_string(round) + threads, runs.back());
+        }
+    const Pair p{summary(defaults), summary(twos)};
+    print(what + "LP_NUM_THREADS unset, over the rounds", p.standard);
+    print(what + "LP_NUM_THREADS=2, over the rounds", p.two);
+    return p;
 }
 
 }  // namespace
@@ -253,33 +308,41 @@ int main() {
         if (!mkdtemp(scratchTemplate)) throw std::runtime_error("no scratch folder");
         const std::string scratch = scratchTemplate;
         const bench::Xvfb server("1280x1024x24");
-        std::vector<Run> defaults, twos;
-        // Each round swaps which goes first, so that a load rising or falling
-        // through the rounds does not favour one.
-        for (int round = 1; round <= ROUNDS; ++round)
-            for (const bool two : {round % 2 == 0, round % 2 != 0}) {
-                std::vector<Run>& runs = two ? twos : defaults;
-                runs.push_back(play(server.display(), two, scratch));
-                const std::string what = two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset";
-                print(("round " + std::to_string(round) + what).c_str(), runs.back());
-            }
-        const Run standard = summary(defaults), two = summary(twos);
-        print("LP_NUM_THREADS unset, over the rounds", standard);
-        print("LP_NUM_THREADS=2, over the rounds", two);
+        const Pair x11 = rounds(server.display(), Way{}, scratch, "");
+        const Run &standard = x11.standard, &two = x11.two;
         // Every picture is on screen at some point of the complete game, so
         // by its end every one is uploaded: its peak is the one a player who
         // plays to the end sees.
-        const Run complete = play(server.display(), false, scratch, COMPLETE_GAME);
+        const Run complete = play(server.display(), Way{}, scratch, COMPLETE_GAME);
         std::printf("the complete game (tests/data/partie_complete.keys, --fast): %.0f passes, peak %.1f MB\n",
                     complete.passes, complete.rssMb);
-        for (const char* name : {"/frames", "/frames2", "/allocs", "/allocs2"}) std::remove((scratch + name).c_str());
+        // Through OpenGL, at factor 2 too: a screen that holds its window.
+        const bench::Xvfb large("2560x1440x24");
+        Pair gl[2];
+        for (int scale = 1; scale <= 2; ++scale) {
+            Way way;
+            way.openGl = true;
+            way.scale = scale;
+            gl[scale - 1] =
+                rounds(large.display(), way, scratch, "through OpenGL at factor " + std::to_string(scale) + ", ");
+        }
         rmdir(scratch.c_str());
         std::printf(
             "fps_default=%.1f fps_2threads=%.1f cpu_share_default=%.3f cpu_share_2threads=%.3f "
-            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f rss_complete_mb=%.1f\n",
+            "late_p99_ms=%.1f skipped=%.0f rss_mb=%.1f first_frame_s=%.3f allocs_per_frame=%.1f rss_complete_mb=%.1f "
+            "batches_x11=%.1f",
             standard.fps, two.fps, standard.cpuShare, two.cpuShare, std::fmax(standard.lateP99, two.lateP99),
             std::fmax(standard.skipped, two.skipped), std::fmax(standard.rssMb, two.rssMb), standard.firstFrameS,
-            std::fmax(standard.allocsPerFrame, two.allocsPerFrame), complete.rssMb);
+            std::fmax(standard.allocsPerFrame, two.allocsPerFrame), complete.rssMb, two.batchesPerFrame);
+        for (int scale = 1; scale <= 2; ++scale) {
+            const Pair& p = gl[scale - 1];
+            std::printf(
+                " fps_gl_x%d_default=%.1f fps_gl_x%d_2threads=%.1f cpu_share_gl_x%d_default=%.3f "
+                "cpu_share_gl_x%d_2threads=%.3f batches_gl_x%d=%.1f",
+                scale, p.standard.fps, scale, p.two.fps, scale, p.standard.cpuShare, scale, p.two.cpuShare, scale,
+                p.two.batchesPerFrame);
+        }
+        std::printf("\n");
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play: %s\n", e.what());

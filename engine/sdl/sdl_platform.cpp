@@ -41,11 +41,11 @@ void giveTheBoxUtf8() {
 // the rasteriser's default threads, 1,078 of 1,487 with 2). A process that
 // Wine starts gets the Windows environment as its Unix one, so the game runs
 // again in such a process with the variable set, and stands aside until it
-// ends. Its frames go through OpenGL, so it gets that way's threads. The
-// player's own value, set outside, wins as elsewhere.
+// ends, with the game's threads (none: sdl_rasteriser.h). The player's own
+// value, set outside, wins as elsewhere.
 bool runAgainForTheRasteriser(int& exitCode) {
     if (!os::runsUnderWine() || os::startedAgain() || os::environmentValue("LP_NUM_THREADS")) return false;
-    return os::runAgainWith("LP_NUM_THREADS", std::to_string(openGlRasteriserThreads()), exitCode);
+    return os::runAgainWith("LP_NUM_THREADS", std::to_string(rasteriserThreads()), exitCode);
 }
 
 // Mesa keeps the shaders it compiled in a folder under the account's home

@@ -1,6 +1,6 @@
 // How many threads Mesa's software rasteriser starts, chosen before the
 // window (and with it the OpenGL library) is made, and which way the frames
-// are shown, which that choice depends on.
+// are shown.
 #pragma once
 
 namespace tessil::sdl {
@@ -10,13 +10,12 @@ namespace tessil::sdl {
 // asks otherwise.
 bool framesThroughX11Wanted();
 
-// The rasteriser threads for frames shown through OpenGL: 2, fewer on a
-// machine with fewer cores.
-unsigned openGlRasteriserThreads();
+// The rasteriser threads the game asks for, whichever way its frames are
+// shown: none.
+unsigned rasteriserThreads();
 
 // Sets LP_NUM_THREADS for the window's OpenGL library, on the message thread
-// once SDL's video driver is known and before the window exists; a player's
-// own LP_NUM_THREADS always wins.
-void chooseRasteriserThreads(const char* videoDriver);
+// before the window exists; a player's own LP_NUM_THREADS always wins.
+void chooseRasteriserThreads();
 
 }  // namespace tessil::sdl

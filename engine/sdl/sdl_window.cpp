@@ -530,7 +530,7 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     endOnDisplayLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
-    chooseRasteriserThreads(SDL_GetCurrentVideoDriver());
+    chooseRasteriserThreads();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -11,7 +11,9 @@ those threads for 10 ms, which made one game in three die so. Several complete
 games (tests/data/partie_complete.keys with --fast) at once, each under it:
 each must come to show the simulator's ending, then end with 0 on a close
 request, in the ending with every soldier dead, without a word of the C
-library's heap checks.
+library's heap checks. Run on X11 as the game shows its frames there, and
+through OpenGL (TESSIL_PRESENT=opengl in the environment). The game asks
+for no rasteriser thread, whichever way: none may be running in it.
 """
 import json
 import os
@@ -31,6 +33,20 @@ RETARDE = SEND_CLOSE = None
 PARTIES = 3
 # A game takes under a minute on an idle machine; several minutes are a hang.
 LIMITE_S = 1500
+
+
+def rasteriser_threads(pid):
+    """The names of the process's threads that are Mesa's rasteriser's."""
+    names = []
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/comm" % (pid, task)) as f:
+                name = f.read().strip()
+        except FileNotFoundError:
+            continue  # ended meanwhile
+        if name.startswith("llvmpipe"):
+            names.append(name)
+    return names
 
 
 class ReveilRetarde(unittest.TestCase):
@@ -65,6 +81,7 @@ class ReveilRetarde(unittest.TestCase):
                 for i, (p, fin) in enumerate(parties):
                     with self.subTest(partie=i):
                         p.wait_for_hand_over(timeout=max(1, deadline - time.time()))
+                        self.assertEqual(rasteriser_threads(p.proc.pid), [])
                         # The script's last key comes a little before the ending.
                         vu = None
                         while time.time() < deadline and p.proc.poll() is None:

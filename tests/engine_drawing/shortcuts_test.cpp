@@ -9,6 +9,8 @@
 #include <set>
 
 #include "engine/font.h"
+#include "engine/frame_presenter.h"
+#include "engine/frame_queue.h"
 #include "engine/gl_api.h"
 #include "engine/image.h"
 #include "engine/render_state.h"
@@ -128,6 +130,37 @@ TEST(DrawingShortcuts, APlayFrameComesOutTheSameBitForBit) {
     ASSERT_GT(colours.size(), 1000u) << "the scene drew next to nothing";
     ASSERT_EQ(plain.size(), fast.size());
     EXPECT_EQ(fixtures::differing(plain, fast), 0u);
+}
+
+// Into the frame's own framebuffer (the OpenGL way of showing it), where a
+// copy would be a turned-over pass of its own on a software renderer, the
+// quads are drawn instead, to the same pixels as into the window.
+TEST(DrawingShortcuts, APlayFrameDrawnIntoTheFramesFramebufferIsTheSameWithoutItsCopies) {
+    fixtures::Offscreen screen;
+    Scenery scenery;
+    const auto scene = [&] { playFrame(scenery); };
+    const auto plain = drawn(screen, false, scene);
+    drawn(screen, true, scene);
+    ASSERT_GT(sent.blits, 0) << "the scene has nothing to copy";
+
+    tessil::FramePresenter presenter;
+    ASSERT_TRUE(presenter.start(SCREEN_WIDTH, SCREEN_HEIGHT));
+    drawn(screen, true, scene);
+    const int blits = sent.blits;
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
+    presenter.readFrame(words.data());
+    tessil::framequeue::setFramesInFramebufferObject(false);
+    tessil::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    EXPECT_EQ(blits, 0);
+    // Blue in the low byte, the bottom row first.
+    std::vector<Color> frame(words.size());
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            const Color c(words[static_cast<std::size_t>(SCREEN_HEIGHT - 1 - y) * SCREEN_WIDTH + x]);
+            frame[static_cast<std::size_t>(y) * SCREEN_WIDTH + x] = Color(c.blue(), c.green(), c.red(), c.alpha());
+        }
+    EXPECT_EQ(fixtures::differing(plain, frame), 0u);
 }
 
 TEST(DrawingShortcuts, TextAfterASkippedSpriteKeepsTheCurrentColour) {

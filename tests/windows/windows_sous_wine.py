@@ -388,12 +388,12 @@ def setUpModule():
     PREFIX = os.path.join(WORK, "prefix")
     shutil.rmtree(PREFIX, ignore_errors=True)
     # No Mono, no Gecko, and no debugger: a program that crashes ends at
-    # once instead of waiting in winedbg. One rasteriser thread for the
-    # host's Mesa, which Wine's OpenGL reaches: the pixels are the same with
-    # any number, and on a loaded machine one thread draws a pass faster
-    # than many contending for the cores.
-    wine_env = dict(os.environ, DISPLAY=xvfb.DISPLAY, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEARCH="win64",
-                    WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="1")
+    # once instead of waiting in winedbg. The host's Mesa, which Wine's
+    # OpenGL reaches, gets the rasteriser threads the game itself asks for,
+    # as a player's would: none is set here.
+    wine_env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
+    wine_env.update(DISPLAY=xvfb.DISPLAY, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEARCH="win64",
+                    WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d", SDL_AUDIODRIVER="dummy")
     with open(os.path.join(WORK, "wineboot.log"), "w") as log:
         subprocess.run(["wineboot", "-i"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
         subprocess.run(["wineserver", "-w"], env=wine_env, stdout=log, stderr=log, check=True, timeout=300)
