@@ -27,10 +27,11 @@
 //   late_p99_ms=... skipped=... rss_mb=... first_frame_s=... allocs_per_frame=...
 //   rss_complete_mb=... batches_x11=...
 //   fps_gl_x1_default=... fps_gl_x1_2threads=... cpu_share_gl_x1_default=...
-//   cpu_share_gl_x1_2threads=... batches_gl_x1=... (the same for x2)
+//   cpu_share_gl_x1_2threads=... batches_gl_x1=... (the same for x2) died=...
 // (frames, CPU, batches and first frame: the median of the rounds, the first
 // frame the default's; late, skipped, rss and allocations: the worst run's,
-// on X11.)
+// on X11; died: the runs whose game crashed or failed, said as they come and
+// left out of the figures.)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -140,6 +141,11 @@ struct Script {
 const Script ROUTE{PLAY_SCRIPT, false, RUN_TIMEOUT_MS};
 const Script COMPLETE_GAME{FENVORAL_SOURCE_DIR "/tests/data/partie_complete.keys", true, COMPLETE_GAME_TIMEOUT_MS};
 
+// A run whose game did not end well: a crash is a figure of its own.
+struct Died : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 Run play(const std::string& display, const Way& way, const std::string& scratch, const Script& script = ROUTE) {
     const std::string frames = scratch + "/frames-" + way.tag();
     const std::string allocs = scratch + "/allocs-" + way.tag();
@@ -206,8 +212,12 @@ Run play(const std::string& display, const Way& way, const std::string& scratch,
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (!closed) throw std::runtime_error("the game ended before its script did");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the game failed");
+    if (WIFSIGNALED(status))
+        throw Died(std::string(closed ? "the game died" : "the game died before its script's end") + ", by signal " +
+                   std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")");
+    if (!closed) throw Died("the game ended before its script did");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Died("the game failed, exit code " + std::to_string(WEXITSTATUS(status)));
 
     auto f = figuresIn(frames);
     auto a = figuresIn(allocs);
@@ -278,18 +288,28 @@ void print(const std::string& what, const Run& r) {
 // rounds does not favour one; the two summaries.
 struct Pair {
     Run standard, two;
+    int died = 0;  // runs whose game did not end well, left out of the figures
 };
 Pair rounds(const std::string& display, Way way, const std::string& scratch, const std::string& what) {
     std::vector<Run> defaults, twos;
+    int died = 0;
     for (int round = 1; round <= ROUNDS; ++round)
         for (const bool two : {round % 2 == 0, round % 2 != 0}) {
             std::vector<Run>& runs = two ? twos : defaults;
             way.twoThreads = two;
-            runs.push_back(play(display, way, scratch));
-            const std::string threads = two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset";
-            print(what + "round " + std::to_string(round) + threads, runs.back());
+            const std::string run =
+                what + "round " + std::to_string(round) + (two ? ", LP_NUM_THREADS=2" : ", LP_NUM_THREADS unset");
+            try {
+                runs.push_back(play(display, way, scratch));
+            } catch (const Died& e) {
+                std::printf("%s: %s\n", run.c_str(), e.what());
+                ++died;
+                continue;
+            }
+            print(run, runs.back());
         }
-    const Pair p{summary(defaults), summary(twos)};
+    if (defaults.empty() || twos.empty()) throw std::runtime_error(what + "every run of one setting failed");
+    const Pair p{summary(defaults), summary(twos), died};
     print(what + "LP_NUM_THREADS unset, over the rounds", p.standard);
     print(what + "LP_NUM_THREADS=2, over the rounds", p.two);
     return p;
@@ -342,7 +362,7 @@ int main() {
                 scale, p.standard.fps, scale, p.two.fps, scale, p.standard.cpuShare, scale, p.two.cpuShare, scale,
                 p.two.batchesPerFrame);
         }
-        std::printf("\n");
+        std::printf(" died=%d\n", x11.died + gl[0].died + gl[1].died);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "play: %s\n", e.what());
