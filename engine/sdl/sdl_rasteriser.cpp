@@ -11,9 +11,10 @@
 // they are put in the window as images (X11's, or Wayland's shared buffers),
 // two through OpenGL (the frame, then its copy to the window; the frame
 // queue copies no quad into a framebuffer object, frame_queue.h). Without
-// threads both keep 60 frames a second at factors 1 and 2 (bench/play), and
-// the main thread draws at about the CPU two threads cost: so none, on every
-// path.
+// threads both draw their 60 frames a second at factors 1 and 2, for no more
+// CPU than two threads cost (bench/play; through OpenGL a 4K full screen
+// falls to about 40), while with two the race killed runs of the benchmark:
+// so none, on every path.
 #include "engine/sdl/sdl_rasteriser.h"
 
 #include <optional>
