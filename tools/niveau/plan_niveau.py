@@ -197,11 +197,11 @@ def zone2(p):
     p.remplit(241, 48, 252, 52)
     p.remplit(248, 37, 252, 47)
     p.remplit(248, 34, 252, 36)
-    p.remplit(215, 14, 245, 38)           # R11, the armoury
+    p.remplit(221, 19, 245, 38)           # R11, the armoury, its far corner within a way back's reach
     p.porte(246, 34, 2)
-    p.ronde_v(1, 220, 16, 18)
+    p.ronde_v(1, 223, 19, 17)
     p.boucle(1, 234, 20, 242, 32, 26)
-    p.clef(216, 37, 3)
+    p.clef(221, 37, 3)
     p.porte(246, 20, 3)
 
 
@@ -253,9 +253,11 @@ def zone3(p):
         for r in (53, 62, 71):
             p.remplit(c, r, c + 7, r + 5, "o")
             p.remplit(c + 2, r + 2, c + 5, r + 3, "#")
-        # Walled along the lane the west guard walks.
-        p.remplit(c, 58, c + 7, 58, "#")
-        p.remplit(c, 62, c + 7, 62, "#")
+    # Walled along the lane the west guard walks, over the walkways between
+    # the pools too: a ball shot along one of them would slide off the wall's
+    # corner into the pool beside it.
+    p.remplit(276, 58, 295, 58, "#")
+    p.remplit(276, 62, 295, 62, "#")
     p.ronde_h(2, 274, 59, 20)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
@@ -273,7 +275,7 @@ def zone3(p):
     p.remplit(281, 81, 281, 89, "o")
     # R17, a winding way.
     p.remplit(272, 92, 304, 116)
-    p.remplit(272, 99, 296, 101, "#")
+    p.remplit(276, 99, 296, 101, "#")     # open at the west end: a short way down after a restart
     p.remplit(280, 107, 304, 109, "#")
     p.ronde_h(1, 284, 94, 16)
     p.ronde_h(2, 276, 103, 20)
@@ -309,8 +311,8 @@ def zone3(p):
 def zone4(p):
     """La Citadelle: a chain of guarded halls and six doors, then the throne
     room of the four type 3 enemies."""
-    p.remplit(394, 86, 408, 97)           # landing of checkpoint 4
-    p.remplit(395, 94, 398, 97, "+")
+    p.remplit(396, 86, 408, 97)           # landing of checkpoint 4, in its own zone from its west wall on
+    p.remplit(400, 94, 403, 97, "+")
     p.remplit(409, 87, 413, 91)
     p.remplit(414, 80, 432, 96)           # the antechamber
     p.ronde_h(1, 417, 81, 12)

@@ -156,40 +156,14 @@ std::vector<int> feux(const Grille& g, const Verification& v) {
     return n;
 }
 
-// From each checkpoint, the way back to the ground that restarts there: the
-// cells along the floor (no wall, no pit; doors open, as they are once the
-// ball has been through them) to each cell of `sol` at or right of its x and
-// left of the next one's.
-void retours(const Grille& g, const Attendus& a, const std::vector<char>& sol, Remplissage& m) {
+// From each checkpoint, the way back to the ground that restarts there
+// (verifie_retours.cpp's measure), at the median and at the farthest.
+void retours(const Grille& g, const Attendus& a, Remplissage& m) {
     for (std::size_t k = 0; k < a.reprises.size() && k < m.zones.size(); ++k) {
-        const auto& p = a.reprises[k];
-        const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
-        if (!g.dedans(c0, r0)) continue;
-        const int fin = k + 1 < a.reprises.size() ? a.reprises[k + 1].x : INT_MAX;
-        std::vector<int> d(g.cases.size(), -1);
-        std::deque<std::pair<int, int>> file{{c0, r0}};
-        d[static_cast<std::size_t>(r0) * g.largeur + c0] = 0;
-        std::vector<int> longueurs;
-        while (!file.empty()) {
-            const auto [c, r] = file.front();
-            file.pop_front();
-            const std::size_t i = static_cast<std::size_t>(r) * g.largeur + c;
-            const int x = c * TAILLE_CASE;
-            if (sol[i] && x + TAILLE_CASE > p.x && x < fin) longueurs.push_back(d[i]);
-            const int dd[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-            for (const auto& s : dd) {
-                const int cc = c + s[0], rr = r + s[1];
-                if (!g.dedans(cc, rr)) continue;
-                const std::size_t j = static_cast<std::size_t>(rr) * g.largeur + cc;
-                if (d[j] >= 0 || !praticable(g.at(cc, rr))) continue;
-                d[j] = d[i] + 1;
-                file.push_back({cc, rr});
-            }
-        }
+        const auto longueurs = retoursDepuis(g, a, k);
         if (longueurs.empty()) continue;
-        std::sort(longueurs.begin(), longueurs.end());
-        m.zones[k].retourMedian = longueurs[longueurs.size() / 2];
-        m.zones[k].retourMax = longueurs.back();
+        m.zones[k].retourMedian = longueurs[longueurs.size() / 2].cases;
+        m.zones[k].retourMax = longueurs.back().cases;
     }
 }
 
@@ -208,8 +182,6 @@ void reprises(const Grille& g, const Attendus& a, const Verification& v, const s
 }
 
 }  // namespace
-
-double secondesDeRoulement(int cases) { return cases * TAILLE_CASE / VITESSE_LIMITE / IMAGES_PAR_SECONDE; }
 
 Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verification& v) {
     Remplissage m;
@@ -281,7 +253,7 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         if (n) z.longueurMoyenne /= n;
     }
     reprises(g, a, v, feu, m);
-    retours(g, a, sol, m);
+    retours(g, a, m);
     tournee(g, a, v, m);
     return m;
 }
@@ -305,7 +277,8 @@ std::string rapportRemplissage(const Remplissage& m) {
                       100.0 * z.partFeuCroise, z.clefsGardees, z.clefs, z.croissanceSousLeFeu, z.croissance);
         o << l;
     }
-    o << "zone  soldiers watching a restart  growth of its room under fire  way back: median, farthest\n";
+    o << "zone  soldiers watching a restart  growth of its room under fire  way back: median, farthest (at most 30 "
+         "s)\n";
     for (int k = 0; k < NB_ZONES; ++k) {
         const auto& z = m.zones[k];
         char l[200];
