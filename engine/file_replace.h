@@ -3,6 +3,7 @@
 // never sees half of one and a failure leaves the old file as it was.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -17,5 +18,11 @@ bool commitScratch(std::FILE* file, const std::string& scratch, const std::strin
 
 // Writes `text` to `path` through a scratch file. False with a message.
 bool replaceFile(const std::string& path, const std::string& text, std::string& error);
+
+// Removes the scratch files os::createScratchFile made for `path` that no
+// replacement took away (a write killed half way), but only those last
+// written more than `age` ago, so that another process's write in progress
+// is left alone. Returns how many were removed.
+int removeStaleScratches(const std::string& path, std::chrono::seconds age);
 
 }  // namespace tessil

@@ -13,8 +13,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <strings.h>
+
+#include "engine/user_files.h"
 
 namespace tessil {
 
@@ -64,6 +67,43 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
     return file;
 }
 
+std::string escapedForXml(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The system's configuration and fonts. fontconfig writes the index of a
+// folder that no valid index covers (the wine folder, which the system's
+// own indexes leave out) into the first cache folder of its configuration
+// it can write: with the program's cache folder placed first, that is the
+// one, and the system's indexes are still read from where they are. The
+// folder is made here first, for the player alone: fontconfig would make it
+// readable by all.
+FcConfig* loadConfig() {
+    const std::string& caches = libraryCacheFolder();
+    std::string unused;
+    if (caches.empty() || !makeUserFolder(caches, unused)) return FcInitLoadConfigAndFonts();
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr) return nullptr;
+    const std::string first =
+        "<fontconfig><cachedir>" + escapedForXml(caches + "/fontconfig") + "</cachedir></fontconfig>";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(first.c_str()), FcTrue) ||
+        !FcConfigParseAndLoad(config, nullptr, FcTrue) || !FcConfigBuildFonts(config)) {
+        // Whatever went wrong, the library's own way still finds the faces.
+        FcConfigDestroy(config);
+        return FcInitLoadConfigAndFonts();
+    }
+    return config;
+}
+
 }  // namespace
 
 std::uint32_t windows1252ToUnicode(int code) {
@@ -83,7 +123,7 @@ struct GlyphRasterizer::Library {
 
 GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, bool italic) : ft_(new Library) {
     int index = 0;
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+    if (FcConfig* config = loadConfig()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
         file_ = findFace(config, family, bold, italic, index);
         if (file_.empty()) file_ = findFace(config, FALLBACK_FAMILY, bold, italic, index);

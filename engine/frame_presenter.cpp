@@ -84,6 +84,21 @@ void FramePresenter::setLabel(Label label, const LabelPicture& picture, int cent
     gl.BindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     slot.x = centreX - picture.width / 2;
     slot.y = top;
+    slot.runs.clear();
+    for (int y = 0; y < picture.height; ++y) {
+        int left = 0, right = picture.width;
+        while (left < right && picture.at(left, y).alpha() == 0) ++left;
+        while (right > left && picture.at(right - 1, y).alpha() == 0) --right;
+        if (left == right) continue;
+        if (!slot.runs.empty()) {
+            LabelRun& last = slot.runs.back();
+            if (last.bottom == y && last.left == left && last.right == right) {
+                last.bottom = y + 1;
+                continue;
+            }
+        }
+        slot.runs.push_back(LabelRun{y, y + 1, left, right});
+    }
 }
 
 std::uint32_t FramePresenter::composed() {
@@ -98,10 +113,11 @@ std::uint32_t FramePresenter::composed() {
     for (const LabelSlot& slot : labels_) {
         if (!slot.shown) continue;
         // The label's rows were sent from the top; the frame's go up.
-        const int w = slot.target.width, h = slot.target.height;
         gl.BindFramebuffer(GL_READ_FRAMEBUFFER, slot.target.framebuffer);
-        gl.BlitFramebuffer(0, 0, w, h, slot.x, frameHeight_ - slot.y, slot.x + w, frameHeight_ - slot.y - h,
-                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const LabelRun& run : slot.runs)
+            gl.BlitFramebuffer(run.left, run.top, run.right, run.bottom, slot.x + run.left,
+                               frameHeight_ - slot.y - run.top, slot.x + run.right, frameHeight_ - slot.y - run.bottom,
+                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     return withLabels_.framebuffer;
 }

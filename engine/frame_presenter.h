@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/frame_layout.h"
 #include "engine/label_picture.h"
@@ -23,7 +24,7 @@ namespace tessil {
 class FramePresenter {
 public:
     // The labels the platform may lay over the frame, each at its own place.
-    enum Label { PauseLabel = 0, VolumeLabel = 1, LabelCount = 2 };
+    enum Label { PauseLabel = 0, VolumeLabel = 1, MenuLabel = 2, NoSoundLabel = 3, LabelCount = 4 };
 
     // Makes the frame's framebuffer (8 bits a channel, blue first) and binds it for drawing
     // and reading. False, with nothing bound, where the context has no
@@ -53,11 +54,18 @@ private:
         int width = 0;
         int height = 0;
     };
+    // Rows [top, bottom) of a label whose opaque pixels span [left, right):
+    // a blit copies every pixel, so a label's rounded corners are left out by
+    // copying it run by run.
+    struct LabelRun {
+        int top, bottom, left, right;
+    };
     struct LabelSlot {
         Target target;
         int x = 0;
         int y = 0;
         bool shown = false;
+        std::vector<LabelRun> runs;
     };
 
     bool makeTarget(Target& target, int width, int height);

@@ -24,8 +24,9 @@ constexpr unsigned kWaitForNextSlot = 1;
 
 class FrameTimer {
 public:
-    // How long one check of `paused` sleeps while the game is held.
-    static constexpr std::int64_t kPausePollMicros = 200000;
+    // How long one check of `paused` sleeps while the game is held: short
+    // enough for the options screen, shown then, to follow the keys.
+    static constexpr std::int64_t kPausePollMicros = 40000;
     static constexpr std::int32_t kResync = INT_MAX;
 
     using PresentFn = void (*)();

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/file_read.h"
@@ -13,6 +12,9 @@
 namespace tessil {
 
 namespace {
+
+// A script of an hour's play with an event every pass is some 4 MB.
+constexpr std::size_t kMaxKeyScriptBytes = std::size_t(64) << 20;
 
 struct KeyName {
     const char* name;
@@ -105,15 +107,9 @@ bool parseKeyScript(const std::string& text, const std::string& fileName, std::v
 }
 
 bool readKeyScript(const std::string& path, std::vector<ScriptedKey>& keys, std::string& error) {
-    std::ifstream f;
-    if (!openForReading(path, f, error)) return false;
-    std::ostringstream content;
-    content << f.rdbuf();
-    if (f.bad()) {
-        error = path + ": cannot read";
-        return false;
-    }
-    return parseKeyScript(content.str(), path, keys, error);
+    std::string text;
+    if (readWholeFile(path, kMaxKeyScriptBytes, text, error) != WholeRead::Read) return false;
+    return parseKeyScript(withoutByteOrderMark(text), path, keys, error);
 }
 
 std::string keyScriptLine(const ScriptedKey& key) {

@@ -32,7 +32,8 @@ inline bool operator==(const ScriptedKey& a, const ScriptedKey& b) {
 bool parseKeyScript(const std::string& text, const std::string& fileName, std::vector<ScriptedKey>& keys,
                     std::string& error);
 
-// Reads and parses a script file; false with a message naming the file.
+// Reads and parses a script file (a plain file of at most 64 MB, a leading
+// UTF-8 byte order mark skipped); false with a message naming the file.
 bool readKeyScript(const std::string& path, std::vector<ScriptedKey>& keys, std::string& error);
 
 // One line of a script, newline included, as parseKeyScript reads it back.

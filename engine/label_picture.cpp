@@ -1,5 +1,4 @@
-// A label's picture from the glyph atlas's own pixels: where a glyph cell has
-// ink (alpha above zero), the label gets the ink colour.
+// The overlays' plates and outlined letters (label_picture.h).
 #include "engine/label_picture.h"
 
 #include "engine/font.h"
@@ -8,37 +7,72 @@ namespace tessil {
 
 namespace {
 
-constexpr int kMargin = 6;  // font pixels between the rim and the text
-constexpr int kRim = 1;
+// Whether (x, y) lies inside the rectangle with corners rounded by `r`.
+bool insideRounded(int x, int y, int x0, int y0, int x1, int y1, int r) {
+    if (x < x0 || y < y0 || x >= x1 || y >= y1) return false;
+    const int cx = x < x0 + r ? x0 + r : (x >= x1 - r ? x1 - r - 1 : x);
+    const int cy = y < y0 + r ? y0 + r : (y >= y1 - r ? y1 - r - 1 : y);
+    const int dx = x - cx, dy = y - cy;
+    return dx * dx + dy * dy <= r * r;
+}
 
-void fill(LabelPicture& label, int left, int top, int right, int bottom, Color colour) {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) label.pixels[static_cast<std::size_t>(y) * label.width + x] = colour;
+bool inked(const Font& font, int code, int gx, int gy) {
+    if (gx < 0 || gy < 0 || gx >= font.advance[code] || gy >= font.lineHeight) return false;
+    return font.atlas->getPixel(font.cellX[code] + gx, font.cellY[code] + gy).alpha() != 0;
 }
 
 }  // namespace
 
-LabelPicture drawLabel(const Font& font, const char* text, int zoom) {
-    if (zoom < 1) zoom = 1;
-    LabelPicture label;
-    const int inner = kMargin + kRim;
-    label.width = (font.textWidth(text) + 2 * inner) * zoom;
-    label.height = (font.lineHeight + 2 * inner) * zoom;
-    label.pixels.assign(static_cast<std::size_t>(label.width) * label.height, kLabelRim);
-    fill(label, kRim * zoom, kRim * zoom, label.width - kRim * zoom, label.height - kRim * zoom, kLabelBox);
-    if (!font.atlas || !font.atlas->pixels) return label;
+LabelPicture blankPicture(int width, int height) {
+    LabelPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign(static_cast<std::size_t>(width) * height, Color(0u));
+    return picture;
+}
 
-    int penX = inner;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        const int code = *p;
-        for (int gy = 0; gy < font.lineHeight; ++gy)
-            for (int gx = 0; gx < font.advance[code]; ++gx) {
-                if (font.atlas->getPixel(font.cellX[code] + gx, font.cellY[code] + gy).alpha() == 0) continue;
-                const int x = (penX + gx) * zoom, y = (inner + gy) * zoom;
-                fill(label, x, y, x + zoom, y + zoom, kLabelInk);
-            }
-        penX += font.advance[code];
+void paintPlate(LabelPicture& picture, int x0, int y0, int x1, int y1, int radius, Color fill) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!insideRounded(x, y, x0, y0, x1, y1, radius)) continue;
+            Color c = fill;
+            if (!insideRounded(x, y, x0 + 1, y0 + 1, x1 - 1, y1 - 1, radius - 1))
+                c = kOutline;
+            else if (!insideRounded(x, y, x0 + 3, y0 + 3, x1 - 3, y1 - 3, radius - 3))
+                c = kPlateRim;
+            picture.set(x, y, c);
+        }
+}
+
+void paintText(LabelPicture& picture, const Font& font, int x, int y, const char* text, Color ink) {
+    if (!font.atlas || !font.atlas->pixels) return;
+    // The outline of the whole text first, so that no letter's outline
+    // covers its neighbour's ink.
+    for (int pass = 0; pass < 2; ++pass) {
+        int penX = x;
+        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+            const int code = *p;
+            for (int gy = 0; gy < font.lineHeight; ++gy)
+                for (int gx = 0; gx < font.advance[code]; ++gx) {
+                    if (!inked(font, code, gx, gy)) continue;
+                    if (pass == 1) {
+                        picture.set(penX + gx, y + gy, ink);
+                        continue;
+                    }
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) picture.set(penX + gx + dx, y + gy + dy, kOutline);
+                }
+            penX += font.advance[code];
+        }
     }
+}
+
+LabelPicture drawLabel(const Font& font, const char* text) {
+    const int w = font.textWidth(text) + 2 * kPlatePadX;
+    const int h = font.lineHeight + 2 * kPlatePadY;
+    LabelPicture label = blankPicture(w, h);
+    paintPlate(label, 0, 0, w, h, kPlateRadius, kPlateFill);
+    paintText(label, font, kPlatePadX, kPlatePadY, text, kInk);
     return label;
 }
 

@@ -63,8 +63,9 @@ public:
     // are UTF-8. Where no box can be shown, the text goes to standard error.
     virtual void showMessageBox(const char* caption, const char* text) = 0;
 
-    // Called again and again while the game is paused, a few times a second:
-    // the window shows the held frame anew (with its pause mark).
+    // Called again and again while the game is paused, some 25 times a
+    // second: the window shows the held frame anew (with its pause mark or
+    // the options screen).
     virtual void whilePaused() {}
 
     // Called at the end of every `endFrame` with the pass number (from 0).

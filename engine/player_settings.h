@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "engine/key_bindings.h"
+
 namespace tessil {
 
 constexpr int kVolumeSteps = 10;     // volumes go from 0 to this
@@ -27,11 +29,13 @@ struct PlayerSettings {
     // Markers at the frame's edge towards the last few enemies, drawn over
     // the frame by the program (never by the rules).
     bool soldierMarkers = true;
+    bool pauseOnFocusLoss = true;  // the game holds when the window loses the keyboard
+    KeyBindings keys;
 
     bool operator==(const PlayerSettings& o) const {
         return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
                effectsVolume == o.effectsVolume && muted == o.muted && language == o.language &&
-               soldierMarkers == o.soldierMarkers;
+               soldierMarkers == o.soldierMarkers && pauseOnFocusLoss == o.pauseOnFocusLoss && keys == o.keys;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };

@@ -61,13 +61,19 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path);
 
+// Whether `name` is a name createScratchFile gives the scratch files of a
+// file named `fileName` (names only, no folders), so that those a killed
+// write left can be told from anything else beside it.
+bool isScratchName(const std::string& name, const std::string& fileName);
+
 // --- The player's folders and the environment ------------------------------
 
-enum class PlayerFolder { Settings, Data };
+enum class PlayerFolder { Settings, Data, Cache };
 
-// Where `app`'s settings or recorded files go for this user: the XDG folders
-// on POSIX (engine/user_files.h says the rule), %APPDATA%\App on Windows
-// (with the name's first letter capitalised, as Windows shows programs).
+// Where `app`'s settings, recorded files or caches go for this user: the XDG
+// folders on POSIX (engine/user_files.h says the rule), %APPDATA%\App on
+// Windows (with the name's first letter capitalised, as Windows shows
+// programs), %LOCALAPPDATA%\App for the caches, which need not roam.
 // Empty when the environment gives none.
 std::string playerFolder(PlayerFolder which, const char* app);
 

@@ -3,6 +3,7 @@
 // to the calls as they are.
 #include "engine/system.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -28,6 +29,8 @@ namespace tessil::os {
 namespace {
 
 constexpr mode_t kReadableByAll = 0644;
+// mkstemp's template: six letters or digits after the file's name and a dot.
+constexpr char kScratchSuffix[] = ".XXXXXX";
 constexpr mode_t kOwnerOnlyFolder = 0700;
 // A sleep with the timer slack cut to 1 ns wakes within some tens of
 // microseconds on a quiet machine.
@@ -84,7 +87,7 @@ bool makeFolder(const std::string& path, std::string& error) {
 const char* pathSeparators() { return "/"; }
 
 std::FILE* createScratchFile(const std::string& path, std::string& scratch, std::string& error) {
-    scratch = path + ".XXXXXX";
+    scratch = path + kScratchSuffix;
     const int fd = mkstemp(scratch.data());
     if (fd < 0) {
         error = path + ": cannot write: " + reason();
@@ -111,9 +114,21 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path) { unlink(path.c_str()); }
 
+bool isScratchName(const std::string& name, const std::string& fileName) {
+    const std::size_t letters = sizeof kScratchSuffix - 2;
+    if (name.size() != fileName.size() + 1 + letters || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.')
+        return false;
+    for (std::size_t i = fileName.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
 std::string playerFolder(PlayerFolder which, const char* app) {
     if (which == PlayerFolder::Settings)
         return userFolder(std::getenv("XDG_CONFIG_HOME"), homeFolder().c_str(), ".config", app);
+    if (which == PlayerFolder::Cache)
+        return userFolder(std::getenv("XDG_CACHE_HOME"), homeFolder().c_str(), ".cache", app);
     return userFolder(std::getenv("XDG_DATA_HOME"), homeFolder().c_str(), ".local/share", app);
 }
 

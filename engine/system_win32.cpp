@@ -35,6 +35,7 @@ namespace {
 constexpr std::int64_t kSleepOverrunCapMicros = 2000;
 constexpr std::int64_t kHundredNanosPerMicro = 10;
 constexpr int kScratchAttempts = 100;
+constexpr std::size_t kScratchDigits = 6;  // hexadecimal, after the file's name and a dot
 
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty()) return std::wstring();
@@ -114,7 +115,7 @@ std::FILE* createScratchFile(const std::string& path, std::string& scratch, std:
         const unsigned long long tag =
             (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^ GetTickCount64() ^ ++counter;
         char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%06llx", tag & 0xffffffULL);
+        std::snprintf(suffix, sizeof suffix, ".%0*llx", static_cast<int>(kScratchDigits), tag & 0xffffffULL);
         scratch = path + suffix;
         handle = CreateFileW(wide(scratch).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -151,9 +152,18 @@ bool replaceWithScratch(const std::string& scratch, const std::string& path, std
 
 void removeFile(const std::string& path) { DeleteFileW(wide(path).c_str()); }
 
-std::string playerFolder(PlayerFolder, const char* app) {
-    // Settings and recordings share the roaming application data folder.
-    const std::optional<std::string> appData = environmentValue("APPDATA");
+bool isScratchName(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + 1 + kScratchDigits || name.compare(0, fileName.size(), fileName) != 0 ||
+        name[fileName.size()] != '.')
+        return false;
+    return name.find_first_not_of("0123456789abcdef", fileName.size() + 1) == std::string::npos;
+}
+
+std::string playerFolder(PlayerFolder which, const char* app) {
+    // Settings and recordings share the roaming application data folder;
+    // caches stay on this machine.
+    const std::optional<std::string> appData =
+        environmentValue(which == PlayerFolder::Cache ? "LOCALAPPDATA" : "APPDATA");
     if (!appData || appData->empty()) return std::string();
     std::string name = app;
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');

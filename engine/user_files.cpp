@@ -10,6 +10,8 @@ namespace tessil {
 
 namespace {
 
+std::string libraryCaches;
+
 std::string parentOf(const std::string& path) {
     const std::size_t slash = path.find_last_of(os::pathSeparators());
     if (slash == std::string::npos) return ".";
@@ -27,6 +29,12 @@ std::string userFolder(const char* xdg, const char* home, const char* underHome,
 std::string userConfigFolder(const char* app) { return os::playerFolder(os::PlayerFolder::Settings, app); }
 
 std::string userDataFolder(const char* app) { return os::playerFolder(os::PlayerFolder::Data, app); }
+
+std::string userCacheFolder(const char* app) { return os::playerFolder(os::PlayerFolder::Cache, app); }
+
+void setLibraryCacheFolder(const std::string& folder) { libraryCaches = folder; }
+
+const std::string& libraryCacheFolder() { return libraryCaches; }
 
 bool makeUserFolder(const std::string& folder, std::string& error) {
     if (folder.empty()) {

@@ -31,8 +31,13 @@ char titleBuffer[kTitleBufferSize] = "";
 std::uint16_t screenWidth = 0;
 std::uint16_t screenHeight = 0;
 bool escapeCloses = true;
+bool escapeOpensOptions = false;
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> paused{false};
+
+namespace {
+std::atomic<bool> noSound{false};
+}  // namespace
 
 bool initEngine() {
     frameTimer.start(platform().clock());
@@ -77,5 +82,9 @@ bool togglePause() {
     paused = now;
     return now;
 }
+
+void noteNoSound() { noSound = true; }
+
+bool noSoundNoted() { return noSound.load(); }
 
 }  // namespace tessil

@@ -27,6 +27,9 @@ extern std::uint16_t screenHeight;
 // Whether an Escape key-down counts as a close request. True at program start;
 // the game clears it before `createWindow`.
 extern bool escapeCloses;
+// Whether Escape and a controller's Start open the options screen (pausing
+// the game until it closes) instead. False at program start; the game sets it.
+extern bool escapeOpensOptions;
 
 // Set by the first close request, never cleared.
 extern std::atomic<bool> quitRequested;
@@ -56,5 +59,11 @@ CloseRequest requestClose();
 
 // The Pause command: toggles `paused`, returns its new value (the check mark).
 bool togglePause();
+
+// The game found no sound output: the window says so for a few seconds from
+// its first frame, over the frame as the pause mark is (never in it). May be
+// called before `createWindow`; a platform without a window shows nothing.
+void noteNoSound();
+bool noSoundNoted();
 
 }  // namespace tessil

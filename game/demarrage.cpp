@@ -3,8 +3,11 @@
 // samples and three streams, the name lists, the title screen, the level's
 // tables and the first restart. Every picture and sound made here lives to
 // the end of the run.
+#include <cstdio>
+
 #include "engine/frame_timer.h"
 #include "engine/image.h"
+#include "engine/language.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
 #include "game/clefs_portes.h"
@@ -86,6 +89,14 @@ void ChargeSons() {
     for (const fichiers::Flux& f : fichiers::FLUX) ressources.*f.champ = OuvreFlux(f.chemin);
 }
 
+// Without a sound output (no device, no sound server) the game goes on mute
+// and says so once, on standard error and on the screen.
+void SignaleSansSon() {
+    std::fprintf(stderr, tessil::tr("fenvoral : aucune sortie son (%s) ; le jeu continue sans son\n"),
+                 FSOUND_OutputFailure());
+    tessil::noteNoSound();
+}
+
 // Lists index type - 1; the order of the copies is the game's own.
 void CopieNoms() {
     CopieBornee(jeu.listeNoms[1], LISTES_NOMS[1], TAILLE_LISTE_NOMS);
@@ -99,7 +110,8 @@ void InitialiseJeu() {
     tessil::setColor(tessil::Color(0, 0, 0, 255));
     tessil::initEngine();
     tessil::escapeCloses = false;
-    FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0);
+    tessil::escapeOpensOptions = true;
+    if (!FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0)) SignaleSansSon();
     tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
     ChargeImages();
     ChargeSons();

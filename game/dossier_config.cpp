@@ -11,3 +11,5 @@ constexpr const char* NOM_DOSSIER = "fenvoral";
 }  // namespace
 
 std::string DossierConfiguration() { return tessil::userConfigFolder(NOM_DOSSIER); }
+
+std::string DossierCache() { return tessil::userCacheFolder(NOM_DOSSIER); }

@@ -8,3 +8,7 @@
 // "<config>/fenvoral", or "" when neither XDG_CONFIG_HOME nor a home folder
 // is known.
 std::string DossierConfiguration();
+
+// "<cache>/fenvoral" ($XDG_CACHE_HOME, else ~/.cache), or "": where the
+// libraries keep what they can make again (engine/user_files.h).
+std::string DossierCache();

@@ -82,12 +82,13 @@ const std::pair<const char*, const char*> TOUCHES[] = {
     {"R", trLater("recommencer au point de reprise de la zone")},
     {"T", trLater("voir le temps de jeu (touche maintenue)")},
     {"C+D, C", trLater("montrer, cacher les coordonnées de la boule")},
+    {trLater("Échap"), trLater("options (écran, son, touches, langue), reprendre")},
     {trLater("P, Pause"), trLater("mettre en pause, reprendre")},
     {trLater("F11, Alt+Entrée"), trLater("plein écran")},
     {"M", trLater("couper ou remettre le son")},
     {"- +", trLater("baisser, monter le volume")},
     {"Ctrl+Q", trLater("quitter")},
-    {trLater("manette"), trLater("croix ou stick : rouler ; A : Entrée ; Y : Espace ; X : R ; Start : pause ; "
+    {trLater("manette"), trLater("croix ou stick : rouler ; A : Entrée ; Y : Espace ; X : R ; Start : options ; "
                                  "Back+Start : quitter")},
 };
 

@@ -19,8 +19,10 @@
 #include "engine/key_feed.h"
 #include "engine/language.h"
 #include "engine/system.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 #include "game/donnees.h"
+#include "game/dossier_config.h"
 #include "game/jeu.h"
 #include "game/langue.h"
 #include "game/ligne_commande.h"
@@ -141,6 +143,7 @@ int main(int argc, char** argv) {
         tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
         return CODE_ERREUR_FATALE;
     }
+    tessil::setLibraryCacheFolder(DossierCache());
     PrepareReglagesJoueur(options);
     if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
     return TermineDemo(options, LanceJeu(nullptr));

@@ -1,13 +1,12 @@
 // Reading and writing the settings file (reglages.h).
 #include "game/reglages.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 
+#include "engine/file_read.h"
+#include "engine/key_bindings.h"
 #include "engine/language.h"
-#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace {
@@ -56,6 +55,25 @@ const char* NomLangue(tessil::LanguageChoice langue) {
                                                                          : tessil::Language::English);
 }
 
+// touche_NOM = key, manette_NOM = button: a game key's own key or button.
+// That no two game keys share one is checked once the whole file is read
+// (DoublonsTouches), since a swap is written on two lines.
+std::string LisTouche(const std::string& nom, const std::string& valeur, tessil::KeyBindings& touches) {
+    using tessil::formatText;
+    using tessil::tr;
+    const bool manette = nom[0] == 'm';
+    const std::string jeu = nom.substr(manette ? 8 : 7);
+    int k = 0;
+    while (k < tessil::kGameKeys && jeu != tessil::gameKeyFileName(static_cast<tessil::GameKey>(k))) ++k;
+    if (k == tessil::kGameKeys) return formatText(tr("réglage inconnu : %s"), nom.c_str());
+    int code = 0;
+    if (manette ? !tessil::buttonFromFileName(valeur, code) : !tessil::keyFromFileName(valeur, code))
+        return formatText(manette ? tr("%s : bouton inconnu « %s »") : tr("%s : touche inconnue ou réservée « %s »"),
+                          nom.c_str(), valeur.c_str());
+    (manette ? touches.padButtons : touches.keys)[k] = code;
+    return "";
+}
+
 // One "name = value"; empty when it was read, else the reason.
 std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::PlayerSettings& r) {
     using tessil::formatText;
@@ -81,14 +99,35 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
                    : formatText(tr("facteur attend auto ou un nombre de 1 à %d"), tessil::kMaxWindowScale);
     }
     if (nom == "langue") return LisLangue(valeur, r.language) ? "" : tr("langue attend auto, fr ou en");
+    if (nom == "pause_hors_fenetre") return LisOuiNon(valeur, r.pauseOnFocusLoss) ? "" : oui("pause_hors_fenetre");
+    if (nom.rfind("touche_", 0) == 0 || nom.rfind("manette_", 0) == 0) return LisTouche(nom, valeur, r.keys);
     return formatText(tr("réglage inconnu : %s"), nom.c_str());
+}
+
+// Where two game keys share a key (or a button), the table goes back to
+// the defaults, with the line of the second one and the reason.
+void DoublonsTouches(const char* prefixe, int (&table)[tessil::kGameKeys], const int (&defaut)[tessil::kGameKeys],
+                     const int (&lignes)[tessil::kGameKeys], std::vector<std::string>& erreurs) {
+    for (int a = 0; a < tessil::kGameKeys; ++a)
+        for (int b = a + 1; b < tessil::kGameKeys; ++b) {
+            if (table[a] != table[b] || table[a] == tessil::kNoButton) continue;
+            const int premiere = std::max(lignes[a], lignes[b]);
+            erreurs.push_back(tessil::formatText(
+                tessil::tr("ligne %d : %s%s et %s%s ont la même touche ; ces touches sont celles par défaut"), premiere,
+                prefixe, tessil::gameKeyFileName(static_cast<tessil::GameKey>(a)), prefixe,
+                tessil::gameKeyFileName(static_cast<tessil::GameKey>(b))));
+            std::copy(std::begin(defaut), std::end(defaut), std::begin(table));
+            return;
+        }
 }
 
 }  // namespace
 
 LectureReglages LisTexteReglages(const std::string& texte) {
     LectureReglages lecture;
-    std::istringstream lignes(texte);
+    int lignesTouches[tessil::kGameKeys] = {};  // the line that set each game key's key, 0 for none
+    int lignesBoutons[tessil::kGameKeys] = {};
+    std::istringstream lignes(tessil::withoutByteOrderMark(texte));
     std::string ligne;
     for (int numero = 1; std::getline(lignes, ligne); ++numero) {
         const std::string utile = Nettoie(ligne.substr(0, ligne.find('#')));
@@ -100,12 +139,22 @@ LectureReglages LisTexteReglages(const std::string& texte) {
         } else {
             // A value is kept only once the whole line has been read.
             tessil::PlayerSettings essai = lecture.reglages;
-            raison = LisLigne(Nettoie(utile.substr(0, egal)), Nettoie(utile.substr(egal + 1)), essai);
-            if (raison.empty()) lecture.reglages = essai;
+            const std::string nom = Nettoie(utile.substr(0, egal));
+            raison = LisLigne(nom, Nettoie(utile.substr(egal + 1)), essai);
+            if (raison.empty()) {
+                for (int k = 0; k < tessil::kGameKeys; ++k) {
+                    if (essai.keys.keys[k] != lecture.reglages.keys.keys[k]) lignesTouches[k] = numero;
+                    if (essai.keys.padButtons[k] != lecture.reglages.keys.padButtons[k]) lignesBoutons[k] = numero;
+                }
+                lecture.reglages = essai;
+            }
         }
         if (!raison.empty())
             lecture.erreurs.push_back(tessil::formatText(tessil::tr("ligne %d : %s"), numero, raison.c_str()));
     }
+    const tessil::KeyBindings defaut;
+    DoublonsTouches("touche_", lecture.reglages.keys.keys, defaut.keys, lignesTouches, lecture.erreurs);
+    DoublonsTouches("manette_", lecture.reglages.keys.padButtons, defaut.padButtons, lignesBoutons, lecture.erreurs);
     return lecture;
 }
 
@@ -122,22 +171,31 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
     texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";
     texte += std::string("langue = ") + NomLangue(r.language) + "\n";
     texte += std::string("reperes_soldats = ") + (r.soldierMarkers ? OUI : NON) + "\n";
+    texte += std::string("pause_hors_fenetre = ") + (r.pauseOnFocusLoss ? OUI : NON) + "\n";
+    texte += tessil::tr("# Les touches du jeu : une touche du clavier et un bouton de manette chacune.\n");
+    for (int k = 0; k < tessil::kGameKeys; ++k) {
+        const char* nom = tessil::gameKeyFileName(static_cast<tessil::GameKey>(k));
+        texte += std::string("touche_") + nom + " = " + tessil::keyFileName(r.keys.keys[k]) + "\n";
+        texte += std::string("manette_") + nom + " = " + tessil::buttonFileName(r.keys.padButtons[k]) + "\n";
+    }
     return texte;
 }
 
-tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport) {
-    std::ifstream fichier(tessil::os::nativePath(chemin), std::ios::binary);
-    if (!fichier) {
-        if (errno != ENOENT)
-            std::fprintf(rapport, tessil::tr("fenvoral : %s : %s ; réglages par défaut\n"), chemin.c_str(),
-                         std::strerror(errno));
+tessil::PlayerSettings ChargeReglages(const std::string& chemin, std::FILE* rapport, bool* illisible) {
+    std::string texte, erreur;
+    const tessil::WholeRead lu = tessil::readWholeFile(chemin, TAILLE_MAX_REGLAGES, texte, erreur);
+    if (illisible != nullptr) *illisible = lu == tessil::WholeRead::Refused;
+    if (lu == tessil::WholeRead::Missing) return tessil::PlayerSettings();
+    if (lu == tessil::WholeRead::Refused) {
+        std::fprintf(rapport,
+                     tessil::tr("fenvoral : %s ; réglages par défaut, et ce fichier reste tel quel : les changements "
+                                "ne valent que pour cette partie\n"),
+                     erreur.c_str());
         return tessil::PlayerSettings();
     }
-    std::ostringstream texte;
-    texte << fichier.rdbuf();
-    const LectureReglages lecture = LisTexteReglages(texte.str());
-    for (const std::string& erreur : lecture.erreurs)
-        std::fprintf(rapport, tessil::tr("fenvoral : %s, %s (ligne ignorée)\n"), chemin.c_str(), erreur.c_str());
+    const LectureReglages lecture = LisTexteReglages(texte);
+    for (const std::string& erreurLigne : lecture.erreurs)
+        std::fprintf(rapport, tessil::tr("fenvoral : %s, %s (ligne ignorée)\n"), chemin.c_str(), erreurLigne.c_str());
     return lecture.reglages;
 }
 
@@ -147,6 +205,7 @@ bool EcritReglages(const std::string& chemin, const tessil::PlayerSettings& regl
 }
 
 void SauvegardeReglages::Sauve(const tessil::PlayerSettings& reglages) {
+    if (garde_) return;
     std::string erreur;
     if (chemin_.empty()) {
         erreur = tessil::tr("aucun dossier de configuration (ni XDG_CONFIG_HOME ni HOME)");

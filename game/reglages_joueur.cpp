@@ -2,9 +2,11 @@
 // (reglages_joueur.h).
 #include "game/reglages_joueur.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "engine/file_replace.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "screens/reperes.h"
@@ -12,16 +14,24 @@
 
 namespace {
 
+// A scratch file of the settings older than this was left by a game killed
+// while writing (a write takes milliseconds); a younger one may be another
+// game's write in progress.
+constexpr std::chrono::seconds BROUILLON_ABANDONNE{60};
+
 // What the file holds. Options of the command line are for one run: a
 // change the player makes is saved over the file's values, not over them.
+// A window size other than the one the run started with is the player's
+// own, from the options screen, and is saved.
 tessil::PlayerSettings dansLeFichier;
+int facteurDepart = 0;
 std::unique_ptr<SauvegardeReglages> sauvegarde;
 
 // On the window's message thread.
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    aSauver.windowScale = dansLeFichier.windowScale;
+    if (reglages.windowScale == facteurDepart) aSauver.windowScale = dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
@@ -48,8 +58,12 @@ std::string CheminReglages() {
 
 const tessil::PlayerSettings& ChargeReglagesJoueur() {
     const std::string chemin = CheminReglages();
-    if (!chemin.empty()) dansLeFichier = ChargeReglages(chemin, stderr);
-    sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr);
+    bool illisible = false;
+    if (!chemin.empty()) {
+        tessil::removeStaleScratches(chemin, BROUILLON_ABANDONNE);
+        dansLeFichier = ChargeReglages(chemin, stderr, &illisible);
+    }
+    sauvegarde = std::make_unique<SauvegardeReglages>(chemin, stderr, illisible);
     return dansLeFichier;
 }
 
@@ -57,6 +71,7 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     tessil::PlayerSettings depart = dansLeFichier;
     if (options.facteur > 0) depart.windowScale = options.facteur;
     if (options.pleinEcran) depart.fullScreen = true;
+    facteurDepart = depart.windowScale;
     tessil::setStartSettings(depart);
     AppliqueVolumes(depart);
     ActiveReperes(depart.soldierMarkers);

@@ -35,8 +35,11 @@ void Device::callback(void* user, std::uint8_t* stream, int bytes) {
     static_cast<Mixer*>(user)->render(reinterpret_cast<std::int16_t*>(stream), bytes / kFrameBytes, nullptr);
 }
 
-bool Device::open(int rate, Mixer* mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+bool Device::open(int rate, Mixer* mixer, std::string& failure) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = SDL_GetError();
+        return false;
+    }
     subsystem_ = true;
     quietAlsa();
     SDL_AudioSpec wanted{};
@@ -49,6 +52,7 @@ bool Device::open(int rate, Mixer* mixer) {
     SDL_AudioSpec obtained{};
     id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (id_ == 0) {
+        failure = SDL_GetError();
         close();
         return false;
     }

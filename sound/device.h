@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace fsound {
 
@@ -14,8 +15,9 @@ class Device {
 public:
     ~Device() { close(); }
 
-    // False, quietly, when there is no usable device.
-    bool open(int rate, Mixer* mixer);
+    // False, quietly, when there is no usable device, with the audio
+    // system's reason in `failure`.
+    bool open(int rate, Mixer* mixer, std::string& failure);
     void close();
 
 private:

@@ -5,6 +5,7 @@
 #include "sound/fsound.h"
 
 #include <memory>
+#include <string>
 
 #include "sound/fsound_offline.h"
 #include "sound/sound_system.h"
@@ -16,6 +17,7 @@ constexpr int kMaxRate = 192000;
 constexpr int kMaxChannels = 256;
 
 std::unique_ptr<fsound::SoundSystem> systemInUse;
+std::string outputFailure;  // why the last FSOUND_Init opened no device
 
 void (*observer)(void*, FSOUND_Event, const void*) = nullptr;
 void* observerUser = nullptr;
@@ -36,12 +38,21 @@ SoundSystem* currentSystem() { return systemInUse.get(); }
 
 bool FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned int /*flags*/) {
     if (systemInUse) return true;
-    if (!validSetUp(mixrate, maxsoftwarechannels)) return false;
+    if (!validSetUp(mixrate, maxsoftwarechannels)) {
+        outputFailure = "mixing rate or channel count out of range";
+        return false;
+    }
     auto system = std::make_unique<fsound::SoundSystem>(mixrate, maxsoftwarechannels);
-    if (!system->startOutput()) return false;
+    outputFailure.clear();
+    if (!system->startOutput(outputFailure)) {
+        if (outputFailure.empty()) outputFailure = "no audio device";
+        return false;
+    }
     systemInUse = std::move(system);
     return true;
 }
+
+const char* FSOUND_OutputFailure() { return outputFailure.c_str(); }
 
 bool FSOUND_InitOffline(int rate, int channels) {
     if (systemInUse || !validSetUp(rate, channels)) return false;

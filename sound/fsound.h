@@ -22,6 +22,10 @@ constexpr unsigned int FSOUND_LOOP_NORMAL = 2;
 // could be opened; every later call then does nothing. `flags` is unused.
 bool FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned int flags);
 
+// Why the last FSOUND_Init opened no device, in the audio system's words
+// ("" after one that did, or before any).
+const char* FSOUND_OutputFailure();
+
 // Loads an MP3 file and decodes it whole. `index` is accepted for any value;
 // `offset` and `length` select a byte range of the file (0, 0: all of it).
 // Returns null when the file is missing, empty, truncated or not MP3.

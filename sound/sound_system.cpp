@@ -36,8 +36,8 @@ SoundSystem::~SoundSystem() {
     decoder_.stopThread();
 }
 
-bool SoundSystem::startOutput() {
-    if (!device_.open(rate_, &mixer_)) return false;
+bool SoundSystem::startOutput(std::string& failure) {
+    if (!device_.open(rate_, &mixer_, failure)) return false;
     decoder_.startThread();
     output_ = true;
     return true;

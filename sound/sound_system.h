@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sound/device.h"
@@ -23,8 +24,9 @@ public:
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
 
-    // Starts the device and the decoder thread; false when there is no device.
-    bool startOutput();
+    // Starts the device and the decoder thread; false when there is no
+    // device, with the audio system's reason in `failure`.
+    bool startOutput(std::string& failure);
 
     FSOUND_SAMPLE* loadSample(const char* path, int offset, int length);
     FSOUND_STREAM* openStream(const char* path, unsigned int mode, int offset, int length);

@@ -54,9 +54,8 @@ void Gamepads::close(SDL_JoystickID id) {
     Pad* pad = find(id);
     if (pad == nullptr) return;
     // What it held is let go, as if every button came up.
-    button(*pad, SDL_CONTROLLER_BUTTON_A, false);
-    button(*pad, SDL_CONTROLLER_BUTTON_X, false);
-    button(*pad, SDL_CONTROLLER_BUTTON_Y, false);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (pad->posted[b] != 0) button(*pad, b, false);
     button(*pad, SDL_CONTROLLER_BUTTON_START, false);
     SDL_GameControllerClose(pad->controller);
     pads_.erase(pads_.begin() + (pad - pads_.data()));
@@ -72,14 +71,13 @@ void Gamepads::buttonKey(int vk, bool down) {
 }
 
 void Gamepads::button(Pad& pad, int button, bool down) {
+    if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    if (down && commands_.takeButton(button)) return;
     switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad.dpad[Left] = down; break;
     case SDL_CONTROLLER_BUTTON_DPAD_UP: pad.dpad[Up] = down; break;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad.dpad[Right] = down; break;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad.dpad[Down] = down; break;
-    case SDL_CONTROLLER_BUTTON_A: buttonKey(VK_RETURN, down); break;
-    case SDL_CONTROLLER_BUTTON_Y: buttonKey(VK_SPACE, down); break;
-    case SDL_CONTROLLER_BUTTON_X: buttonKey(VK_R, down); break;
     case SDL_CONTROLLER_BUTTON_BACK: pad.back = down; break;
     case SDL_CONTROLLER_BUTTON_START:
         if (down && pad.back) {
@@ -93,7 +91,18 @@ void Gamepads::button(Pad& pad, int button, bool down) {
             buttonKey(VK_PAUSE, false);
         }
         break;
-    default: break;
+    default: {
+        // A release lets go of what the press posted, whatever the bindings are now.
+        int& posted = pad.posted[button];
+        if (down && posted == 0) {
+            posted = gameKeyForButton(commands_.bindings(), button);
+            if (posted != 0) buttonKey(posted, true);
+        } else if (!down && posted != 0) {
+            buttonKey(posted, false);
+            posted = 0;
+        }
+        break;
+    }
     }
 }
 

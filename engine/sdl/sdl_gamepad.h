@@ -5,17 +5,22 @@
 //
 //   d-pad, left stick (past a dead zone)  arrow keys, with Repeat while held
 //                                          as the keyboard's auto-repeat gives it
-//   A (Cross)                             Return
-//   Y (Triangle)                          Space
-//   X (Square)                            R
-//   Start                                 Pause (the window's Pause command)
+//   A, B, X, Y, the shoulders, the sticks  the game key the player bound to
+//                                          them (key_bindings.h; by default
+//                                          A Return, Y Space, X R)
+//   Start                                 the options screen (posted as Pause too)
 //   Back (Select) held, then Start        a close request, as Ctrl+Q
+//
+// While the window's options screen is open, it takes the buttons pressed
+// (the d-pad moves in it, A chooses, B goes back).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include <SDL2/SDL.h>
+
+#include "engine/key_bindings.h"
 
 namespace tessil::sdl {
 
@@ -24,6 +29,17 @@ class PadCommands {
 public:
     virtual void pause() = 0;
     virtual void quit() = 0;
+    // Offered every button pressed before anything else; true when the
+    // window took it (its options screen is open). Releases are never offered.
+    virtual bool takeButton(int button) {
+        (void)button;
+        return false;
+    }
+    // The player's bindings of the buttons, read at each press.
+    virtual const KeyBindings& bindings() {
+        static const KeyBindings defaults;
+        return defaults;
+    }
 
 protected:
     ~PadCommands() = default;
@@ -62,7 +78,8 @@ private:
         bool dpad[DirectionCount] = {};
         bool stick[DirectionCount] = {};
         bool back = false;
-        bool startPosted = false;  // Start went down as the Pause key
+        bool startPosted = false;                    // Start went down as the Pause key
+        int posted[SDL_CONTROLLER_BUTTON_MAX] = {};  // the key each held button posted, 0 for none
     };
 
     Pad* find(SDL_JoystickID id);

@@ -15,6 +15,7 @@
 #include "engine/sdl/sdl_window.h"
 #include "engine/system.h"
 #include "engine/texture.h"
+#include "engine/user_files.h"
 
 namespace tessil::sdl {
 
@@ -46,6 +47,24 @@ void chooseRasteriserThreads() {
     os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
 }
 
+// Mesa keeps the shaders it compiled in a folder under the account's home
+// from the password database, whatever HOME says, unless told where: into
+// the program's cache folder, made for the player alone (Mesa makes only the
+// last folder of the path), or nowhere when that cannot be made. Set before
+// the OpenGL library is loaded; a player's own choice for Mesa always wins.
+void placeShaderCache() {
+    const std::string& caches = libraryCacheFolder();
+    if (caches.empty()) return;
+    for (const char* chosen :
+         {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"})
+        if (os::environmentValue(chosen)) return;
+    std::string unused;
+    if (makeUserFolder(caches, unused))
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DIR", caches, false);
+    else
+        os::setEnvironmentValue("MESA_SHADER_CACHE_DISABLE", "true", false);
+}
+
 class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
@@ -54,6 +73,7 @@ public:
         frameWidth_ = width;
         frameHeight_ = height;
         chooseRasteriserThreads();
+        placeShaderCache();
         return startWindowThread(title, width, height, doubleBuffered, failure);
     }
 

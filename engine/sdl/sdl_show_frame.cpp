@@ -25,6 +25,8 @@
 #include "engine/frame_presenter.h"
 #include "engine/frame_scaling.h"
 #include "engine/gl_api.h"
+#include "engine/language.h"
+#include "engine/options_picture.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
 #include "engine/window.h"
@@ -33,12 +35,18 @@ namespace tessil::sdl {
 
 namespace {
 
-// The labels are drawn in the engine's font, in frame pixels, so that they
-// scale with the frame.
-constexpr int kLabelZoom = 2;
-constexpr int kPauseZoom = 3;  // the pause mark is the one label that must be seen from afar
-constexpr int kVolumeTop = 16;
-constexpr const char* kPauseText = "Pause";
+// The labels are drawn in frame pixels, so that they scale with the frame,
+// in the top band of the playing area, left of the head-up panel and above
+// the band the camera keeps the ball in: the pause mark first, the volume
+// under it. The options screen is in the middle of the playing area.
+constexpr int kHudWidth = 64;
+constexpr int kLabelTop = 10;
+constexpr int kLabelGap = 6;
+constexpr int kNoSoundBottom = 16;          // from the frame's bottom edge
+constexpr std::uint32_t kNoSoundMs = 6000;  // shown from the first frame on
+constexpr const char* kNoSoundText = trLater("Pas de son : aucune sortie audio");
+Font labelFont("Tahoma", 20, true, false);
+Font menuTitleFont("Tahoma", 26, true, false);
 
 struct PlacedLabel {
     LabelPicture picture;
@@ -51,7 +59,10 @@ int frameWidth = 0;
 int frameHeight = 0;
 FramePresenter presenter;
 PlacedLabel labels[FramePresenter::LabelCount];
-std::uint32_t volumeShown = 0;  // serial of the volume label's picture
+std::uint32_t volumeShown = 0;   // serial of the volume label's picture
+std::uint32_t menuShown = 0;     // serial of the options screen's picture
+int playCentre = 0;              // the playing area's middle, left of the panel
+std::uint32_t noSoundUntil = 0;  // SDL ticks; 0 until the note is placed
 
 // Never destroyed: at exit Xlib may already be past use (see sdl_exit.h), and
 // the shared memory goes with the process.
@@ -65,22 +76,39 @@ std::uint32_t lastExposures = 0;
 
 void placeLabel(FramePresenter::Label which, LabelPicture picture, int top) {
     PlacedLabel& label = labels[which];
-    label.x = frameWidth / 2 - picture.width / 2;
+    label.x = playCentre - picture.width / 2;
     label.y = top;
     label.picture = std::move(picture);
-    presenter.setLabel(which, label.picture, frameWidth / 2, top);
+    presenter.setLabel(which, label.picture, playCentre, top);
 }
 
 void updateLabels() {
-    labels[FramePresenter::PauseLabel].shown = paused.load();
+    const MenuNotice menu = menuNotice();
+    if (menu.serial != menuShown && menu.menu.isOpen()) {
+        menuShown = menu.serial;
+        LabelPicture picture = drawOptionsMenu(menuTitleFont, labelFont, menu.menu);
+        const int top = std::max(0, (frameHeight - picture.height) / 2);
+        placeLabel(FramePresenter::MenuLabel, std::move(picture), top);
+    }
+    labels[FramePresenter::MenuLabel].shown = paused.load() && menu.menu.isOpen();
+    labels[FramePresenter::PauseLabel].shown = paused.load() && !menu.menu.isOpen();
     const VolumeNotice notice = volumeNotice();
     if (notice.serial != volumeShown) {
         volumeShown = notice.serial;
-        placeLabel(FramePresenter::VolumeLabel, drawLabel(defaultFont, volumeText(notice.settings).c_str(), kLabelZoom),
-                   kVolumeTop);
+        const int top = kLabelTop + labels[FramePresenter::PauseLabel].picture.height + kLabelGap;
+        placeLabel(FramePresenter::VolumeLabel, drawLabel(labelFont, volumeText(notice.settings).c_str()), top);
     }
     labels[FramePresenter::VolumeLabel].shown =
         notice.serial != 0 && static_cast<std::int32_t>(notice.untilTicks - SDL_GetTicks()) > 0;
+    if (noSoundUntil == 0 && noSoundNoted()) {
+        LabelPicture note = drawLabel(labelFont, utf8ToWindows1252(tr(kNoSoundText)).c_str());
+        const int top = frameHeight - kNoSoundBottom - note.height;
+        placeLabel(FramePresenter::NoSoundLabel, std::move(note), top);
+        noSoundUntil = SDL_GetTicks() + kNoSoundMs;
+        if (noSoundUntil == 0) noSoundUntil = 1;
+    }
+    labels[FramePresenter::NoSoundLabel].shown =
+        noSoundUntil != 0 && static_cast<std::int32_t>(noSoundUntil - SDL_GetTicks()) > 0;
     for (int i = 0; i < FramePresenter::LabelCount; ++i)
         presenter.showLabel(static_cast<FramePresenter::Label>(i), labels[i].shown);
 }
@@ -99,7 +127,8 @@ const std::uint32_t* framePixelsWithLabels() {
             std::uint32_t* row = withLabels.data() + static_cast<std::size_t>(frameHeight - 1 - y) * frameWidth;
             for (int lx = 0; lx < label.picture.width; ++lx) {
                 const int x = label.x + lx;
-                if (x >= 0 && x < frameWidth) row[x] = framePixel(label.picture.at(lx, ly).value());
+                const Color c = label.picture.at(lx, ly);
+                if (x >= 0 && x < frameWidth && c.alpha() != 0) row[x] = framePixel(c.value());
             }
         }
     }
@@ -162,9 +191,10 @@ void startShowingFrames(int width, int height) {
     } else if (!presenter.start(width, height)) {
         return;
     }
-    LabelPicture pause = drawLabel(defaultFont, kPauseText, kPauseZoom);
-    const int top = (height - pause.height) / 2;
-    placeLabel(FramePresenter::PauseLabel, std::move(pause), top);
+    playCentre = (width - kHudWidth) / 2;
+    labelFont.load();
+    menuTitleFont.load();
+    placeLabel(FramePresenter::PauseLabel, drawLabel(labelFont, utf8ToWindows1252(tr("Pause")).c_str()), kLabelTop);
 }
 
 void showFrame() { show(true); }

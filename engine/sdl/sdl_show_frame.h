@@ -1,6 +1,7 @@
 // Showing the game's frame in the SDL window: the presenter's framebuffer
 // copied at the layout the window's size asks for, with the pause mark while
-// the game is paused and the volume for a moment after it changed; then the
+// the game is paused, the volume for a moment after it changed and, when the
+// game has no sound output, a note saying so for its first seconds; then the
 // swap. Main thread only.
 #pragma once
 

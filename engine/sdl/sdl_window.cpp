@@ -14,6 +14,12 @@
 // keys are still posted to the keyboard like any other (but Alt+Enter, as
 // every key pressed with Alt). Controllers (sdl_gamepad.h) are read here too.
 //
+// Escape (unless it closes) and a controller's Start pause the game and open
+// the options screen (options_menu.h), which takes every key until it closes
+// and resumes the game. The keys the game gets are the player's own, turned
+// into the game's virtual keys (key_bindings.h). When the window loses the
+// keyboard and the player asked for it, the game pauses until they resume.
+//
 // The window opens at the largest whole factor of the game's frame that fits
 // the desktop's usable area, or at the factor the settings ask for; it cannot
 // be resized by dragging. What the main thread needs to show a frame (the
@@ -25,12 +31,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "engine/errors.h"
 #include "engine/frame_layout.h"
 #include "engine/key_feed.h"
 #include "engine/keyboard.h"
+#include "engine/options_menu.h"
 #include "engine/player_settings.h"
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
@@ -72,6 +80,11 @@ std::atomic<int> shownEffects{kVolumeSteps};
 std::atomic<bool> shownMuted{false};
 std::atomic<std::uint32_t> volumeUntil{0};
 
+// The options screen as the message thread last left it.
+std::mutex menuLock;
+OptionsMenu shownMenu;
+std::uint32_t menuSerial = 0;
+
 // The message thread's own state: the title with its marks, and the settings.
 struct WindowState {
     std::string base;  // UTF-8
@@ -82,6 +95,8 @@ struct WindowState {
     PlayerSettings settings;
     int frameWidth = 0;
     int frameHeight = 0;
+    OptionsMenu menu;
+    bool held[256] = {};  // the game's keys this thread has posted down
 };
 
 void publishOutput() {
@@ -94,11 +109,15 @@ void publishOutput() {
 
 // The window's whole factor: the one asked for, or the largest that fits the
 // desktop's usable area (the area outside panels and docks).
-int windowFactor(const WindowState& title) {
-    if (title.settings.windowScale > 0) return title.settings.windowScale;
+int largestFit(const WindowState& title) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
+}
+
+int windowFactor(const WindowState& title) {
+    if (title.settings.windowScale > 0) return title.settings.windowScale;
+    return largestFit(title);
 }
 
 void applyFullScreen(WindowState& title) {
@@ -155,14 +174,134 @@ void pauseCommand(WindowState& title) {
     showTitle(title);
 }
 
+void publishMenu(const WindowState& title) {
+    std::lock_guard<std::mutex> lock(menuLock);
+    shownMenu = title.menu;
+    ++menuSerial;
+}
+
+// The player's key as the game's, posted; a key the game has down is let go
+// with the key that pressed it, whatever the bindings became meanwhile.
+void postGameKey(WindowState& title, int vk, KeyEvent event) {
+    const int game = gameKeyFor(title.settings.keys, vk);
+    if (game <= 0 || game > 255) return;
+    if (event == KeyEvent::Up) {
+        if (!title.held[game]) return;
+        title.held[game] = false;
+    } else {
+        // A key held through the options screen comes back with its repeats:
+        // the first one is a press.
+        if (event == KeyEvent::Repeat && !title.held[game]) event = KeyEvent::Down;
+        title.held[game] = true;
+    }
+    postKeyEvent(game, event);
+}
+
+void openMenu(WindowState& title) {
+    // The game sees its keys let go: the bindings may change before it runs again.
+    for (int vk = 1; vk < 256; ++vk)
+        if (title.held[vk]) {
+            title.held[vk] = false;
+            postKeyEvent(vk, KeyEvent::Up);
+        }
+    if (!paused) togglePause();
+    title.pauseMark = true;
+    showTitle(title);
+    title.menu.open(title.settings, largestFit(title));
+    publishMenu(title);
+}
+
+void closeMenu(WindowState& title) {
+    title.menu.close();
+    if (paused) togglePause();
+    title.pauseMark = false;
+    showTitle(title);
+    publishMenu(title);
+}
+
+void menuAction(WindowState& title, OptionsMenu::Action action) {
+    switch (action) {
+    case OptionsMenu::Nothing: break;
+    case OptionsMenu::Changed: {
+        const PlayerSettings before = title.settings;
+        changeSettings(title, title.menu.appliedTo(title.settings));
+        if (before.fullScreen != title.settings.fullScreen || before.windowScale != title.settings.windowScale)
+            applyFullScreen(title);
+        break;
+    }
+    case OptionsMenu::Close: closeMenu(title); break;
+    case OptionsMenu::QuitGame:
+        closeMenu(title);
+        closeCommand(title);
+        break;
+    }
+    publishMenu(title);
+}
+
+// A key while the options screen is open: a binding when it waits for one,
+// else a move.
+void menuKey(WindowState& title, int vk, bool repeat) {
+    if (title.menu.waitingForKey() || title.menu.waitingForButton()) {
+        if (!repeat) menuAction(title, title.menu.pressKey(vk));
+        return;
+    }
+    switch (vk) {
+    case VK_UP: menuAction(title, title.menu.move(OptionsMenu::Up)); break;
+    case VK_DOWN: menuAction(title, title.menu.move(OptionsMenu::Down)); break;
+    case VK_LEFT: menuAction(title, title.menu.move(OptionsMenu::Left)); break;
+    case VK_RIGHT: menuAction(title, title.menu.move(OptionsMenu::Right)); break;
+    case VK_RETURN:
+        if (!repeat) menuAction(title, title.menu.move(OptionsMenu::Enter));
+        break;
+    case VK_ESCAPE:
+        if (!repeat) menuAction(title, title.menu.move(OptionsMenu::Back));
+        break;
+    default: break;
+    }
+}
+
+// A controller's button while the options screen is open.
+bool menuButton(WindowState& title, int button) {
+    if (!title.menu.isOpen()) return false;
+    if (title.menu.waitingForButton()) {
+        // Start gives up, as Escape does; any other button is the binding.
+        const bool giveUp = button == SDL_CONTROLLER_BUTTON_START;
+        menuAction(title, giveUp ? title.menu.move(OptionsMenu::Back) : title.menu.pressButton(button));
+        return true;
+    }
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: menuAction(title, title.menu.move(OptionsMenu::Up)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: menuAction(title, title.menu.move(OptionsMenu::Down)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: menuAction(title, title.menu.move(OptionsMenu::Left)); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: menuAction(title, title.menu.move(OptionsMenu::Right)); break;
+    case SDL_CONTROLLER_BUTTON_A: menuAction(title, title.menu.move(OptionsMenu::Enter)); break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START: menuAction(title, title.menu.move(OptionsMenu::Back)); break;
+    default: break;
+    }
+    return true;
+}
+
+void focusLost(WindowState& title) {
+    if (title.settings.pauseOnFocusLoss && !paused && !title.menu.isOpen()) pauseCommand(title);
+}
+
 void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
     int vk = virtualKey(key.keysym.sym);
     if (vk == 0) return;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (title.menu.isOpen() && !alt) {
+        if (vk == VK_Q && (key.keysym.mod & KMOD_CTRL) != 0 && !key.repeat) return closeCommand(title);
+        return menuKey(title, vk, key.repeat);
+    }
     if (alt && vk == VK_RETURN && !key.repeat) fullScreenCommand(title);
     // Keys pressed with Alt, Alt itself and F10 are the system's, not the game's.
     if (alt || vk == VK_MENU || vk == VK_F10) return;
-    postKeyEvent(vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
+    if (vk == VK_ESCAPE && escapeOpensOptions && !escapeCloses) {
+        if (!key.repeat) openMenu(title);
+        return;
+    }
+    postGameKey(title, vk, key.repeat ? KeyEvent::Repeat : KeyEvent::Down);
 
     if (vk == VK_ESCAPE && escapeCloses) closeCommand(title);
     // Held, the volume keys go on stepping, as typing would.
@@ -179,28 +318,36 @@ void keyDown(const SDL_KeyboardEvent& key, WindowState& title) {
 class WindowPadCommands : public PadCommands {
 public:
     explicit WindowPadCommands(WindowState& title) : title_(title) {}
-    void pause() override { pauseCommand(title_); }
+    void pause() override {
+        if (escapeOpensOptions)
+            openMenu(title_);
+        else
+            pauseCommand(title_);
+    }
     void quit() override { closeCommand(title_); }
+    bool takeButton(int button) override { return menuButton(title_, button); }
+    const KeyBindings& bindings() override { return title_.settings.keys; }
 
 private:
     WindowState& title_;
 };
 
-void keyUp(const SDL_KeyboardEvent& key) {
+void keyUp(const SDL_KeyboardEvent& key, WindowState& title) {
     // Always posted, even with Alt held, so that no key stays down for the game.
     int vk = virtualKey(key.keysym.sym);
-    if (vk != 0) postKeyEvent(vk, KeyEvent::Up);
+    if (vk != 0) postGameKey(title, vk, KeyEvent::Up);
 }
 
 void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     if (pads.handle(event, SDL_GetTicks())) return;
     switch (event.type) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
-    case SDL_KEYUP: keyUp(event.key); break;
+    case SDL_KEYUP: keyUp(event.key, title); break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++outputExposures;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost(title);
         break;
     case SDL_QUIT:
         // Closing the window never makes one (see the hint below); only a
@@ -334,6 +481,11 @@ bool startWindowThread(const char* title, int width, int height, bool doubleBuff
 SDL_Window* window() { return theWindow; }
 
 WindowOutput windowOutput() { return WindowOutput{outputWidth, outputHeight, outputFullScreen, outputExposures}; }
+
+MenuNotice menuNotice() {
+    std::lock_guard<std::mutex> lock(menuLock);
+    return MenuNotice{menuSerial, shownMenu};
+}
 
 VolumeNotice volumeNotice() {
     VolumeNotice notice;

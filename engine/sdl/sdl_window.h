@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/options_menu.h"
 #include "engine/player_settings.h"
 
 namespace tessil::sdl {
@@ -39,5 +40,13 @@ struct VolumeNotice {
     std::uint32_t untilTicks = 0;
 };
 VolumeNotice volumeNotice();
+
+// The options screen as the message thread last left it: a new serial at
+// each change (0 before it first opened).
+struct MenuNotice {
+    std::uint32_t serial = 0;
+    OptionsMenu menu;
+};
+MenuNotice menuNotice();
 
 }  // namespace tessil::sdl

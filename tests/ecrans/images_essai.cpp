@@ -2,12 +2,27 @@
 #include "images_essai.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include <png.h>
 
 namespace essai {
+
+namespace {
+
+std::vector<std::string>& DossiersFaits() {
+    static std::vector<std::string> dossiers;
+    return dossiers;
+}
+
+void RetireDossiers() {
+    std::error_code ignore;
+    for (const std::string& dossier : DossiersFaits()) std::filesystem::remove_all(dossier, ignore);
+}
+
+}  // namespace
 
 void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t rgba) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(largeur) * hauteur, rgba);
@@ -24,6 +39,8 @@ std::string DossierTemporaire() {
     char modele[] = "/tmp/fenvoral-ecrans-XXXXXX";
     const char* dossier = mkdtemp(modele);
     if (!dossier) throw std::runtime_error("cannot make a temporary folder");
+    if (DossiersFaits().empty()) std::atexit(RetireDossiers);
+    DossiersFaits().push_back(dossier);
     return dossier;
 }
 

@@ -10,7 +10,8 @@ namespace essai {
 // Writes a width x height PNG whose every pixel is `rgba` (red in the low byte).
 void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t rgba);
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder, removed with
+// what it holds when the test program ends.
 std::string DossierTemporaire();
 
 }  // namespace essai

@@ -10,12 +10,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/exceptions.h"
 #include "engine/font.h"
 #include "engine/font_raster.h"
 #include "engine/glrecorder/gl_recorder.h"
 #include "engine/render_state.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 
 namespace {
@@ -67,6 +69,8 @@ public:
         std::filesystem::remove_all(folder_);
     }
 
+    const std::string& folder() const { return folder_; }
+
 private:
     std::string folder_, saved_;
     bool had_ = false;
@@ -112,6 +116,42 @@ TEST(FontLoad, WithoutAnyFaceLoadingThrowsAndLeavesTheFontUnloaded) {
     font.load();
     EXPECT_EQ(font.atlas.get(), atlas);
     EXPECT_GT(font.textWidth("Fenvoral"), 0);
+}
+
+// The program's cache folder takes fontconfig's indexes: a configuration
+// whose own cache folder is empty (as a user's is before the first run)
+// makes fontconfig index the folders again, and the indexes must land in the
+// program's folder and nowhere else, while the same faces are found.
+TEST(FontFace, FontconfigWritesItsIndexesIntoTheProgramsCacheFolder) {
+    std::string alone[2], withCaches[2];
+    std::vector<std::string> indexes;
+    bool ownWritten = true;
+    {
+        PrivateFontConfig config("/nowhere/*");  // nothing rejected
+        const bool bold[2] = {true, false};
+        for (int i = 0; i < 2; ++i) alone[i] = tessil::GlyphRasterizer("Tahoma", 13, bold[i], false).file();
+        // The default way wrote its indexes into the configuration's own cache folder.
+        std::filesystem::remove_all(config.folder() + "/cache");
+        const std::string ours = config.folder() + "/jeu & <caches>";  // a name that XML must escape
+        tessil::setLibraryCacheFolder(ours);
+        for (int i = 0; i < 2; ++i) withCaches[i] = tessil::GlyphRasterizer("Tahoma", 13, bold[i], false).file();
+        tessil::setLibraryCacheFolder("");
+        if (std::filesystem::is_directory(ours + "/fontconfig"))
+            for (const auto& e : std::filesystem::directory_iterator(ours + "/fontconfig"))
+                indexes.push_back(e.path().filename());
+        ownWritten = std::filesystem::exists(config.folder() + "/cache");
+        // made for the player alone, as the XDG rules ask, not as fontconfig makes folders
+        EXPECT_EQ(std::filesystem::status(ours).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(alone[i].empty());
+        EXPECT_EQ(withCaches[i], alone[i]);
+    }
+    EXPECT_FALSE(ownWritten) << "an index went into the configuration's own cache folder";
+    EXPECT_TRUE(std::any_of(indexes.begin(), indexes.end(), [](const std::string& n) {
+        return n.find(".cache-") != std::string::npos;
+    })) << "no index in the program's cache folder";
 }
 
 TEST(FontFace, Windows1252BytesReadAsTheirCharacters) {

@@ -203,8 +203,9 @@ TEST_F(FrameTimerTest, PauseHoldsUntilClearedThenResynchronises) {
     };
     EXPECT_FALSE(end());
     EXPECT_GE(clock.now, pausedAt + pauseLength);
-    EXPECT_EQ(clock.sleeps, 10);
-    EXPECT_EQ(clock.slept, 10 * FrameTimer::kPausePollMicros);
+    const int checks = static_cast<int>(pauseLength / FrameTimer::kPausePollMicros);
+    EXPECT_EQ(clock.sleeps, checks);
+    EXPECT_EQ(clock.slept, checks * FrameTimer::kPausePollMicros);
 }
 
 int shownWhilePaused = 0;
@@ -220,11 +221,12 @@ TEST_F(FrameTimerTest, TheHeldFrameIsShownAgainAtEachCheckOfThePause) {
         if (clock.now - pausedAt >= 1000000) paused = false;
     };
     EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
-    EXPECT_EQ(shownWhilePaused, 5);  // one per 200 ms check, from the first
-    EXPECT_EQ(presents, 1);          // the frame drawn before the pause, once
+    const int checks = static_cast<int>(1000000 / FrameTimer::kPausePollMicros);
+    EXPECT_EQ(shownWhilePaused, checks);  // one per check, from the first
+    EXPECT_EQ(presents, 1);               // the frame drawn before the pause, once
     // Unpaused, nothing is shown again.
     EXPECT_FALSE(timer.endFrame(60, 60, 0, paused, countPresent, countShownWhilePaused));
-    EXPECT_EQ(shownWhilePaused, 5);
+    EXPECT_EQ(shownWhilePaused, checks);
 }
 
 TEST_F(FrameTimerTest, ShortPauseResynchronisesInsteadOfSkipping) {

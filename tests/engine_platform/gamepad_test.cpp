@@ -4,6 +4,8 @@
 // the test moves, the window commands, and unplugging while a button is held.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/keyboard.h"
 #include "engine/sdl/sdl_gamepad.h"
 
@@ -16,8 +18,16 @@ using tessil::sdl::Gamepads;
 struct Commands : tessil::sdl::PadCommands {
     int pauses = 0;
     int quits = 0;
+    bool taking = false;  // as the window does while its options screen is open
+    std::vector<int> taken;
+    tessil::KeyBindings keys;
     void pause() override { ++pauses; }
     void quit() override { ++quits; }
+    bool takeButton(int button) override {
+        if (taking) taken.push_back(button);
+        return taking;
+    }
+    const tessil::KeyBindings& bindings() override { return keys; }
 };
 
 class VirtualPad : public testing::Test {
@@ -155,6 +165,41 @@ TEST_F(VirtualPad, StartPausesBackWithStartQuits) {
     EXPECT_EQ(commands.quits, 1);
     EXPECT_EQ(commands.pauses, 1);
     EXPECT_EQ(after(tessil::VK_PAUSE), KeyState::Up);
+}
+
+TEST_F(VirtualPad, ButtonsAreTheGameKeysThePlayerBoundThemTo) {
+    tessil::bindButton(commands.keys, tessil::GameT, tessil::kPadButtonLeftShoulder);
+    tessil::bindButton(commands.keys, tessil::GameReturn, tessil::kNoButton);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    EXPECT_EQ(after(tessil::VK_T), KeyState::Pressed);
+    // Bound elsewhere while held: the release still lets T go.
+    tessil::bindButton(commands.keys, tessil::GameC, tessil::kPadButtonLeftShoulder);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+    EXPECT_EQ(after(tessil::VK_T), KeyState::Released);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    EXPECT_EQ(after(tessil::VK_C), KeyState::Pressed);
+    button(SDL_CONTROLLER_BUTTON_A, true);  // A has no game key now
+    EXPECT_EQ(after(tessil::VK_RETURN), KeyState::Up);
+}
+
+TEST_F(VirtualPad, WhileTheWindowTakesTheButtonsTheGameGetsNone) {
+    commands.taking = true;
+    for (auto b : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_START}) {
+        button(b, true);
+        button(b, false);
+    }
+    EXPECT_EQ(commands.taken, (std::vector<int>{SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                                SDL_CONTROLLER_BUTTON_START}));
+    keyboard.update();
+    for (int k = 0; k < tessil::kKeyCount; ++k) EXPECT_EQ(keyboard.state(k), KeyState::Up) << k;
+    EXPECT_EQ(commands.pauses, 0);
+    // A button pressed before the screen opened is let go as usual.
+    commands.taking = false;
+    button(SDL_CONTROLLER_BUTTON_Y, true);
+    EXPECT_EQ(after(tessil::VK_SPACE), KeyState::Pressed);
+    commands.taking = true;
+    button(SDL_CONTROLLER_BUTTON_Y, false);
+    EXPECT_EQ(after(tessil::VK_SPACE), KeyState::Released);
 }
 
 TEST_F(VirtualPad, UnpluggedWhileHeldLetsGoAndPluggingInAgainWorks) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/frame_timer.h"
 #include "engine/key_feed.h"
 #include "engine/keyboard.h"
@@ -36,8 +38,9 @@ void pass() {
 class KeyFeed : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ =
-            ::testing::TempDir() + "feed_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys";
+        // The process in the name: another user's run may have left its own.
+        path_ = ::testing::TempDir() + "feed_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys";
         std::remove(path_.c_str());
         tessil::keyboard.update();  // nothing left pending from elsewhere
     }

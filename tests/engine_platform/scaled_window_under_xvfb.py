@@ -24,7 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_under_xvfb as xw  # noqa: E402
 
 FRAME_W, FRAME_H = 960, 544
-LABEL_BOX = (24, 24, 32)
+PLATE = (46, 54, 78)  # the fill of the platform's labels, the head-up panel's blue
+PLAY_CENTRE = (FRAME_W - 64) // 2  # the middle of the playing area, left of the panel
 
 
 def shot(window="root"):
@@ -159,12 +160,13 @@ class ScaledTest(Screen):
         centre = paused[56:56 + 2 * FRAME_H, 64:64 + 2 * FRAME_W]
         differ = numpy.argwhere((centre != blocks(frame, 2)).any(axis=2))
         self.assertGreater(len(differ), 1000)
-        # The mark sits at the middle of the frame, and nowhere else.
+        # The mark sits in the top band, over the middle of the playing area
+        # (left of the head-up panel), out of the ball's way, and nowhere else.
         top, left = differ.min(axis=0)
         bottom, right = differ.max(axis=0)
-        self.assertLess(abs((top + bottom) / 2 - FRAME_H), 4)
-        self.assertLess(abs((left + right) / 2 - FRAME_W), 4)
-        self.assertIn(LABEL_BOX, {tuple(c) for c in centre[FRAME_H - 10:FRAME_H + 10, FRAME_W - 60:FRAME_W + 60].reshape(-1, 3)})
+        self.assertLess(bottom, 2 * 80)
+        self.assertLess(abs((left + right) / 2 - 2 * PLAY_CENTRE), 4)
+        self.assertIn(PLATE, {tuple(c) for c in centre[top:bottom + 1, left:right + 1].reshape(-1, 3)})
         # Full screen switched while paused shows the held frame at once.
         xw.x("xdotool", "key", "F11")
         wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)
@@ -190,6 +192,32 @@ class ScaledTest(Screen):
         self.assertGreater(len(differ), 1000)
         self.assertLess(differ.max(axis=0)[0], 2 * 120)  # at the top of the frame
         time.sleep(1.8)
+        self.assertShows(shot(p.window), frame, 0, 0, 2)
+
+    def test_no_sound_is_said_at_the_bottom_for_the_first_seconds(self):
+        started = time.time()
+        p, frame = self.probe("--no-sound")
+        expected = blocks(frame, 2)
+        # Once the frame is on the screen (its top half as drawn: a loaded
+        # machine may show it late), while the note lasts.
+        top = slice(0, FRAME_H)
+        shown = shot(p.window)
+        while not (shown[top] == expected[top]).all() and time.time() < started + 5:
+            time.sleep(0.1)
+            shown = shot(p.window)
+        if time.time() - started >= 5:
+            self.skipTest("the first frame came too late to see the six seconds' note")
+        differ = numpy.argwhere((shown != expected).any(axis=2))
+        self.assertGreater(len(differ), 1000)
+        # in the bottom sixth of the frame, clear of its edge
+        self.assertGreater(differ.min(axis=0)[0], 2 * FRAME_H * 5 // 6)
+        self.assertLess(differ.max(axis=0)[0], 2 * (FRAME_H - 8))
+        # centred on the playing area, as the other labels
+        self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - 2 * PLAY_CENTRE), 4)
+        # The frame was never written: once the note is gone it shows as drawn.
+        deadline = started + 20
+        while time.time() < deadline and (shot(p.window) != expected).any():
+            time.sleep(0.5)
         self.assertShows(shot(p.window), frame, 0, 0, 2)
 
 

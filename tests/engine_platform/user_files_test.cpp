@@ -44,9 +44,13 @@ TEST(UserFolders, ComeFromTheEnvironment) {
     setenv("HOME", "/tmp/essai-home", 1);
     EXPECT_EQ(tessil::userConfigFolder("fenvoral"), "/tmp/essai-conf/fenvoral");
     EXPECT_EQ(tessil::userDataFolder("fenvoral"), "/tmp/essai-home/.local/share/fenvoral");
+    setenv("XDG_CACHE_HOME", "/tmp/essai-cache", 1);
+    EXPECT_EQ(tessil::userCacheFolder("fenvoral"), "/tmp/essai-cache/fenvoral");
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
     EXPECT_EQ(tessil::userConfigFolder("fenvoral"), "/tmp/essai-home/.config/fenvoral");
+    EXPECT_EQ(tessil::userCacheFolder("fenvoral"), "/tmp/essai-home/.cache/fenvoral");
     setenv("HOME", home.c_str(), 1);
 }
 

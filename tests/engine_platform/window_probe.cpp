@@ -5,6 +5,7 @@
 //
 //   window_probe [--escape-closes] [--linger] [--audio-first] [--fail]
 //                [--scale N] [--fullscreen] [--draw-once] [--frame FILE]
+//                [--no-sound] [--caches DIR]
 //     --escape-closes  keep Escape as a close request (the game turns it off)
 //     --linger         after the quit request, keep running for 10 s instead
 //                      of ending, so that the title hint and the forced end
@@ -18,6 +19,9 @@
 //     --draw-once      draw the first frame only; later frames show it again
 //     --frame FILE     after the first frame, write the game's frame there as
 //                      raw RGBA rows from the top, then print "frame"
+//     --no-sound       tell the window there is no sound output, as the game
+//                      does when it finds none
+//     --caches DIR     the libraries' cache folder, as the game sets its own
 // Each frame fills the window black and draws a red 10 x 10 square at
 // (100, 50), so a screenshot shows that the context draws and presents, and
 // with --frame a pattern of single pixels, blended rectangles and text, so
@@ -41,6 +45,7 @@
 #include "engine/keyboard.h"
 #include "engine/player_settings.h"
 #include "engine/render_state.h"
+#include "engine/user_files.h"
 #include "engine/window.h"
 
 namespace {
@@ -162,6 +167,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) settings.windowScale = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) o.frame = argv[++i];
         if (std::strcmp(argv[i], "--audio-first") == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (std::strcmp(argv[i], "--no-sound") == 0) tessil::noteNoSound();
+        if (std::strcmp(argv[i], "--caches") == 0 && i + 1 < argc) tessil::setLibraryCacheFolder(argv[++i]);
     }
     tessil::setStartSettings(settings);
     try {

@@ -15,6 +15,7 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -272,6 +273,29 @@ class WindowTest(ProbeCase):
                 self.assertTrue(any(ms >= 500 for ms in held), p.output())
                 self.assertIn(vk, [int(l.split()[1]) for l in p.output() if l.startswith("key ")])
                 p.kill()
+
+    def test_mesa_keeps_its_shaders_in_the_program_s_cache_folder_unless_told_otherwise(self):
+        # Mesa's own default is a folder under the account's home from the
+        # password database, whatever HOME says.
+        mesa = ("MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE")
+        with tempfile.TemporaryDirectory() as scratch:
+            chosen = os.path.join(scratch, "choisi")
+            for name, extra, where in (("programme", {}, None),
+                                       ("joueur", {"MESA_SHADER_CACHE_DIR": chosen}, chosen)):
+                with self.subTest(name):
+                    ours = os.path.join(scratch, name, "caches", "fenvoral")  # parents missing too
+                    env = {k: v for k, v in os.environ.items() if k not in mesa}
+                    env.update(DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy", **extra)
+                    p = self.probe("--caches", ours, env=env)
+                    x("xdotool", "key", "ctrl+q")
+                    self.assertTrue(p.wait_for("quit"))
+                    self.assertEqual(p.end(), 0)
+                    self.assertTrue(os.path.isdir(os.path.join(where or ours, "mesa_shader_cache")), name)
+                    if where is None:
+                        self.assertEqual(os.stat(ours).st_mode & 0o777, 0o700)
+                    else:
+                        self.assertFalse(os.path.exists(os.path.join(ours, "mesa_shader_cache")),
+                                         "the player's choice was overridden")
 
     def test_ctrl_q_quits(self):
         p = self.probe()

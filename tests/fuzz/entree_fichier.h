@@ -12,6 +12,8 @@
 
 namespace fuzz {
 
+// The scratch file is removed when the harness ends (libFuzzer's runs end
+// with exit); only a crash, whose input libFuzzer keeps anyway, leaves it.
 inline const std::string& fichierEntree(const char* suffixe) {
     static const std::string chemin = [&] {
         std::string modele = std::string("/tmp/fenvoral-fuzz-XXXXXX") + suffixe;
@@ -20,6 +22,8 @@ inline const std::string& fichierEntree(const char* suffixe) {
         close(fd);
         return modele;
     }();
+    static const bool retire = [] { return std::atexit([] { std::remove(chemin.c_str()); }) == 0; }();
+    (void)retire;
     return chemin;
 }
 

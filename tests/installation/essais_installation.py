@@ -350,6 +350,8 @@ class AEcran(unittest.TestCase):
     working directory, with a home of its own, under a private X server."""
 
     def test_l_ecran_titre_depuis_un_autre_dossier_avec_un_home_prive(self):
+        """Its title is the simulator's, and it writes nowhere but into its
+        settings and cache folders."""
         sys.path.insert(0, os.path.join(SOURCES, "tests", "engine_platform"))
         from window_under_xvfb import start_xvfb
         with tempfile.TemporaryDirectory() as scratch:
@@ -366,12 +368,12 @@ class AEcran(unittest.TestCase):
                 def x(*args):
                     return subprocess.run(list(args), env=dict(os.environ, DISPLAY=display), check=True,
                                           capture_output=True, timeout=20).stdout
-                # fontconfig and Mesa keep caches under XDG_CACHE_HOME for a
-                # user who is not root: the libraries' business, kept apart
-                # so that HOME shows only what the game writes.
-                caches = os.path.join(scratch, "caches")
+                # The session's runtime folder, as a desktop gives one: the
+                # sound server's client library keeps its sockets there.
+                runtime = os.path.join(scratch, "runtime")
+                os.makedirs(runtime, mode=0o700)
                 game = subprocess.Popen([os.path.join(usr, "bin", "fenvoral")], cwd=elsewhere,
-                                        env=env_joueur(home, DISPLAY=display, XDG_CACHE_HOME=caches),
+                                        env=env_joueur(home, DISPLAY=display, XDG_RUNTIME_DIR=runtime),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
                 window = None
                 deadline = time.time() + ATTENTE
@@ -410,7 +412,15 @@ class AEcran(unittest.TestCase):
                     game.stderr.close()
                 server.terminate()
                 server.wait()
-            self.assertEqual(os.listdir(home), [], "the game wrote into HOME")
+            # Only the game's own folders, the caches of fontconfig and Mesa
+            # among them (Mesa's would otherwise go under the account's home
+            # from the password database, whatever HOME says).
+            written = sorted(arbre(home))
+            self.assertEqual([f for f in written if not f.startswith((".config/fenvoral/", ".cache/fenvoral/"))], [],
+                             "the game or a library wrote outside the settings and cache folders")
+            self.assertTrue(os.path.isdir(os.path.join(home, ".cache", "fenvoral", "mesa_shader_cache")),
+                            "Mesa's shader cache is not in the game's cache folder: %s" % written[:5])
+            self.assertEqual(os.stat(os.path.join(home, ".cache", "fenvoral")).st_mode & 0o777, 0o700)
             self.assertEqual(os.listdir(elsewhere), [], "the game wrote into its working directory")
             self.assertEqual(arbre(usr), before, "the game wrote into its install")
 

@@ -10,6 +10,8 @@
 
 #include "engine/errors.h"
 #include "engine/exceptions.h"
+#include "engine/keyboard.h"
+#include "engine/options_menu.h"
 #include "game/donnees.h"
 #include "game/langue.h"
 #include "game/ligne_commande.h"
@@ -153,3 +155,48 @@ TEST_F(Locale, LeTexteDeLErreurEstDansLaLangueParlee) {
 }
 
 }  // namespace
+
+// The options screen in English: every line, page name and note it can show
+// is translated (a text written so that the extractor misses it would stay
+// French: the English line would be the French one).
+TEST(EcranOptions, ToutEstTraduitEnAnglais) {
+    using tessil::OptionsMenu;
+    auto textes = [](tessil::Language langue) {
+        ParleLangue(langue);
+        std::vector<std::string> vus;
+        OptionsMenu menu;
+        menu.open(tessil::PlayerSettings(), 2);
+        auto note = [&] {
+            if (!menu.note().empty()) vus.push_back(menu.note());
+        };
+        for (const auto& ligne : menu.lines()) vus.push_back(ligne.label);
+        vus.push_back(menu.lines()[OptionsMenu::FullScreen].value);  // non
+        for (int i = 0; i < OptionsMenu::Language; ++i) menu.move(OptionsMenu::Down);
+        menu.move(OptionsMenu::Right);
+        note();
+        for (int i = 0; i < OptionsMenu::Language - OptionsMenu::Keys; ++i) menu.move(OptionsMenu::Up);
+        menu.move(OptionsMenu::Enter);
+        vus.push_back(menu.title());
+        for (const auto& ligne : menu.lines()) vus.push_back(ligne.label);
+        vus.push_back(menu.lines()[tessil::GameLeft].value);
+        vus.push_back(menu.lines()[tessil::GameT].pad);  // aucun
+        menu.move(OptionsMenu::Enter);
+        note();
+        menu.pressKey(tessil::VK_P);  // refused
+        note();
+        menu.pressKey(tessil::VK_UP);  // taken from Up
+        note();
+        menu.move(OptionsMenu::Right);
+        menu.move(OptionsMenu::Enter);
+        note();
+        menu.pressButton(tessil::kPadButtonX);  // taken from R
+        note();
+        ParleLangue(tessil::Language::French);
+        return vus;
+    };
+    const std::vector<std::string> francais = textes(tessil::Language::French);
+    const std::vector<std::string> anglais = textes(tessil::Language::English);
+    ASSERT_EQ(francais.size(), anglais.size());
+    EXPECT_GT(francais.size(), std::size_t(OptionsMenu::kItems + OptionsMenu::kKeysRows));
+    for (std::size_t i = 0; i < francais.size(); ++i) EXPECT_NE(francais[i], anglais[i]) << francais[i];
+}

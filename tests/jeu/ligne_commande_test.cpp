@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{{"--scale", "0"}, IssueLigne::Refus, "1 à 16"}, CasLigne{{"--scale", "17"}, IssueLigne::Refus, "17"},
         CasLigne{{"--scale", "deux"}, IssueLigne::Refus, "deux"}, CasLigne{{"--scale", "-1"}, IssueLigne::Refus, "-1"},
         CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
-        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}));
+        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"},
+        // read without end, were it read
+        CasLigne{{"--play", "/dev/zero"}, IssueLigne::Refus, "/dev/zero: is not a plain file"}));
 
 TEST(LigneCommandeAffichage, ScaleEtFullscreenRemplissentLeursChamps) {
     OptionsLancement options;

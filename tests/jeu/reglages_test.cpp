@@ -4,6 +4,7 @@
 // configuration folder follows the XDG rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/key_bindings.h"
+#include "engine/keyboard.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "game/reglages_joueur.h"
@@ -133,6 +136,58 @@ TEST(Reglages, LaLangueSeLitSEcritEtSeRelit) {
     EXPECT_NE(TexteReglages(r).find("\nlangue = en\n"), std::string::npos) << TexteReglages(r);
 }
 
+// The player's keys and the pause on focus loss: a swap written on two lines
+// reads back, each broken line is named, and two game keys left on one key
+// send that table back to the defaults with the line that did it.
+TEST(Reglages, LesTouchesSeLisentSEcriventEtSeRelisent) {
+    PlayerSettings r;
+    r.pauseOnFocusLoss = false;
+    tessil::bindKey(r.keys, tessil::GameLeft, tessil::VK_UP);  // a swap: Up gets the left arrow
+    tessil::bindKey(r.keys, tessil::GameSpace, tessil::VK_NUMPAD0 + 5);
+    tessil::bindButton(r.keys, tessil::GameT, tessil::kPadButtonLeftShoulder);
+    tessil::bindButton(r.keys, tessil::GameReturn, tessil::kNoButton);
+    const std::string texte = TexteReglages(r);
+    EXPECT_NE(texte.find("\npause_hors_fenetre = non\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_gauche = haut\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_haut = gauche\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\ntouche_espace = pave_5\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nmanette_t = lb\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("\nmanette_entree = aucun\n"), std::string::npos) << texte;
+    const LectureReglages relue = LisTexteReglages(texte);
+    EXPECT_TRUE(relue.erreurs.empty()) << relue.erreurs[0];
+    EXPECT_EQ(relue.reglages, r);
+
+    struct Cas {
+        const char* texte;
+        const char* erreur;  // the start of the one message, or "" for none
+        int toucheGauche;
+    };
+    const Cas cas[] = {
+        {"touche_gauche = q\n", "", tessil::VK_A + 16},
+        {"touche_gauche = echap\n", "ligne 1 : touche_gauche : touche inconnue ou réservée", tessil::VK_LEFT},
+        {"touche_gauche = p\n", "ligne 1 : touche_gauche : touche inconnue ou réservée", tessil::VK_LEFT},
+        {"touche_saut = q\n", "ligne 1 : réglage inconnu : touche_saut", tessil::VK_LEFT},
+        {"manette_gauche = start\n", "ligne 1 : manette_gauche : bouton inconnu", tessil::VK_LEFT},
+        {"pause_hors_fenetre = peut-etre\n", "ligne 1 : pause_hors_fenetre attend oui ou non", tessil::VK_LEFT},
+        {"muet = oui\ntouche_gauche = q\ntouche_r = q\n", "ligne 3 : touche_gauche et touche_r ont la même touche",
+         tessil::VK_LEFT},
+        {"touche_gauche = haut\n", "ligne 1 : touche_gauche et touche_haut ont la même touche", tessil::VK_LEFT},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const LectureReglages lecture = LisTexteReglages(c.texte);
+        EXPECT_EQ(lecture.reglages.keys.keys[tessil::GameLeft], c.toucheGauche);
+        if (*c.erreur == 0) {
+            EXPECT_TRUE(lecture.erreurs.empty());
+        } else {
+            ASSERT_EQ(lecture.erreurs.size(), 1u);
+            EXPECT_EQ(lecture.erreurs[0].rfind(c.erreur, 0), 0u) << lecture.erreurs[0];
+            // After a refusal no two game keys share a key.
+            EXPECT_EQ(lecture.reglages.keys.keys[tessil::GameR], tessil::VK_R);
+        }
+    }
+}
+
 TEST(Reglages, LesMessagesSontDansLaLangueParlee) {
     ParleLangue(tessil::Language::English);
     const LectureReglages lecture = LisTexteReglages("facteur = 40\nmuet oui\ncouleur = rouge\nmuet = 3\n");
@@ -165,6 +220,79 @@ TEST_F(DossierTemporaire, UnFichierCasseEstSignaleAvecSonNomEtSaLigne) {
     EXPECT_NE(std::string(texte).find(chemin + ", ligne 2 : volume_musique attend"), std::string::npos) << texte;
     std::free(texte);
 }
+
+TEST(Reglages, UneMarqueDOrdreDesOctetsEnTeteEstSautee) {
+    // As some editors save a text in UTF-8.
+    const LectureReglages lecture = LisTexteReglages("\xEF\xBB\xBFmuet = oui\nvolume_effets = 4\n");
+    EXPECT_TRUE(lecture.erreurs.empty()) << lecture.erreurs.front();
+    EXPECT_EQ(lecture.reglages, Reglages(false, 0, 10, 4, true));
+}
+
+// A settings file that is there but cannot be read: what the player wrote in
+// it must survive the changes made while the game runs without it.
+struct CasIllisible {
+    const char* nom;
+    void (*fabrique)(const std::string& chemin);
+    const char* raison;
+};
+
+const CasIllisible ILLISIBLES[] = {
+    {"un_tube_sans_ecrivain", [](const std::string& c) { ASSERT_EQ(mkfifo(c.c_str(), 0600), 0); },
+     "is not a plain file"},
+    {"un_lien_vers_un_peripherique_sans_fin", [](const std::string& c) { fs::create_symlink("/dev/zero", c); },
+     "is not a plain file"},
+    {"un_fichier_trop_grand",
+     [](const std::string& c) { std::ofstream(c) << "muet = oui\n"
+                                                 << std::string(TAILLE_MAX_REGLAGES, '#') << "\n"; },
+     "larger than"},
+    {"un_fichier_que_personne_ne_peut_lire",
+     [](const std::string& c) {
+         std::ofstream(c) << "muet = oui\n";
+         fs::permissions(c, fs::perms::none);
+     },
+     "Permission denied"},
+};
+
+class ReglagesIllisibles : public DossierTemporaire, public testing::WithParamInterface<CasIllisible> {};
+
+TEST_P(ReglagesIllisibles, SontSignalesUneFoisEtJamaisRemplaces) {
+    const CasIllisible& cas = GetParam();
+    if (std::string(cas.raison) == "Permission denied" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::string chemin = dossier + "/reglages.txt";
+    cas.fabrique(chemin);
+    const fs::file_status avant = fs::symlink_status(chemin);
+    const auto tailleAvant = fs::is_regular_file(avant) ? fs::file_size(chemin) : 0;
+
+    char* texte = nullptr;
+    std::size_t taille = 0;
+    std::FILE* rapport = open_memstream(&texte, &taille);
+    bool illisible = false;
+    EXPECT_EQ(ChargeReglages(chemin, rapport, &illisible), PlayerSettings());
+    EXPECT_TRUE(illisible);
+    SauvegardeReglages sauvegarde(chemin, rapport, illisible);
+    sauvegarde.Sauve(Reglages(true, 0, 3, 3, false));
+    sauvegarde.Sauve(Reglages(false, 0, 2, 3, false));
+    std::fclose(rapport);
+    const std::string ecrit = texte;
+    std::free(texte);
+
+    EXPECT_EQ(ecrit.find("fenvoral : " + chemin + ": "), 0u) << ecrit;
+    EXPECT_NE(ecrit.find(cas.raison), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("les changements ne valent que pour cette partie"), std::string::npos) << ecrit;
+    EXPECT_EQ(std::count(ecrit.begin(), ecrit.end(), '\n'), 1) << "said once: " << ecrit;
+    const fs::file_status apres = fs::symlink_status(chemin);
+    EXPECT_EQ(apres.type(), avant.type());
+    EXPECT_EQ(apres.permissions(), avant.permissions());
+    if (fs::is_regular_file(apres)) {
+        EXPECT_EQ(fs::file_size(chemin), tailleAvant);
+    }
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+    EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"}) << "no scratch file either";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ReglagesIllisibles, testing::ValuesIn(ILLISIBLES),
+                         [](const testing::TestParamInfo<CasIllisible>& i) { return std::string(i.param.nom); });
 
 TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier) {
     const std::string chemin = dossier + "/config/fenvoral/reglages.txt";

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"--keys .", "--keys .: is a folder, not a file"},
         CasRefus{"--codes .", "--codes .: is a folder, not a file"},
         CasRefus{"--decor .", "--decor .: is a folder, not a file"},
+        // A device would be read without end.
+        CasRefus{"--keys /dev/zero", "--keys /dev/zero: is not a plain file"},
         // A picture of a pass that never runs would be written by nobody.
         CasRefus{"--frames 5 --shot 5:a.png", "--shot 5:a.png: pass 5 is not run, --frames 5 runs passes 0..4"},
         CasRefus{"--shot 9:a.png --frames 3", "pass 9 is not run"},

@@ -2,8 +2,11 @@
 // malformed input is refused with its place and reason.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
+
+#include <unistd.h>
 
 #include "fixture.h"
 #include "source.h"
@@ -87,11 +90,13 @@ TEST(Source, ShippedLegendGivesEveryCodeTheGameNames) {
 TEST(Couche, RoundTripsAndRefusesAWrongSize) {
     Grille g(3, 2);
     g.cases = {0, 1, -5, 2147483647, -2147483647 - 1, 24};
-    const std::string chemin = ::testing::TempDir() + "couche.bin";
+    // The process in the name: another user's run may have left its own.
+    const std::string chemin = ::testing::TempDir() + "couche_" + std::to_string(getpid()) + ".bin";
     ecritCouche(chemin, g);
     EXPECT_EQ(litFichier(chemin).size(), 24u);
     EXPECT_EQ(static_cast<unsigned char>(litFichier(chemin)[8]), 0xFB);  // -5, little-endian
     EXPECT_EQ(litCouche(chemin, 3, 2).cases, g.cases);
     EXPECT_EQ(refus([&] { litCouche(chemin, 4, 2); }), chemin + ": 24 bytes, a layer of 4 x 2 cells holds 32");
     EXPECT_EQ(refus([&] { litCouche(chemin + ".absent"); }), chemin + ".absent: cannot be read");
+    std::remove(chemin.c_str());
 }

@@ -7,7 +7,9 @@ Each run gets its own XDG_CONFIG_HOME. A file asking for full screen, with a
 broken line, starts the game full screen and the line is reported; F11 and the
 volume keys rewrite the file; without a file the defaults hold and the first
 change writes one; a folder that cannot be written is reported once and the
-game goes on and ends normally.
+game goes on and ends normally; a file that cannot be read (a pipe, no
+permission) is reported once and kept as it was, and a killed write's stale
+scratch files are removed.
 """
 import os
 import subprocess
@@ -25,9 +27,9 @@ GAME = SOURCE = None
 
 
 class Game:
-    def __init__(self, config, *options):
+    def __init__(self, config, *options, audio="dummy"):
         self.err = tempfile.TemporaryFile("w+")
-        env = dict(os.environ, DISPLAY=xw.DISPLAY, SDL_AUDIODRIVER="dummy", XDG_CONFIG_HOME=config)
+        env = dict(os.environ, DISPLAY=xw.DISPLAY, SDL_AUDIODRIVER=audio, XDG_CONFIG_HOME=config)
         # French, whatever the locale of the tests: the messages are checked.
         self.proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, env=env)
@@ -81,8 +83,8 @@ class SettingsTest(scaled.Screen):
             g.err.close()
         super().tearDown()
 
-    def game(self, *options):
-        g = Game(self.config, *options)
+    def game(self, *options, **kwargs):
+        g = Game(self.config, *options, **kwargs)
         self.games.append(g)
         return g
 
@@ -131,6 +133,58 @@ class SettingsTest(scaled.Screen):
         self.assertIsNone(g.proc.poll(), "the game goes on")
         self.assertEqual(g.quit(), 0)
         self.assertEqual(g.stderr().count("les réglages ne peuvent pas être enregistrés"), 1, g.stderr())
+
+    def test_a_file_that_cannot_be_read_is_kept_and_changes_last_for_the_run(self):
+        folder = os.path.dirname(self.file)
+        os.makedirs(folder)
+        # Stale scratch files of a write that was killed go; a fresh one
+        # may be another game's write in progress, and stays.
+        stale = os.path.join(folder, "reglages.txt.aB3xZ9")
+        fresh = os.path.join(folder, "reglages.txt.Kp0Lm7")
+        for scratch in (stale, fresh):
+            with open(scratch, "w") as f:
+                f.write("plein_ecran = oui\n")
+        old = time.time() - 3600
+        os.utime(stale, (old, old))
+        cases = [("a pipe with no writer", lambda: os.mkfifo(self.file), "is not a plain file")]
+        if os.geteuid() != 0:  # root reads any file
+            def unreadable():
+                with open(self.file, "w") as f:
+                    f.write("volume_musique = 3\n")
+                os.chmod(self.file, 0)
+            cases.append(("a file nobody may read", unreadable, "Permission denied"))
+        for name, make, reason in cases:
+            with self.subTest(name):
+                if os.path.lexists(self.file):
+                    os.remove(self.file)
+                make()
+                before = os.lstat(self.file)
+                g = self.game()
+                g.key("minus")
+                g.key("m")
+                time.sleep(0.5)
+                self.assertEqual(g.quit(), 0)
+                after = os.lstat(self.file)
+                self.assertEqual((after.st_mode, after.st_size, after.st_mtime_ns, after.st_ino),
+                                 (before.st_mode, before.st_size, before.st_mtime_ns, before.st_ino))
+                err = g.stderr()
+                self.assertIn(self.file + ": ", err)
+                self.assertIn(reason, err)
+                self.assertEqual(err.count("les changements ne valent que pour cette partie"), 1, err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertEqual(sorted(os.listdir(folder)), ["reglages.txt", "reglages.txt.Kp0Lm7"])
+
+    def test_without_a_sound_output_the_game_says_so_once_and_goes_on(self):
+        g = self.game(audio="aucun_pilote")  # a driver SDL does not have: no output opens
+        g.key("minus")
+        text = wait_file(self.file, ["volume_musique = 9"])  # the volumes are still the player's to set
+        self.assertIn("volume_effets = 9\n", text)
+        self.assertIsNone(g.proc.poll(), "the game goes on")
+        self.assertEqual(g.quit(), 0)
+        err = g.stderr()
+        self.assertEqual(err.count("fenvoral : aucune sortie son ("), 1, err)
+        self.assertIn("le jeu continue sans son", err)
+        self.assertEqual(err.count("\n"), 1, err)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -54,6 +55,7 @@ protected:
 
 TEST_F(DiskOutput, TheMixReachesTheDevice) {
     ASSERT_TRUE(FSOUND_Init(kRate, kChannels, 0));
+    EXPECT_STREQ(FSOUND_OutputFailure(), "");
     FSOUND_SAMPLE* carre = FSOUND_Sample_Load(FSOUND_FREE, fixture("carre.mp3").c_str(), 0, 0, 0);
     FSOUND_STREAM* music = FSOUND_Stream_Open(fixture("boucle.mp3").c_str(), FSOUND_LOOP_NORMAL, 0, 0);
     FSOUND_SAMPLE* musicWhole = FSOUND_Sample_Load(FSOUND_FREE, fixture("boucle.mp3").c_str(), 0, 0, 0);
@@ -114,6 +116,8 @@ TEST(NoDevice, InitialisationFailsQuietlyAndEveryCallDoesNothing) {
     setenv("SDL_AUDIODRIVER", "aucun_pilote", 1);
     EXPECT_FALSE(FSOUND_Init(kRate, kChannels, 0));
     EXPECT_FALSE(FSOUND_Init(kRate, kChannels, 0)) << "a second try fails the same way";
+    // The audio system's reason, for the game to pass on.
+    EXPECT_NE(std::string(FSOUND_OutputFailure()).find("aucun_pilote"), std::string::npos) << FSOUND_OutputFailure();
     EXPECT_EQ(FSOUND_Sample_Load(FSOUND_FREE, fixture("bip.mp3").c_str(), 0, 0, 0), nullptr);
     EXPECT_EQ(FSOUND_Stream_Open(fixture("boucle.mp3").c_str(), FSOUND_LOOP_NORMAL, 0, 0), nullptr);
     EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, nullptr), -1);
