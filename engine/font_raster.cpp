@@ -4,7 +4,9 @@
 // configured where the game runs (the auto-hinter changes between versions).
 #include "engine/font_raster.h"
 
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_DRIVER_H
@@ -12,21 +14,24 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include <strings.h>
-
+#include "engine/face_file.h"
+#include "engine/system.h"
 #include "engine/user_files.h"
 
 namespace tessil {
 
 namespace {
 
+#ifndef _WIN32
 // Debian's wine fonts hold the Tahoma clone; fontconfig does not list that
 // folder by itself.
 const char* const WINE_FONT_FOLDER = "/usr/share/wine/fonts";
 const char* const FALLBACK_FAMILY = "DejaVu Sans Condensed";
+#endif
 
 // Windows-1252 0x80-0x9F; 0 marks the five codes it leaves undefined.
 const std::uint16_t CP1252_HIGH[32] = {
@@ -35,6 +40,7 @@ const std::uint16_t CP1252_HIGH[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+#ifndef _WIN32
 // The file of `family` at the asked weight and slant, or "" when fontconfig
 // would only substitute another family for it.
 std::string findFace(FcConfig* config, const char* family, bool bold, bool italic, int& index) {
@@ -53,7 +59,7 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
     bool sameFamily = false;
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) sameFamily = true;
+        if (sameFamilyName(reinterpret_cast<const char*>(name), family)) sameFamily = true;
     int weight = 0;
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     const bool weightOk = !bold || weight >= FC_WEIGHT_BOLD;
@@ -66,7 +72,22 @@ std::string findFace(FcConfig* config, const char* family, bool bold, bool itali
     FcPatternDestroy(match);
     return file;
 }
+#endif
 
+#ifdef _WIN32
+bool readFace(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::FILE* file = os::openFile(path, "rb");
+    if (file == nullptr) return false;
+    unsigned char block[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + n);
+    const bool good = std::ferror(file) == 0 && !bytes.empty();
+    std::fclose(file);
+    return good;
+}
+#endif
+
+#ifndef _WIN32
 std::string escapedForXml(const std::string& text) {
     std::string out;
     for (const char c : text) {
@@ -103,6 +124,7 @@ FcConfig* loadConfig() {
     }
     return config;
 }
+#endif
 
 }  // namespace
 
@@ -115,6 +137,7 @@ std::uint32_t windows1252ToUnicode(int code) {
 struct GlyphRasterizer::Library {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    std::vector<unsigned char> bytes;  // the face's file, where FreeType reads it from memory
     ~Library() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
@@ -123,12 +146,17 @@ struct GlyphRasterizer::Library {
 
 GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, bool italic) : ft_(new Library) {
     int index = 0;
+#ifdef _WIN32
+    (void)italic;
+    file_ = faceFile(family, bold);
+#else
     if (FcConfig* config = loadConfig()) {
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(WINE_FONT_FOLDER));
         file_ = findFace(config, family, bold, italic, index);
         if (file_.empty()) file_ = findFace(config, FALLBACK_FAMILY, bold, italic, index);
         FcConfigDestroy(config);
     }
+#endif
     if (file_.empty()) return;
 
     if (FT_Init_FreeType(&ft_->library) != 0) {
@@ -138,7 +166,16 @@ GlyphRasterizer::GlyphRasterizer(const char* family, int cellHeight, bool bold, 
     }
     FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
     FT_Property_Set(ft_->library, "truetype", "interpreter-version", &interpreter);
-    if (FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face) != 0) {
+#ifdef _WIN32
+    // FreeType opens a file by a narrow path, which Windows reads in its ANSI
+    // code page: the face is read here, through the UTF-8 path.
+    const bool opened = readFace(file_, ft_->bytes) &&
+                        FT_New_Memory_Face(ft_->library, ft_->bytes.data(), static_cast<FT_Long>(ft_->bytes.size()),
+                                           index, &ft_->face) == 0;
+#else
+    const bool opened = FT_New_Face(ft_->library, file_.c_str(), index, &ft_->face) == 0;
+#endif
+    if (!opened) {
         ft_->face = nullptr;
         file_.clear();
         return;

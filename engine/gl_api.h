@@ -14,7 +14,16 @@
 #include <string>
 #include <vector>
 
+// mingw-w64's gl.h includes all of windows.h unless these two are known; its
+// macros (VK_LEFT...) would then clash with the engine's own names.
+#if defined(_WIN32) && !defined(APIENTRY)
+#define APIENTRY __stdcall
+#endif
+#if defined(_WIN32) && !defined(WINGDIAPI)
+#define WINGDIAPI __declspec(dllimport)
+#endif
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 namespace tessil {
 

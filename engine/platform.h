@@ -47,6 +47,14 @@ public:
 
     virtual Clock& clock() = 0;
 
+    // Before anything else of the program: where the platform can only take
+    // a setting in a new process, it runs this program again with it, waits
+    // for it and gives its exit code (true). False: go on in this process.
+    virtual bool runAgainIfNeeded(int& exitCode) {
+        (void)exitCode;
+        return false;
+    }
+
     // Starts the window of the given client size on its message thread and
     // returns once it exists. On failure returns false with `failure` saying
     // why; it never waits without end.

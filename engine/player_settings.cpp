@@ -11,6 +11,7 @@ namespace {
 
 PlayerSettings starting;
 SettingsListener listener = nullptr;
+ScaleClampListener clampListener = nullptr;
 
 PlayerSettings stepped(PlayerSettings settings, int step) {
     settings.musicVolume = std::clamp(settings.musicVolume + step, 0, kVolumeSteps);
@@ -29,6 +30,11 @@ const PlayerSettings& startSettings() { return starting; }
 void setSettingsListener(SettingsListener l) { listener = l; }
 void reportSettingsChanged(const PlayerSettings& settings) {
     if (listener != nullptr) listener(settings);
+}
+
+void setScaleClampListener(ScaleClampListener l) { clampListener = l; }
+void reportScaleClamped(int scale, int areaWidth, int areaHeight, int width, int height) {
+    if (clampListener != nullptr) clampListener(scale, areaWidth, areaHeight, width, height);
 }
 
 PlayerSettings quieter(PlayerSettings settings) { return stepped(settings, -1); }

@@ -13,8 +13,9 @@
 
 namespace tessil {
 
-constexpr int kVolumeSteps = 10;     // volumes go from 0 to this
-constexpr int kMaxWindowScale = 16;  // the largest --scale accepted
+constexpr int kVolumeSteps = 10;       // volumes go from 0 to this
+constexpr int kMaxWindowScale = 16;    // the largest --scale accepted
+constexpr int kMaxWindowSide = 16384;  // the largest window size kept
 
 // The language the player asked for; Auto: the one of their locale.
 enum class LanguageChoice { Auto, French, English };
@@ -22,6 +23,9 @@ enum class LanguageChoice { Auto, French, English };
 struct PlayerSettings {
     bool fullScreen = false;
     int windowScale = 0;  // the window's whole factor; 0: the largest that fits
+    // The window's size as the player last resized it; 0 x 0: none chosen.
+    int windowWidth = 0;
+    int windowHeight = 0;
     int musicVolume = kVolumeSteps;
     int effectsVolume = kVolumeSteps;
     bool muted = false;
@@ -33,9 +37,10 @@ struct PlayerSettings {
     KeyBindings keys;
 
     bool operator==(const PlayerSettings& o) const {
-        return fullScreen == o.fullScreen && windowScale == o.windowScale && musicVolume == o.musicVolume &&
-               effectsVolume == o.effectsVolume && muted == o.muted && language == o.language &&
-               soldierMarkers == o.soldierMarkers && pauseOnFocusLoss == o.pauseOnFocusLoss && keys == o.keys;
+        return fullScreen == o.fullScreen && windowScale == o.windowScale && windowWidth == o.windowWidth &&
+               windowHeight == o.windowHeight && musicVolume == o.musicVolume && effectsVolume == o.effectsVolume &&
+               muted == o.muted && language == o.language && soldierMarkers == o.soldierMarkers &&
+               pauseOnFocusLoss == o.pauseOnFocusLoss && keys == o.keys;
     }
     bool operator!=(const PlayerSettings& o) const { return !(*this == o); }
 };
@@ -48,6 +53,14 @@ const PlayerSettings& startSettings();
 using SettingsListener = void (*)(const PlayerSettings& settings);
 void setSettingsListener(SettingsListener listener);
 void reportSettingsChanged(const PlayerSettings& settings);
+
+// Told on the window's message thread when the window's factor asked for
+// (`scale`, from the command line or the settings) would not fit the usable
+// area (`areaWidth` x `areaHeight`, less the window's decorations), and the
+// window opened at `width` x `height` instead, the largest that fits.
+using ScaleClampListener = void (*)(int scale, int areaWidth, int areaHeight, int width, int height);
+void setScaleClampListener(ScaleClampListener listener);
+void reportScaleClamped(int scale, int areaWidth, int areaHeight, int width, int height);
 
 // The volume keys: one step down or up for music and effects together (each
 // kept within 0..kVolumeSteps); a step also ends a mute, since whoever turns

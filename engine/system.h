@@ -32,6 +32,8 @@ std::string executablePath();
 std::FILE* openFile(const std::string& path, const char* mode);
 
 bool isFolder(const std::string& path);
+// Whether `path` names an ordinary file (not a folder).
+bool isFile(const std::string& path);
 
 // Whether an open file is an ordinary file (not a folder, pipe or device).
 bool isOrdinaryFile(std::FILE* file);
@@ -84,6 +86,18 @@ std::optional<std::string> environmentValue(const char* name);
 // afterwards); an existing value is kept unless `replace`.
 bool setEnvironmentValue(const char* name, const std::string& value, bool replace);
 
+// Removes `name` from this process's environment.
+void unsetEnvironmentValue(const char* name);
+
+// Runs this program again, with the same command line and standard streams
+// and with `name` set to `value` in its environment, waits for it and gives
+// its exit code. False (nothing run) where that cannot be done.
+bool runAgainWith(const char* name, const std::string& value, int& exitCode);
+
+// Whether this process is one that runAgainWith started; the first call
+// tells the waiting process which one it is to wait for.
+bool startedAgain();
+
 // Whether the user's locale (from the environment) writes text as UTF-8.
 bool localeIsUtf8();
 
@@ -116,6 +130,21 @@ void useBinaryOutput(std::FILE* stream);
 // errors there: attaches to the parent's console when the standard streams
 // lead nowhere. Nothing to do on POSIX.
 void attachParentConsole();
+
+// Whether this Windows program runs under Wine (false on POSIX), whose
+// OpenGL is the host's and whose fonts live outside the Windows folder.
+bool runsUnderWine();
+
+// Memory another process may map as well (a display server), passed to it
+// by its descriptor: `size` bytes, zeroed, at `data`. False where the system
+// has none to give (Windows: nothing there needs it).
+struct SharedMemory {
+    int handle = -1;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+bool makeSharedMemory(std::size_t size, SharedMemory& out);
+void dropSharedMemory(SharedMemory& memory);
 
 // A function of a library the process has already loaded, or null when the
 // library is not loaded or has no such function; loads nothing.

@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -65,6 +66,11 @@ std::FILE* openFile(const std::string& path, const char* mode) { return std::fop
 bool isFolder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool isOrdinaryFile(std::FILE* file) {
@@ -142,6 +148,14 @@ bool setEnvironmentValue(const char* name, const std::string& value, bool replac
     return setenv(name, value.c_str(), replace ? 1 : 0) == 0;
 }
 
+// Not needed here, where a variable set in the process reaches the libraries
+// it loads afterwards.
+bool runAgainWith(const char*, const std::string&, int&) { return false; }
+
+bool startedAgain() { return false; }
+
+void unsetEnvironmentValue(const char* name) { unsetenv(name); }
+
 bool localeIsUtf8() {
     const std::string current = std::setlocale(LC_CTYPE, nullptr);
     const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -174,6 +188,31 @@ std::int64_t monotonicNanos() {
 void useBinaryOutput(std::FILE*) {}
 
 void attachParentConsole() {}
+
+bool runsUnderWine() { return false; }
+
+bool makeSharedMemory(std::size_t size, SharedMemory& out) {
+    out = SharedMemory{};
+    const int fd = memfd_create("tessil-frame", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        close(fd);
+        return false;
+    }
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (data == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    out = SharedMemory{fd, data, size};
+    return true;
+}
+
+void dropSharedMemory(SharedMemory& memory) {
+    if (memory.data != nullptr) munmap(memory.data, memory.size);
+    if (memory.handle >= 0) close(memory.handle);
+    memory = SharedMemory{};
+}
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);

@@ -70,6 +70,22 @@ std::string reason() {
 
 HANDLE handleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
+// This program's command line after its own name, as Windows gave it (with
+// its leading space), by the rule that reads the name: up to the closing
+// quote when it starts with one, else up to the first blank.
+std::wstring argumentsOfThisProgram() {
+    const wchar_t* line = GetCommandLineW();
+    const wchar_t* rest = line;
+    if (*rest == L'"') {
+        ++rest;
+        while (*rest != L'\0' && *rest != L'"') ++rest;
+        if (*rest == L'"') ++rest;
+    } else {
+        while (*rest != L'\0' && *rest != L' ' && *rest != L'\t') ++rest;
+    }
+    return rest;
+}
+
 }  // namespace
 
 std::filesystem::path nativePath(const std::string& utf8) { return std::filesystem::u8path(utf8); }
@@ -91,6 +107,11 @@ std::FILE* openFile(const std::string& path, const char* mode) {
 bool isFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool isFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool isOrdinaryFile(std::FILE* file) {
@@ -183,6 +204,111 @@ bool setEnvironmentValue(const char* name, const std::string& value, bool replac
     return _wputenv_s(wide(name).c_str(), wide(value).c_str()) == 0;
 }
 
+namespace {
+
+// The process started again says which it is through a small named memory
+// that the first one makes: under Wine the process handle CreateProcessW
+// gives is the loader's, which ends as soon as the program runs.
+constexpr const char* kRunAgainVariable = "TESSIL_RUN_AGAIN";
+constexpr DWORD kAnswerPollMs = 10;
+constexpr DWORD kAnswerTimeoutMs = 60000;
+
+std::wstring runAgainName(DWORD pid) { return L"Local\\tessil-run-again-" + std::to_wstring(pid); }
+
+}  // namespace
+
+bool runAgainWith(const char* name, const std::string& value, int& exitCode) {
+    const std::string exe = executablePath();
+    if (exe.empty()) return false;
+    const DWORD self = GetCurrentProcessId();
+    HANDLE shared =
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(DWORD), runAgainName(self).c_str());
+    if (shared == nullptr) return false;
+    auto* answer = static_cast<volatile LONG*>(MapViewOfFile(shared, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(DWORD)));
+    if (answer == nullptr || !SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str()) ||
+        !SetEnvironmentVariableW(wide(kRunAgainVariable).c_str(), std::to_wstring(self).c_str())) {
+        CloseHandle(shared);
+        return false;
+    }
+    // Under Wine a Windows program started from here inherits the Unix
+    // environment of this one; a Unix program gets the Windows environment
+    // as its own. So the program is started again through Wine's loader (a
+    // Unix program that Wine names in WINELOADER), which then runs it with
+    // the variable in both.
+    const std::optional<std::string> loader = runsUnderWine() ? environmentValue("WINELOADER") : std::nullopt;
+    std::wstring application = wide(exe);
+    std::wstring command = L"\"" + application + L"\"" + argumentsOfThisProgram();
+    if (loader && !loader->empty()) {
+        application = L"Z:" + wide(*loader);
+        command = L"\"" + wide(*loader) + L"\" " + command;
+    }
+    // CreateProcessW may write into the command line it is given.
+    std::vector<wchar_t> line(command.begin(), command.end());
+    line.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION started{};
+    const bool ran = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                    &startup, &started) != 0;
+    SetEnvironmentVariableW(wide(kRunAgainVariable).c_str(), nullptr);
+    if (!ran) {
+        UnmapViewOfFile(const_cast<LONG*>(answer));
+        CloseHandle(shared);
+        return false;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    // Started: from now on this process only waits, whatever happens.
+    exitCode = 1;
+    DWORD waited = 0;
+    while (*answer == 0 && waited < kAnswerTimeoutMs) {
+        Sleep(kAnswerPollMs);
+        waited += kAnswerPollMs;
+    }
+    const DWORD pid = static_cast<DWORD>(*answer);
+    UnmapViewOfFile(const_cast<LONG*>(answer));
+    CloseHandle(shared);
+    HANDLE child = pid == 0 ? nullptr : OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (child == nullptr) {
+        std::fprintf(stderr, "%s: the program started again did not answer\n", exe.c_str());
+        return true;
+    }
+    WaitForSingleObject(child, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(child, &code);
+    CloseHandle(child);
+    exitCode = static_cast<int>(code);
+    return true;
+}
+
+bool startedAgain() {
+    static const bool again = [] {
+        const std::optional<std::string> parent = environmentValue(kRunAgainVariable);
+        if (!parent) return false;
+        SetEnvironmentVariableW(wide(kRunAgainVariable).c_str(), nullptr);
+        HANDLE shared =
+            OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE,
+                             runAgainName(static_cast<DWORD>(std::strtoul(parent->c_str(), nullptr, 10))).c_str());
+        if (shared == nullptr) return true;
+        if (auto* answer =
+                static_cast<volatile LONG*>(MapViewOfFile(shared, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(DWORD)))) {
+            InterlockedExchange(answer, static_cast<LONG>(GetCurrentProcessId()));
+            UnmapViewOfFile(const_cast<LONG*>(answer));
+        }
+        // The memory lives as long as the waiting process holds it.
+        CloseHandle(shared);
+        return true;
+    }();
+    return again;
+}
+
+// An empty value removes the variable, from both copies.
+void unsetEnvironmentValue(const char* name) { _wputenv_s(wide(name).c_str(), L""); }
+
 // Windows's calls take the UTF-16 this side converts to.
 bool localeIsUtf8() { return true; }
 
@@ -251,6 +377,20 @@ void attachParentConsole() {
     consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) std::atexit(restoreConsoleCodePage);
 }
+
+bool runsUnderWine() {
+    // Wine's own ntdll carries a function Windows's has not.
+    static const bool wine = loadedLibraryFunction("ntdll.dll", "wine_get_version") != nullptr;
+    return wine;
+}
+
+
+bool makeSharedMemory(std::size_t, SharedMemory& out) {
+    out = SharedMemory{};
+    return false;
+}
+
+void dropSharedMemory(SharedMemory& memory) { memory = SharedMemory{}; }
 
 void* loadedLibraryFunction(const char* library, const char* function) {
     const HMODULE module = GetModuleHandleA(library);

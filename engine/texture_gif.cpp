@@ -7,15 +7,22 @@
 // against the limits before its pixels are read, so a small file cannot ask
 // for gigabytes. The records after the first picture are still walked to the
 // end, so that a file cut short is refused as before.
+#include <cstdio>
 #include <memory>
 
 #include <gif_lib.h>
 
+#include "engine/system.h"
 #include "engine/texture_decode.h"
 
 namespace tessil {
 
 namespace {
+
+int readFromFile(GifFileType* gif, GifByteType* bytes, int count) {
+    return static_cast<int>(
+        std::fread(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+}
 
 struct GifCloser {
     void operator()(GifFileType* gif) const {
@@ -106,7 +113,11 @@ bool decodePicture(GifFileType* gif, int transparent, DecodedPicture& out) {
 bool decodeGif(const char* path, DecodedPicture& out) {
     out = DecodedPicture{};
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path, &error));
+    // Read through the file opened by its UTF-8 path (giflib would open it
+    // by a narrow one); closed after the decoder, which reads it to the end.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(os::openFile(path, "rb"), std::fclose);
+    if (!file) return false;
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(file.get(), readFromFile, &error));
     if (!gif) return false;
     if (gif->SWidth <= 0 || gif->SHeight <= 0 ||
         !pictureSizeAllowed(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight)))

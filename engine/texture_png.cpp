@@ -1,9 +1,12 @@
 // PNG decoding through libpng's simplified API, which hands back straight
 // (not premultiplied) 8-bit RGBA whatever the file's colour type.
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <png.h>
 
+#include "engine/system.h"
 #include "engine/texture_decode.h"
 
 namespace tessil {
@@ -13,7 +16,9 @@ bool decodePng(const char* path, DecodedPicture& out) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) return false;
+    // Opened here, by its UTF-8 path: libpng would open it by a narrow one.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(os::openFile(path, "rb"), std::fclose);
+    if (!file || !png_image_begin_read_from_stdio(&image, file.get())) return false;
     if (!pictureSizeAllowed(image.width, image.height)) {
         png_image_free(&image);
         return false;

@@ -39,6 +39,8 @@ namespace {
 std::atomic<bool> noSound{false};
 }  // namespace
 
+bool runAgainIfNeeded(int& exitCode) { return platform().runAgainIfNeeded(exitCode); }
+
 bool initEngine() {
     frameTimer.start(platform().clock());
     startFrameStats();
@@ -68,6 +70,20 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
 }
 
 const char* windowTitle() { return titleBuffer; }
+
+namespace {
+
+std::string appId;
+std::string iconPath;
+
+}  // namespace
+
+void setWindowIdentity(const std::string& id, const std::string& icon) {
+    appId = id;
+    iconPath = icon;
+}
+const std::string& windowAppId() { return appId; }
+const std::string& windowIconPath() { return iconPath; }
 
 CloseRequest requestClose() {
     if (quitRequested.exchange(true)) return CloseRequest::Repeated;

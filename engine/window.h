@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace tessil {
 
@@ -37,6 +38,10 @@ extern std::atomic<bool> quitRequested;
 // is set, `endFrame` holds the game.
 extern std::atomic<bool> paused;
 
+// The first call of the game's main (Platform::runAgainIfNeeded): true when
+// the program ran again in a new process, whose exit code is then the game's.
+bool runAgainIfNeeded(int& exitCode);
+
 // Starts the frame timer's clock and empties the render-state stack. Call
 // once, before `createWindow`.
 bool initEngine();
@@ -50,6 +55,14 @@ bool createWindow(const char* title, int width, int height, bool doubleBuffered)
 
 // The title as `createWindow` stored it.
 const char* windowTitle();
+
+// How the desktop knows the window: the id of the program's desktop entry
+// (its window class on X11, its app id on Wayland) and its icon, a PNG file.
+// Set before `createWindow`; without them the window has the system's
+// defaults. A picture that cannot be read leaves the window without an icon.
+void setWindowIdentity(const std::string& appId, const std::string& iconPath);
+const std::string& windowAppId();
+const std::string& windowIconPath();
 
 // The close protocol, for the window's message thread. `requestClose` tells
 // whether this request is the first (the flags are now set) or a repeated one

@@ -27,6 +27,10 @@ namespace {
 constexpr int LARGEUR_FENETRE = 960;
 constexpr int HAUTEUR_FENETRE = 544;
 constexpr const char* TITRE_FENETRE = "Fenvoral";
+// The desktop entry's id (packaging/), which docks and shells match the window to.
+constexpr const char* ID_APPLICATION = "org.fenvoral.Fenvoral";
+// The icon the window shows, a size window managers draw without scaling much.
+constexpr char ICONE_FENETRE[] = "data/icons/64x64.png";
 
 constexpr unsigned MODE_ECHANTILLON = 0;
 constexpr unsigned MODE_FLUX = FSOUND_LOOP_NORMAL;
@@ -112,6 +116,7 @@ void InitialiseJeu() {
     tessil::escapeCloses = false;
     tessil::escapeOpensOptions = true;
     if (!FSOUND_Init(FREQUENCE_MIXAGE, CANAUX_LOGICIELS, 0)) SignaleSansSon();
+    tessil::setWindowIdentity(ID_APPLICATION, CheminDonnee(ICONE_FENETRE));
     tessil::createWindow(TITRE_FENETRE, LARGEUR_FENETRE, HAUTEUR_FENETRE, true);
     ChargeImages();
     ChargeSons();

@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
         return CODE_SORTIE_LIGNE;
     case IssueLigne::Jouer: break;
     }
+    // Only a game that plays may need a process of its own (under Wine); what
+    // the command line answers is printed here.
+    int code = 0;
+    if (tessil::runAgainIfNeeded(code)) return code;
     if (!ChoisisDossierDonnees(erreur)) {
         tessil::showFatalErrorUtf8(tessil::LoadError("").name(), erreur.c_str());
         return CODE_ERREUR_FATALE;

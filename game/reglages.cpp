@@ -31,6 +31,31 @@ bool LisEntier(const std::string& valeur, int min, int max, int& sortie) {
     return true;
 }
 
+// "W x H" (spaces optional) or auto; both sides from 1 to kMaxWindowSide.
+bool LisTaille(const std::string& valeur, int& largeur, int& hauteur) {
+    if (valeur == AUTO) {
+        largeur = hauteur = 0;
+        return true;
+    }
+    const std::size_t x = valeur.find('x');
+    if (x == std::string::npos) return false;
+    const std::string gauche = Nettoie(valeur.substr(0, x)), droite = Nettoie(valeur.substr(x + 1));
+    // Five digits at most: enough for kMaxWindowSide.
+    const auto cote = [](const std::string& texte, int& sortie) {
+        if (texte.empty() || texte.size() > 5 || texte.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const int n = std::stoi(texte);
+        if (n < 1 || n > tessil::kMaxWindowSide) return false;
+        sortie = n;
+        return true;
+    };
+    int l = 0, h = 0;
+    if (!cote(gauche, l) || !cote(droite, h)) return false;
+    largeur = l;
+    hauteur = h;
+    return true;
+}
+
 bool LisOuiNon(const std::string& valeur, bool& sortie) {
     if (valeur != OUI && valeur != NON) return false;
     sortie = valeur == OUI;
@@ -101,6 +126,11 @@ std::string LisLigne(const std::string& nom, const std::string& valeur, tessil::
     if (nom == "langue") return LisLangue(valeur, r.language) ? "" : tr("langue attend auto, fr ou en");
     if (nom == "pause_hors_fenetre") return LisOuiNon(valeur, r.pauseOnFocusLoss) ? "" : oui("pause_hors_fenetre");
     if (nom.rfind("touche_", 0) == 0 || nom.rfind("manette_", 0) == 0) return LisTouche(nom, valeur, r.keys);
+    if (nom == "taille_fenetre")
+        return LisTaille(valeur, r.windowWidth, r.windowHeight)
+                   ? ""
+                   : formatText(tr("taille_fenetre attend auto ou LARGEUR x HAUTEUR, de 1 à %d"),
+                                tessil::kMaxWindowSide);
     return formatText(tr("réglage inconnu : %s"), nom.c_str());
 }
 
@@ -164,8 +194,14 @@ std::string TexteReglages(const tessil::PlayerSettings& r) {
                                     "# plein_ecran, muet : oui ou non ; facteur : auto ou 1 à %d ; volumes : 0 à %d ;\n"
                                     "# langue : auto (celle du système), fr ou en.\n"),
                                 tessil::kMaxWindowScale, tessil::kVolumeSteps);
+    texte += tessil::tr("# taille_fenetre : auto ou LARGEUR x HAUTEUR (la fenêtre telle que le joueur l'a laissée).\n");
     texte += std::string("plein_ecran = ") + (r.fullScreen ? OUI : NON) + "\n";
     texte += "facteur = " + (r.windowScale == 0 ? std::string(AUTO) : std::to_string(r.windowScale)) + "\n";
+    texte += "taille_fenetre = " +
+             (r.windowWidth > 0 && r.windowHeight > 0
+                  ? std::to_string(r.windowWidth) + " x " + std::to_string(r.windowHeight)
+                  : std::string(AUTO)) +
+             "\n";
     texte += "volume_musique = " + std::to_string(r.musicVolume) + "\n";
     texte += "volume_effets = " + std::to_string(r.effectsVolume) + "\n";
     texte += std::string("muet = ") + (r.muted ? OUI : NON) + "\n";

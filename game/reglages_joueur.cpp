@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/file_replace.h"
+#include "engine/language.h"
 #include "game/dossier_config.h"
 #include "game/reglages.h"
 #include "screens/reperes.h"
@@ -31,10 +32,27 @@ std::unique_ptr<SauvegardeReglages> sauvegarde;
 void ReglagesChanges(const tessil::PlayerSettings& reglages) {
     AppliqueVolumes(reglages);
     tessil::PlayerSettings aSauver = reglages;
-    if (reglages.windowScale == facteurDepart) aSauver.windowScale = dansLeFichier.windowScale;
+    // A size the player resized the window to replaces the file's factor; a
+    // factor of the command line is saved only once the options screen changed it.
+    const bool redimensionnee =
+        reglages.windowWidth != dansLeFichier.windowWidth || reglages.windowHeight != dansLeFichier.windowHeight;
+    if (redimensionnee)
+        aSauver.windowScale = 0;
+    else if (reglages.windowScale == facteurDepart)
+        aSauver.windowScale = dansLeFichier.windowScale;
     if (aSauver == dansLeFichier) return;
     dansLeFichier = aSauver;
     sauvegarde->Sauve(aSauver);
+}
+
+// On the window's message thread, once, as the window opens.
+void FacteurRamene(int facteur, int largeurUtile, int hauteurUtile, int largeur, int hauteur) {
+    const std::string texte =
+        tessil::formatText(tessil::tr(
+                               "fenvoral : au facteur %d, la fenêtre ne tient pas dans l'écran (%d x %d utilisables) ; "
+                               "elle s'ouvre à %d x %d, la plus grande taille qui tient\n"),
+                           facteur, largeurUtile, hauteurUtile, largeur, hauteur);
+    std::fputs(texte.c_str(), stderr);
 }
 
 }  // namespace
@@ -76,4 +94,5 @@ void PrepareReglagesJoueur(const OptionsLancement& options) {
     AppliqueVolumes(depart);
     ActiveReperes(depart.soldierMarkers);
     tessil::setSettingsListener(ReglagesChanges);
+    tessil::setScaleClampListener(FacteurRamene);
 }

@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place, under any prefix (DESTDIR honoured):
 #   bin/fenvoral
-#   share/fenvoral/data/gfx/..., data/sfx/...     the paths the game names
+#   share/fenvoral/data/gfx/..., data/sfx/..., data/icons/64x64.png   the paths the game names
 #   share/applications/<id>.desktop, share/icons/hicolor/NxN/apps/<id>.png,
 #   share/metainfo/<id>.metainfo.xml               the desktop's view of it
 #   share/man/man6/fenvoral.6, share/man/fr/man6/fenvoral.6
@@ -11,20 +11,7 @@
 # the game is installed: the simulator, tools, tests and benchmarks are the
 # developers' and stay in the build folder.
 
-# The game's names and dates, in one place for the files configured below.
-set(FENVORAL_APP_ID org.fenvoral.Fenvoral)
-# The code under the GPL, the data (pictures, sounds, level, names) under
-# CC-BY-SA, as .reuse/dep5 says file by file.
-set(FENVORAL_LICENCE "GPL-3.0-or-later AND CC-BY-SA-4.0")
-set(FENVORAL_RELEASE_DATE 2026-12-18)
-set(FENVORAL_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 00:00:00 +0000")
-set(FENVORAL_MAINTAINER "Fenvoral developers <fenvoral@example.org>" CACHE STRING
-    "Maintainer named by the Debian package and its changelog")
-# The project's web addresses, which a release sets; each file that would
-# name one leaves it out while it is empty.
-set(FENVORAL_HOMEPAGE "" CACHE STRING "The game's home page (none when empty)")
-set(FENVORAL_SCREENSHOTS_URL "" CACHE STRING
-    "Where data/screenshots/ is published, for the AppStream metainfo (no screenshots when empty)")
+include(${CMAKE_CURRENT_LIST_DIR}/names.cmake)
 
 set(fenvoral_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(fenvoral_configured ${PROJECT_BINARY_DIR}/packaging)
@@ -39,6 +26,9 @@ target_link_options(fenvoral PRIVATE LINKER:-z,relro LINKER:-z,now)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/gfx ${PROJECT_SOURCE_DIR}/data/sfx
         DESTINATION ${FENVORAL_DATA_DIR}/data FILE_PERMISSIONS ${lisible} COMPONENT donnees)
 
+# The window's own icon, read by the game (the theme's copies below are the desktop's).
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/64x64.png DESTINATION ${FENVORAL_DATA_DIR}/data/icons
+        PERMISSIONS ${lisible} COMPONENT donnees)
 install(FILES ${fenvoral_packaging}/${FENVORAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications PERMISSIONS ${lisible})
 foreach(taille 16 32 48 64 128 256 512)

@@ -7,6 +7,8 @@
 #   build-asan  the whole suite again under ASan and UBSan (clang when it is
 #               there, with a short run of every fuzzing harness)
 #   build-tsan  the tests of the threaded parts under TSan
+#   build-windows  the Windows game cross-built, packed and tested under
+#               Wine (tools/windows.sh test)
 #   reports     any sanitizer report (tools/sanitizers/ holds the
 #               suppressions of other libraries' reports)
 # Every stage runs even when an earlier one failed, so that one run tells
@@ -70,6 +72,10 @@ tsan_suite() {
     (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads)
 }
 
+windows_stage() {
+  bash tools/windows.sh test
+}
+
 rm -rf "$reports"
 stage "layout: the code's layout" bash tools/verifie_format.sh
 stage "licences: the licence of every file" licences
@@ -77,6 +83,7 @@ stage "build: the build and the whole suite" build_and_suite
 sanitizer_env
 stage "build-asan: ASan and UBSan, the whole suite and the fuzzing harnesses" asan_suite
 stage "build-tsan: TSan, the threaded parts" tsan_suite
+stage "build-windows: the Windows game cross-built, packed and tested under Wine" windows_stage
 stage "reports: the sanitizers' reports" check_reports
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -25,7 +25,9 @@ Xvfb::Xvfb(const char* screen) {
         const std::string fd = std::to_string(fds[1]);
         // It says which display numbers it found taken; not the benchmark's business.
         if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+        // -noreset: a game connecting while the server resets after its last
+        // client left would find no display.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
         _exit(127);
     }

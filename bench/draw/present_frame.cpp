@@ -38,7 +38,7 @@ double presentMillis(int width, int height, Presentation way) {
     if (!presenter.start(WIDTH, HEIGHT)) throw std::runtime_error("no framebuffer for the frame");
     tessil::gl.ClearColor(0.25f, 0.5f, 0.75f, 1);
     tessil::gl.Clear(GL_COLOR_BUFFER_BIT);
-    const tessil::FrameLayout layout = tessil::layOutFrame(WIDTH, HEIGHT, width, height, true);
+    const tessil::FrameLayout layout = tessil::layOutFrame(WIDTH, HEIGHT, width, height);
 
     double ms = 0;
     if (way == Presentation::X11) {

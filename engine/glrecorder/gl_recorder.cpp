@@ -10,8 +10,12 @@ namespace glrecorder {
 
 namespace {
 
-std::vector<Call> log;
-Model state;
+// Never destroyed: the game's globals (its pictures) give their textures back
+// as the program ends, after this file's globals would be gone in an order
+// the systems do not agree on (on Windows the recorder went first, and the
+// test crashed on leaving).
+std::vector<Call>& log = *new std::vector<Call>;
+Model& state = *new Model;
 
 const char* const NAMES[] = {
 #define TESSIL_GL_NAME(name, ret, params) #name,

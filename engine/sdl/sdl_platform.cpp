@@ -13,6 +13,9 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
+#ifdef _WIN32
+#include "engine/sdl/sdl_win32.h"
+#endif
 #include "engine/system.h"
 #include "engine/texture.h"
 #include "engine/user_files.h"
@@ -47,6 +50,19 @@ void chooseRasteriserThreads() {
     os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
 }
 
+// Under Wine, OpenGL is the host's Mesa, which reads LP_NUM_THREADS from the
+// Unix environment Wine gave the process as it started: a change made inside
+// the process never reaches it (a game drew 550 frames of 1,424 passes with
+// the rasteriser's default threads, 1,078 of 1,487 with 2). A process that
+// Wine starts gets the Windows environment as its Unix one, so the game runs
+// again in such a process with the variable set, and stands aside until it
+// ends. The player's own value, set outside, wins as elsewhere.
+bool runAgainForTheRasteriser(int& exitCode) {
+    if (!os::runsUnderWine() || os::startedAgain() || os::environmentValue("LP_NUM_THREADS")) return false;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return os::runAgainWith("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), exitCode);
+}
+
 // Mesa keeps the shaders it compiled in a folder under the account's home
 // from the password database, whatever HOME says, unless told where: into
 // the program's cache folder, made for the player alone (Mesa makes only the
@@ -68,6 +84,8 @@ void placeShaderCache() {
 class SdlPlatform : public Platform {
 public:
     Clock& clock() override { return clock_; }
+
+    bool runAgainIfNeeded(int& exitCode) override { return runAgainForTheRasteriser(exitCode); }
 
     bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
@@ -103,6 +121,9 @@ public:
     void whilePaused() override { showHeldFrame(); }
 
     void showMessageBox(const char* caption, const char* text) override {
+#ifdef _WIN32
+        if (showSystemMessageBox(caption, text)) return;
+#endif
         giveTheBoxUtf8();
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0)
             std::fprintf(stderr, "%s: %s\n", caption, text);

@@ -27,6 +27,7 @@
 #include "engine/gl_api.h"
 #include "engine/language.h"
 #include "engine/options_picture.h"
+#include "engine/sdl/sdl_wayland_output.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
 #include "engine/window.h"
@@ -68,6 +69,8 @@ std::uint32_t noSoundUntil = 0;  // SDL ticks; 0 until the note is placed
 // the shared memory goes with the process.
 X11Output& x11 = *new X11Output;
 bool throughX11 = false;
+WaylandOutput& wayland = *new WaylandOutput;
+bool throughWayland = false;
 std::vector<std::uint32_t> heldFrame;  // the last frame drawn, as read back
 std::vector<std::uint32_t> withLabels;
 FrameScaler scaler;
@@ -170,11 +173,25 @@ void showThroughX11(bool newFrame, const WindowOutput& output, const FrameLayout
     });
 }
 
+// The same on Wayland, into the buffer the compositor has let go: each
+// buffer's bars are black from its making, and the layout changes only with
+// the size, which makes new buffers.
+void showThroughWayland(bool newFrame, const WindowOutput& output, const FrameLayout& layout) {
+    if (newFrame) gl.ReadPixels(0, 0, frameWidth, frameHeight, GL_BGRA, GL_UNSIGNED_BYTE, heldFrame.data());
+    int stride = 0;
+    bool fresh = false;
+    std::uint32_t* pixels = wayland.pixels(output.width, output.height, stride, fresh);
+    if (pixels == nullptr) return;
+    scaler.scale(framePixelsWithLabels(), frameWidth, frameHeight, layout, pixels, output.width, output.height, stride);
+    wayland.show(layout.x, layout.y, layout.width, layout.height);
+}
+
 void show(bool newFrame) {
     updateLabels();
     const WindowOutput output = windowOutput();
-    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height, output.fullScreen);
+    const FrameLayout layout = layOutFrame(frameWidth, frameHeight, output.width, output.height);
     if (throughX11) return showThroughX11(newFrame, output, layout);
+    if (throughWayland) return showThroughWayland(newFrame, output, layout);
     if (presenter.started()) presenter.present(output.width, output.height, layout);
     SDL_GL_SwapWindow(window());
 }
@@ -185,8 +202,10 @@ void startShowingFrames(int width, int height) {
     frameWidth = width;
     frameHeight = height;
     const char* asked = std::getenv("TESSIL_PRESENT");
-    throughX11 = (asked == nullptr || std::strcmp(asked, "opengl") != 0) && x11.open(window());
-    if (throughX11) {
+    const bool cpu = asked == nullptr || std::strcmp(asked, "opengl") != 0;
+    throughX11 = cpu && x11.open(window());
+    throughWayland = cpu && !throughX11 && wayland.open(window());
+    if (throughX11 || throughWayland) {
         heldFrame.assign(static_cast<std::size_t>(width) * height, 0);
     } else if (!presenter.start(width, height)) {
         return;

@@ -20,13 +20,15 @@
 // into the game's virtual keys (key_bindings.h). When the window loses the
 // keyboard and the player asked for it, the game pauses until they resume.
 //
-// The window opens at the largest whole factor of the game's frame that fits
-// the desktop's usable area, or at the factor the settings ask for; it cannot
-// be resized by dragging. What the main thread needs to show a frame (the
-// drawable's size, full screen or not, the last volume change) is published
-// through atomics.
+// The window opens at the largest size of the game's frame that fits the
+// desktop's usable area (frame_layout.h), at the factor the settings ask for,
+// or at the size the player last gave it by resizing it; that size is saved
+// once the player has stopped dragging for a moment. What the main thread
+// needs to show a frame (the drawable's size, full screen or not, the last
+// volume change) is published through atomics.
 #include "engine/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +45,10 @@
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#include "engine/sdl/sdl_window_fit.h"
+#ifdef _WIN32
+#include "engine/sdl/sdl_win32.h"
+#endif
 #include "engine/system.h"
 #include "engine/window.h"
 
@@ -66,6 +72,8 @@ std::string startFailure;
 SDL_Window* theWindow = nullptr;
 
 constexpr std::uint32_t kVolumeShownMs = 1500;
+// A size the player drags the window to is kept once it has held this long.
+constexpr std::uint32_t kResizeSettleMs = 500;
 constexpr int VK_M = 0x4D;
 constexpr int VK_F11 = VK_F1 + 10;
 
@@ -95,6 +103,14 @@ struct WindowState {
     PlayerSettings settings;
     int frameWidth = 0;
     int frameHeight = 0;
+    // The size the window was last given here, and one the player dragged it
+    // to, not yet kept.
+    WindowSize given;
+    bool decorated = false;  // fitted with the decorations' sizes
+    bool resizePending = false;
+    int draggedWidth = 0;
+    int draggedHeight = 0;
+    std::uint32_t resizeDue = 0;
     OptionsMenu menu;
     bool held[256] = {};  // the game's keys this thread has posted down
 };
@@ -107,24 +123,40 @@ void publishOutput() {
     outputFullScreen = (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-// The window's whole factor: the one asked for, or the largest that fits the
-// desktop's usable area (the area outside panels and docks).
-int largestFit(const WindowState& title) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return largestWholeFactor(title.frameWidth, title.frameHeight, usable.w, usable.h);
+// The window at the size its settings give it in the usable area; a factor
+// that does not fit is said once.
+void fitWindow(WindowState& title) {
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(theWindow, title.frameWidth, title.frameHeight, title.settings, areaWidth, areaHeight);
+    resizeWithin(theWindow, title.given);
+    static bool told = false;
+    if (title.given.clamped && !told) {
+        told = true;
+        reportScaleClamped(title.settings.windowScale, areaWidth, areaHeight, title.given.width, title.given.height);
+    }
 }
 
-int windowFactor(const WindowState& title) {
-    if (title.settings.windowScale > 0) return title.settings.windowScale;
-    return largestFit(title);
+// The largest whole factor whose window fits the usable area less the
+// decorations: the options screen's window sizes go up to it.
+int largestFit(const WindowState& title) {
+    int areaWidth = 0, areaHeight = 0;
+    fittedSize(theWindow, title.frameWidth, title.frameHeight, title.settings, areaWidth, areaHeight);
+    return largestWholeFactor(title.frameWidth, title.frameHeight, areaWidth, areaHeight);
 }
 
 void applyFullScreen(WindowState& title) {
+#ifdef _WIN32
+    // The menu bar would take the top of the full screen.
+    if (title.settings.fullScreen) showMenu(theWindow, false, 0, 0);
+#endif
     SDL_SetWindowFullscreen(theWindow, title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!title.settings.fullScreen) {
-        const int k = windowFactor(title);
-        SDL_SetWindowSize(theWindow, title.frameWidth * k, title.frameHeight * k);
+        fitWindow(title);
+#ifdef _WIN32
+        int w = 0, h = 0;
+        SDL_GetWindowSize(theWindow, &w, &h);
+        showMenu(theWindow, true, w, h);
+#endif
     }
     publishOutput();
 }
@@ -151,6 +183,43 @@ void volumeCommand(WindowState& title, const PlayerSettings& settings) {
     ++volumeSerial;
 }
 
+// The window resized from outside (the player, the window manager): a size
+// other than the one given here is the player's choice once it holds.
+void windowResized(WindowState& title, int width, int height) {
+    if ((SDL_GetWindowFlags(theWindow) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    if (width == title.given.width && height == title.given.height) {
+        title.resizePending = false;
+        return;
+    }
+    title.resizePending = true;
+    title.draggedWidth = width;
+    title.draggedHeight = height;
+    title.resizeDue = SDL_GetTicks() + kResizeSettleMs;
+}
+
+// The decorations are known only once the window manager has framed the
+// window: it is fitted again then, unless it is full screen or was resized.
+void fitWhenDecorated(WindowState& title) {
+    if (title.decorated || !decorationsKnown(theWindow)) return;
+    title.decorated = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(theWindow, &w, &h);
+    const bool asGiven = w == title.given.width && h == title.given.height;
+    if (asGiven && !title.resizePending && (SDL_GetWindowFlags(theWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        fitWindow(title);
+}
+
+void keepDraggedSize(WindowState& title) {
+    title.resizePending = false;
+    title.given = WindowSize{title.draggedWidth, title.draggedHeight, false};
+    PlayerSettings settings = title.settings;
+    // The size now says what the factor said.
+    settings.windowScale = 0;
+    settings.windowWidth = std::min(title.draggedWidth, kMaxWindowSide);
+    settings.windowHeight = std::min(title.draggedHeight, kMaxWindowSide);
+    changeSettings(title, settings);
+}
+
 void showTitle(const WindowState& title) {
     std::string text = title.base;
     if (title.pauseMark) text += kPauseMark;
@@ -167,10 +236,16 @@ void closeCommand(WindowState& title) {
     }
     title.hintPending = true;
     title.hintDue = SDL_GetTicks() + kCloseHintDelayMs;
+#ifdef _WIN32
+    checkQuit();
+#endif
 }
 
 void pauseCommand(WindowState& title) {
     title.pauseMark = togglePause();
+#ifdef _WIN32
+    checkPause(title.pauseMark);
+#endif
     showTitle(title);
 }
 
@@ -224,7 +299,10 @@ void menuAction(WindowState& title, OptionsMenu::Action action) {
     case OptionsMenu::Nothing: break;
     case OptionsMenu::Changed: {
         const PlayerSettings before = title.settings;
-        changeSettings(title, title.menu.appliedTo(title.settings));
+        PlayerSettings after = title.menu.appliedTo(title.settings);
+        // A size chosen on the screen replaces the one the window was dragged to.
+        if (after.windowScale != before.windowScale) after.windowWidth = after.windowHeight = 0;
+        changeSettings(title, after);
         if (before.fullScreen != title.settings.fullScreen || before.windowScale != title.settings.windowScale)
             applyFullScreen(title);
         break;
@@ -344,11 +422,19 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     case SDL_KEYDOWN: keyDown(event.key, title); break;
     case SDL_KEYUP: keyUp(event.key, title); break;
     case SDL_WINDOWEVENT:
+        fitWhenDecorated(title);
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeCommand(title);
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) publishOutput();
+        if (event.window.event == SDL_WINDOWEVENT_RESIZED) windowResized(title, event.window.data1, event.window.data2);
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ++outputExposures;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost(title);
         break;
+#ifdef _WIN32
+    case SDL_SYSWMEVENT:
+        if (menuCommand(event) == MenuCommand::Pause) pauseCommand(title);
+        if (menuCommand(event) == MenuCommand::Quit) closeCommand(title);
+        break;
+#endif
     case SDL_QUIT:
         // Closing the window never makes one (see the hint below); only a
         // signal does, if SDL was started with its handlers by someone else.
@@ -358,14 +444,18 @@ void handle(const SDL_Event& event, WindowState& title, Gamepads& pads) {
     }
 }
 
-// The next moment the loop must wake without an event: the close hint, or a
-// controller's auto-repeat.
+void sooner(bool pending, std::uint32_t when, bool& any, std::uint32_t& due) {
+    if (!pending || (any && static_cast<std::int32_t>(when - due) >= 0)) return;
+    due = when;
+    any = true;
+}
+
+// The next moment the loop must wake without an event: the close hint, a
+// dragged size to keep, or a controller's auto-repeat.
 bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t& due) {
     bool any = pads.repeatPending(due);
-    if (title.hintPending && (!any || static_cast<std::int32_t>(title.hintDue - due) < 0)) {
-        due = title.hintDue;
-        any = true;
-    }
+    sooner(title.hintPending, title.hintDue, any, due);
+    sooner(title.resizePending, title.resizeDue, any, due);
     return any;
 }
 
@@ -394,6 +484,8 @@ bool nextDeadline(const WindowState& title, const Gamepads& pads, std::uint32_t&
             title.hintShown = true;
             showTitle(title);
         }
+        if (title.resizePending && static_cast<std::int32_t>(SDL_GetTicks() - title.resizeDue) >= 0)
+            keepDraggedSize(title);
     }
 }
 
@@ -414,12 +506,25 @@ bool invisibleDriver() {
     return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
+// A window manager frames a new window as it maps it, and says so by a
+// property SDL reads from its events: a moment is given for it, so that the
+// window is fitted once, with its decorations, when there are any.
+void waitForDecorations() {
+    constexpr int kTries = 20;
+    constexpr Uint32 kTryMs = 10;
+    for (int i = 0; i < kTries && !decorationsKnown(theWindow); ++i) {
+        SDL_PumpEvents();
+        if (!decorationsKnown(theWindow)) SDL_Delay(kTryMs);
+    }
+}
+
 void messageThread(std::string titleUtf8, int width, int height, bool doubleBuffered) {
     os::raiseThreadPriority();
 
     // A close must reach the game as a window event, never also as a quit
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    nameTheApplication();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
 
@@ -435,14 +540,29 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     title.settings = startSettings();
     title.frameWidth = width;
     title.frameHeight = height;
-    const int k = windowFactor(title);
+    // Sized first without its decorations, which only the window manager
+    // knows once the window is shown; then fitted again with them.
+    int areaWidth = 0, areaHeight = 0;
+    title.given = fittedSize(nullptr, width, height, title.settings, areaWidth, areaHeight);
     // Full screen from the start is asked for with the window, so that the
     // window manager sees it before the window is first shown.
     const Uint32 fullScreen = title.settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    theWindow = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * k,
-                                 height * k, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | fullScreen);
+    theWindow =
+        SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, title.given.width,
+                         title.given.height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullScreen);
     if (theWindow == nullptr) return fail("SDL_CreateWindow failed");
     SDL_StopTextInput();
+#ifdef _WIN32
+    attachMenu(theWindow, title.given.width, title.given.height);
+    if (title.settings.fullScreen) showMenu(theWindow, false, 0, 0);
+#endif
+    setIcon(theWindow);
+    // Never smaller than the frame: on X11 the game draws into the window's
+    // own back buffer, which holds no more than the window does.
+    SDL_SetWindowMinimumSize(theWindow, width, height);
+    waitForDecorations();
+    if (!title.settings.fullScreen) fitWindow(title);
+    title.decorated = decorationsKnown(theWindow);
     publishOutput();
 
     title.base = std::move(titleUtf8);

@@ -39,8 +39,9 @@ class Partie:
 
     def __init__(self, *options, cwd=None):
         self.err = tempfile.TemporaryFile("w+")
-        # French, as the simulator it is held against speaks by default.
-        self.proc = subprocess.Popen([GAME, "--lang", "fr", *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
+        # French, as the simulator it is held against speaks by default; at
+        # factor 1, the simulator's pictures pixel for pixel.
+        self.proc = subprocess.Popen([GAME, "--lang", "fr", "--scale", "1", *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
                                      stderr=self.err, text=True,
                                      env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
                                               LP_NUM_THREADS=RASTERISER_THREADS))

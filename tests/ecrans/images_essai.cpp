@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <png.h>
@@ -36,12 +38,18 @@ void EcritPng(const std::string& chemin, int largeur, int hauteur, std::uint32_t
 }
 
 std::string DossierTemporaire() {
-    char modele[] = "/tmp/fenvoral-ecrans-XXXXXX";
-    const char* dossier = mkdtemp(modele);
-    if (!dossier) throw std::runtime_error("cannot make a temporary folder");
-    if (DossiersFaits().empty()) std::atexit(RetireDossiers);
-    DossiersFaits().push_back(dossier);
-    return dossier;
+    std::error_code erreur;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(erreur);
+    std::random_device hasard;
+    for (int essai = 0; !erreur && essai < 100; ++essai) {
+        const std::filesystem::path dossier = base / ("fenvoral-ecrans-" + std::to_string(hasard()));
+        if (std::filesystem::create_directory(dossier, erreur)) {
+            if (DossiersFaits().empty()) std::atexit(RetireDossiers);
+            DossiersFaits().push_back(dossier.generic_string());
+            return dossier.generic_string();
+        }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 }  // namespace essai

@@ -32,9 +32,9 @@ TEST(FrameScaling, WholeFactorsAreBlocksAndTheBarsStay) {
     const std::vector<std::uint32_t> frame = Frame();
     for (int k : {1, 2, 3, 5}) {
         SCOPED_TRACE(k);
-        const int ow = W * k + 5, oh = H * k + 3, stride = ow + 3;  // room for bars, not for k + 1
+        const int ow = W * k + 5, oh = H * k + 1, stride = ow + 3;  // room for bars, not for k + 1
         std::vector<std::uint32_t> out(static_cast<std::size_t>(stride) * oh, kUntouched);
-        FrameLayout layout = tessil::layOutFrame(W, H, ow, oh, false);
+        FrameLayout layout = tessil::layOutFrame(W, H, ow, oh);
         ASSERT_EQ(layout.factor, k);
         FrameScaler().scale(frame.data(), W, H, layout, out.data(), ow, oh, stride);
         for (int y = 0; y < oh; ++y)
@@ -46,22 +46,23 @@ TEST(FrameScaling, WholeFactorsAreBlocksAndTheBarsStay) {
     }
 }
 
-TEST(FrameScaling, AFrameLargerThanTheOutputIsCut) {
+TEST(FrameScaling, ALayoutLargerThanTheOutputIsCut) {
     const std::vector<std::uint32_t> frame = Frame();
     std::vector<std::uint32_t> out(4 * 2, kUntouched);
-    FrameScaler().scale(frame.data(), W, H, tessil::layOutFrame(W, H, 4, 2, false), out.data(), 4, 2, 4);
+    const FrameLayout layout{1, false, -1, -1, W, H};
+    FrameScaler().scale(frame.data(), W, H, layout, out.data(), 4, 2, 4);
     // Centred: columns 1..4 and rows 1..2 of the frame.
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], Expected(y + 1, x + 1)) << x << ", " << y;
 }
 
 TEST(FrameScaling, SharpScalingIsFlatInsideAndSmoothOverOnePixelAtAnEdge) {
-    // Left half black, right half white, 40 x 20, on a full screen of 70 x 30: factor 1 would leave a third unused.
+    // Left half black, right half white, 40 x 20, on an output of 70 x 30: factor 1 would leave a third unused.
     const int fw = 40, fh = 20, ow = 70, oh = 30;
     std::vector<std::uint32_t> frame(fw * fh);
     for (int y = 0; y < fh; ++y)
         for (int x = 0; x < fw; ++x) frame[y * fw + x] = x < fw / 2 ? 0xFF000000u : 0xFFFFFFFFu;
-    FrameLayout layout = tessil::layOutFrame(fw, fh, ow, oh, true);
+    FrameLayout layout = tessil::layOutFrame(fw, fh, ow, oh);
     ASSERT_TRUE(layout.smooth);
     ASSERT_EQ(layout.factor, 2);
     std::vector<std::uint32_t> out(ow * oh, kUntouched);
@@ -92,12 +93,11 @@ TEST(FrameScaling, BandsOfRowsGiveTheSamePixelsAsTheWholeOutput) {
     for (int i = 0; i < fw * fh; ++i) frame[i] = 0xFF000000u | std::uint32_t(i) * 0x10203u;
     struct Case {
         int ow, oh;
-        bool fullScreen;
         int band;  // rows per band: not a multiple of the factor, so bands start inside blocks
-    } cases[] = {{41, 29, false, 5}, {41, 29, false, 1}, {50, 17, true, 4}, {50, 17, true, 7}, {30, 24, true, 3}};
+    } cases[] = {{41, 29, 5}, {41, 29, 1}, {50, 17, 4}, {50, 17, 7}, {30, 24, 3}, {9, 5, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ow << " x " << c.oh << " band " << c.band);
-        const FrameLayout layout = tessil::layOutFrame(fw, fh, c.ow, c.oh, c.fullScreen);
+        const FrameLayout layout = tessil::layOutFrame(fw, fh, c.ow, c.oh);
         const int stride = c.ow + 2;
         std::vector<std::uint32_t> whole(static_cast<std::size_t>(stride) * c.oh, kUntouched);
         FrameScaler().scale(frame.data(), fw, fh, layout, whole.data(), c.ow, c.oh, stride);

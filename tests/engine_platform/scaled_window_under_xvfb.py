@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The engine's window scaled, full screen and with its labels, under private
-X servers with a window manager (full screen is the window manager's to grant).
+"""The engine's window scaled, full screen, resized and with its labels, under
+private X servers with a window manager (full screen is the window manager's
+to grant), on the screens players have.
 
 Each test class starts its own Xvfb of the screen size it needs, and openbox on
 it, runs window_probe and reads the screen back pixel by pixel against the
@@ -24,6 +25,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_under_xvfb as xw  # noqa: E402
 
 FRAME_W, FRAME_H = 960, 544
+LABEL_BOX = (24, 24, 32)
+ICON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons", "64x64.png")
+APP_ID = "org.fenvoral.Fenvoral"
 PLATE = (46, 54, 78)  # the fill of the platform's labels, the head-up panel's blue
 PLAY_CENTRE = (FRAME_W - 64) // 2  # the middle of the playing area, left of the panel
 
@@ -61,6 +65,24 @@ def wait_geometry(window, width, height, timeout=15):
             return g
         time.sleep(0.05)
     return geometry(window)
+
+
+def frame_extents(window):
+    """The decorations openbox put around the window: left, right, top, bottom."""
+    line = xw.x("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    return [int(v) for v in line.split("=")[1].split(",")]
+
+
+def flat_pixels(frame):
+    """The frame pixels whose 3 x 3 neighbourhood is one colour: a sharp
+    scaling shows each of them exactly at its centre."""
+    core = frame[1:-1, 1:-1]
+    same = numpy.ones(core.shape[:2], dtype=bool)
+    for dy in (-1, 0, 1):
+        for dx in (-1, 0, 1):
+            same &= (frame[1 + dy:frame.shape[0] - 1 + dy, 1 + dx:frame.shape[1] - 1 + dx] == core).all(axis=2)
+    ys, xs = numpy.nonzero(same)
+    return ys + 1, xs + 1
 
 
 class Screen(xw.ProbeCase):
@@ -105,10 +127,45 @@ class Screen(xw.ProbeCase):
         outside[layout_y:layout_y + h, layout_x:layout_x + w] = 0
         self.assertFalse(outside.any(), "the bars are not black")
 
+    def assertShowsSharp(self, picture, frame, x, y, w, h):
+        """The frame scaled to w x h at (x, y): every flat pixel of the frame
+        exactly its colour at its centre, the bars black (the smoothed edge
+        of the frame may reach one pixel into them)."""
+        ys, xs = flat_pixels(frame)
+        sy = (y + (ys + 0.5) * h / FRAME_H).astype(int)
+        sx = (x + (xs + 0.5) * w / FRAME_W).astype(int)
+        wrong = numpy.nonzero((picture[sy, sx] != frame[ys, xs]).any(axis=1))[0]
+        self.assertEqual(len(wrong), 0, "frame pixels (y, x) not shown: %s" % [(ys[i], xs[i]) for i in wrong[:5]])
+        self.assertGreater(len(ys), 100000)
+        outside = picture.copy()
+        outside[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] = 0
+        self.assertFalse(outside.any(), "the bars are not black")
+
+    def assertFitsTheScreen(self, window):
+        """The window and its decorations inside the screen, its client area
+        the frame's shape, as large as fits: a whole factor that fills at
+        least three quarters of the height, else the whole height or width."""
+        sw, sh = (int(v) for v in self.SIZE.split("x"))
+        x, y, w, h = geometry(window)
+        left, right, top, bottom = frame_extents(window)
+        self.assertGreaterEqual(x - left, 0)
+        self.assertGreaterEqual(y - top, 0)
+        self.assertLessEqual(x + w + right, sw)
+        self.assertLessEqual(y + h + bottom, sh)
+        area_w, area_h = sw - left - right, sh - top - bottom
+        if w % FRAME_W == 0 and w // FRAME_W * FRAME_H == h:
+            self.assertGreaterEqual(4 * h, 3 * area_h, "a whole factor too small")
+            self.assertGreater((w // FRAME_W + 1) * FRAME_H, area_h, "a larger whole factor fits")
+        else:
+            self.assertTrue(h == area_h or w == area_w, (w, h, area_w, area_h))
+            self.assertLessEqual(abs(w - FRAME_W * h / FRAME_H), 1, "the frame's shape")
+        return w, h
+
 
 class FactorOneTest(Screen):
-    """A 1280 x 1024 screen fits only factor 1: the window is the frame itself."""
-    SIZE = "1280x1024"
+    """A 1024 x 700 screen fits only factor 1, which fills more than three
+    quarters of it: the window is the frame itself."""
+    SIZE = "1024x700"
 
     def test_factor_1_window_is_the_frame_pixel_for_pixel(self):
         p, frame = self.probe()
@@ -129,8 +186,8 @@ class ScaledTest(Screen):
         self.assertEqual(geometry(p.window)[2:], (2 * FRAME_W, 2 * FRAME_H))
         self.assertShows(shot(p.window), frame, 0, 0, 2)
         hints = xw.x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
-        self.assertIn("minimum size: 1920 by 1088", hints)
-        self.assertIn("maximum size: 1920 by 1088", hints)
+        self.assertIn("minimum size: 960 by 544", hints)
+        self.assertNotIn("maximum size", hints)
 
     def test_scale_asked_for_wins(self):
         p, frame = self.probe("--scale", "1")
@@ -246,12 +303,97 @@ class SharpScalingTest(Screen):
         self.assertLessEqual(len(ramp), 2, ramp)
 
 
-if __name__ == "__main__":
+class PlayersScreens:
+    """The window as it opens on a screen players have, and its picture."""
+
+    def test_window_opens_at_the_largest_size_that_fits(self):
+        p, frame = self.probe()
+        w, h = self.assertFitsTheScreen(p.window)
+        picture = shot(p.window)
+        if w % FRAME_W == 0 and w // FRAME_W * FRAME_H == h:
+            self.assertShows(picture, frame, 0, 0, w // FRAME_W)
+        else:
+            self.assertShowsSharp(picture, frame, 0, 0, w, h)
+
+
+class FullHdTest(PlayersScreens, Screen):
+    """1920 x 1080, the most common screen: sharp scaling to the height."""
+    SIZE = "1920x1080"
+
+    def test_a_factor_that_does_not_fit_opens_at_the_largest_size_and_says_so(self):
+        p, frame = self.probe("--scale", "3")
+        w, h = self.assertFitsTheScreen(p.window)
+        left, right, top, bottom = frame_extents(p.window)
+        self.assertIn("clamped 3 %d %d %d %d" % (1920 - left - right, 1080 - top - bottom, w, h), p.output())
+
+    def test_resized_by_the_player_the_frame_fills_it_and_the_size_is_kept(self):
+        p, frame = self.probe()
+        xw.x("xdotool", "windowsize", p.window, "1200", "900")
+        self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
+        # 1200 x 900 fits factor 1 with 40 % unused: the width limits.
+        self.assertShowsSharp(shot(p.window), frame, 0, 110, 1200, 680)
+        self.assertTrue(p.wait_for("settings 0 0 10 10 0 1200 900"), p.output())
+        # Full screen and back: the player's size again.
+        xw.x("xdotool", "key", "F11")
+        self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
+        xw.x("xdotool", "key", "F11")
+        self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
+        # Taller than wide: bars above and below, the whole width used.
+        xw.x("xdotool", "windowsize", p.window, "1000", "1000")
+        self.assertEqual(wait_geometry(p.window, 1000, 1000)[2:], (1000, 1000))
+        self.assertShowsSharp(shot(p.window), frame, 0, 216, 1000, 567)
+        self.assertTrue(p.wait_for("settings 0 0 10 10 0 1000 1000"), p.output())
+
+    def test_a_size_left_before_opens_again_cut_to_the_screen(self):
+        p, _ = self.probe("--size", "1200", "900")
+        self.assertEqual(geometry(p.window)[2:], (1200, 900))
+        p.proc.kill()
+        p, _ = self.probe("--size", "5000", "3000")
+        left, right, top, bottom = frame_extents(p.window)
+        self.assertEqual(geometry(p.window)[2:], (1920 - left - right, 1080 - top - bottom))
+
+    def test_the_desktop_knows_the_window_by_its_class_and_icon(self):
+        p, _ = self.probe("--identity", APP_ID, ICON)
+        self.assertEqual(xw.x("xprop", "-id", p.window, "WM_CLASS").split("=")[1].strip(),
+                         '"%s", "%s"' % (APP_ID, APP_ID))
+        words = xw.x("xprop", "-id", p.window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON")
+        words = [int(v) for v in words.split("=")[1].split(",")]
+        from PIL import Image
+        with Image.open(ICON) as icon:
+            rgba = numpy.asarray(icon.convert("RGBA")).astype(numpy.uint32).reshape(-1, 4)
+            size = icon.size
+        self.assertEqual(words[:2], list(size))
+        argb = (rgba[:, 3] << 24) | (rgba[:, 0] << 16) | (rgba[:, 1] << 8) | rgba[:, 2]
+        self.assertEqual(words[2:], argb.tolist())
+
+
+class QhdTest(PlayersScreens, Screen):
+    """2560 x 1440: factor 2 fills more than three quarters of the height."""
+    SIZE = "2560x1440"
+
+
+class UhdTest(PlayersScreens, Screen):
+    """3840 x 2160: factor 3."""
+    SIZE = "3840x2160"
+
+
+class LaptopTest(PlayersScreens, Screen):
+    """1366 x 768: factor 1 fills 71 %: sharp scaling."""
+    SIZE = "1366x768"
+
+
+def run_both_ways(cpu_way):
+    """Runs the tests of the program started with the probe's path: with the
+    frame scaled on the CPU (`cpu_way` names it), then through OpenGL."""
     xw.PROBE = sys.argv[1]
     ok = True
-    for way in ("x11", "opengl"):
+    for way in (cpu_way, "opengl"):
         print("== frames shown through", way, flush=True)
         if way == "opengl":
             os.environ["TESSIL_PRESENT"] = "opengl"
         ok = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result.wasSuccessful() and ok
     sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    run_both_ways("x11")

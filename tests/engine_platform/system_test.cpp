@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +175,18 @@ TEST(SystemEnvironment, AnEmptyValueIsNotAnUnsetOne) {
     ASSERT_TRUE(os::setEnvironmentValue(name, "seconde", true));
     EXPECT_EQ(os::environmentValue(name).value_or("unset"), "seconde");
 }
+
+#ifdef _WIN32
+TEST(SystemEnvironment, ThePlayersFolderIsTheGamesOwnUnderAppData) {
+    const std::optional<std::string> saved = os::environmentValue("APPDATA");
+    ASSERT_TRUE(os::setEnvironmentValue("APPDATA", "C:\\Users\\Zoé\\AppData\\Roaming", true));
+    EXPECT_EQ(os::playerFolder(os::PlayerFolder::Settings, "fenvoral"), "C:\\Users\\Zoé\\AppData\\Roaming\\Fenvoral");
+    EXPECT_EQ(os::playerFolder(os::PlayerFolder::Data, "fenvoral"), "C:\\Users\\Zoé\\AppData\\Roaming\\Fenvoral");
+    ASSERT_TRUE(os::setEnvironmentValue("APPDATA", "", true));
+    EXPECT_EQ(os::playerFolder(os::PlayerFolder::Settings, "fenvoral"), "");
+    os::setEnvironmentValue("APPDATA", saved.value_or(""), true);
+}
+#endif
 
 TEST(SystemProcess, TheExecutableIsThisTestProgram) {
     const std::string path = os::executablePath();

@@ -4,8 +4,8 @@
 // the pause, the quit request, and how it ends.
 //
 //   window_probe [--escape-closes] [--linger] [--audio-first] [--fail]
-//                [--scale N] [--fullscreen] [--draw-once] [--frame FILE]
-//                [--no-sound] [--caches DIR]
+//                [--scale N] [--size W H] [--fullscreen] [--draw-once]
+//                [--frame FILE] [--identity ID ICON] [--no-sound] [--caches DIR]
 //     --escape-closes  keep Escape as a close request (the game turns it off)
 //     --linger         after the quit request, keep running for 10 s instead
 //                      of ending, so that the title hint and the forced end
@@ -15,10 +15,12 @@
 //     --fail           throw a load error once the window is open, as a
 //                      missing picture does at start-up
 //     --scale N        open the window at factor N (default: the largest that fits)
+//     --size W H       open it at the size the player last left it
 //     --fullscreen     open it full screen
 //     --draw-once      draw the first frame only; later frames show it again
 //     --frame FILE     after the first frame, write the game's frame there as
 //                      raw RGBA rows from the top, then print "frame"
+//     --identity ID ICON  the window's class (app id) and icon (a PNG)
 //     --no-sound       tell the window there is no sound output, as the game
 //                      does when it finds none
 //     --caches DIR     the libraries' cache folder, as the game sets its own
@@ -27,7 +29,9 @@
 // with --frame a pattern of single pixels, blended rectangles and text, so
 // that a scaled copy can be checked pixel by pixel (the other tests keep the
 // frames cheap: a slow frame could merge a quick press with its release). Settings the player changes
-// are printed as "settings FULLSCREEN SCALE MUSIC EFFECTS MUTED".
+// are printed as "settings FULLSCREEN SCALE MUSIC EFFECTS MUTED", followed by
+// " WIDTH HEIGHT" once the player has resized the window; a factor that does
+// not fit as "clamped SCALE AREA_W AREA_H WIDTH HEIGHT".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +105,13 @@ void writeFrame(const char* path) {
 }
 
 void printSettings(const tessil::PlayerSettings& s) {
-    std::printf("settings %d %d %d %d %d\n", s.fullScreen, s.windowScale, s.musicVolume, s.effectsVolume, s.muted);
+    std::printf("settings %d %d %d %d %d", s.fullScreen, s.windowScale, s.musicVolume, s.effectsVolume, s.muted);
+    if (s.windowWidth > 0) std::printf(" %d %d", s.windowWidth, s.windowHeight);
+    std::printf("\n");
+}
+
+void printClamp(int scale, int areaWidth, int areaHeight, int width, int height) {
+    std::printf("clamped %d %d %d %d %d\n", scale, areaWidth, areaHeight, width, height);
 }
 
 void reportKeys() {
@@ -120,6 +130,7 @@ struct Options {
 int run(const Options& o) {
     const bool escapeCloses = o.escapeCloses, linger = o.linger, fail = o.fail;
     tessil::setSettingsListener(printSettings);
+    tessil::setScaleClampListener(printClamp);
     tessil::initEngine();
     tessil::escapeCloses = escapeCloses;
     tessil::createWindow("Fenvoral", 960, 544, true);
@@ -166,6 +177,14 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--fullscreen") == 0) settings.fullScreen = true;
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) settings.windowScale = std::atoi(argv[++i]);
         if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) o.frame = argv[++i];
+        if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
+            settings.windowWidth = std::atoi(argv[++i]);
+            settings.windowHeight = std::atoi(argv[++i]);
+        }
+        if (std::strcmp(argv[i], "--identity") == 0 && i + 2 < argc) {
+            tessil::setWindowIdentity(argv[i + 1], argv[i + 2]);
+            i += 2;
+        }
         if (std::strcmp(argv[i], "--audio-first") == 0) SDL_InitSubSystem(SDL_INIT_AUDIO);
         if (std::strcmp(argv[i], "--no-sound") == 0) tessil::noteNoSound();
         if (std::strcmp(argv[i], "--caches") == 0 && i + 1 < argc) tessil::setLibraryCacheFolder(argv[++i]);

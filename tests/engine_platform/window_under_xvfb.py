@@ -34,7 +34,10 @@ VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
 def start_xvfb(size="1280x1024"):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+        # -noreset: by default the server resets when its last client leaves
+        # (a probe's xdotool, xprop), and a game connecting during the reset
+        # is refused and finds no display.
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -200,18 +203,20 @@ class WindowTest(ProbeCase):
     def probe(self, *args, env=None):
         return self.started(*args, env=env)
 
-    def test_client_area_is_fixed_at_960_by_544(self):
+    def test_window_fills_the_screen_and_may_be_resized_down_to_the_frame(self):
+        # 1280 x 1024 without a window manager: factor 1 would fill half the
+        # height, so the frame is scaled to the whole width.
         p = self.probe()
         info = x("xwininfo", "-id", p.window)
-        self.assertIn("Width: 960", info)
-        self.assertIn("Height: 544", info)
+        self.assertIn("Width: 1280", info)
+        self.assertIn("Height: 725", info)
         hints = x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 960 by 544", hints)
-        self.assertIn("maximum size: 960 by 544", hints)
+        self.assertNotIn("maximum size", hints)
         self.assertEqual(p.title(), TITLE)
 
     def test_drawing_reaches_the_window(self):
-        p = self.probe()
+        p = self.probe("--scale", "1")
         time.sleep(0.3)
         picture = shot(p.window)
         self.assertEqual(picture.size, (960, 544))

@@ -86,6 +86,7 @@ class Installe(unittest.TestCase):
                     "share/man/fr/man6/fenvoral.6",
                     "share/doc/fenvoral/copyright", "share/doc/fenvoral/changelog"}
         expected |= {"share/icons/hicolor/%dx%d/apps/%s.png" % (n, n, ID_APPLI) for n in TAILLES_ICONES}
+        expected.add("share/fenvoral/data/icons/64x64.png")  # the window's own
         for kind in ("gfx", "sfx"):
             for path in glob.glob(os.path.join(SOURCES, "data", kind, "**", "*"), recursive=True):
                 if os.path.isfile(path):
@@ -362,7 +363,9 @@ class AEcran(unittest.TestCase):
             os.makedirs(home)
             os.makedirs(elsewhere)
             titles = images_du_titre(scratch)
-            server, display = start_xvfb()
+            # A screen where factor 1 is the largest size that fits: the
+            # window is the simulator's frame pixel for pixel.
+            server, display = start_xvfb("1024x700")
             game = None
             try:
                 def x(*args):
@@ -385,8 +388,12 @@ class AEcran(unittest.TestCase):
                     window = found[0] if found else None
                     time.sleep(0.2)
                 self.assertIsNotNone(window, "no window of the installed game")
-                self.assertIn(b'"fenvoral"', x("xprop", "-id", window, "WM_CLASS"),
+                with open(os.path.join(usr, "share", "applications", ID_APPLI + ".desktop"), encoding="utf-8") as f:
+                    classe = [l.split("=", 1)[1].strip() for l in f if l.startswith("StartupWMClass=")]
+                self.assertEqual(classe, [ID_APPLI])
+                self.assertIn(('"%s", "%s"' % (ID_APPLI, ID_APPLI)).encode(), x("xprop", "-id", window, "WM_CLASS"),
                               "the desktop entry's StartupWMClass")
+                self.assertIn(b"Icon (64 x 64)", x("xprop", "-id", window, "_NET_WM_ICON"), "the window's icon")
                 # Past the title's opening (100 passes) only the blinking and
                 # the glints move; a loaded machine may take a while to get there.
                 best, share = None, 1.0

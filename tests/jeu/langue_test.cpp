@@ -3,7 +3,6 @@
 // read, and the pictures read in English.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/exceptions.h"
 #include "engine/keyboard.h"
 #include "engine/options_menu.h"
+#include "engine/system.h"
 #include "game/donnees.h"
 #include "game/langue.h"
 #include "game/ligne_commande.h"
@@ -28,17 +28,16 @@ protected:
     static constexpr const char* VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     void SetUp() override {
         for (const char* nom : VARIABLES) {
-            const char* valeur = std::getenv(nom);
-            gardees.push_back(valeur ? std::optional<std::string>(valeur) : std::nullopt);
-            unsetenv(nom);
+            gardees.push_back(tessil::os::environmentValue(nom));
+            tessil::os::unsetEnvironmentValue(nom);
         }
     }
     void TearDown() override {
         for (std::size_t i = 0; i < gardees.size(); ++i) {
             if (gardees[i])
-                setenv(VARIABLES[i], gardees[i]->c_str(), 1);
+                tessil::os::setEnvironmentValue(VARIABLES[i], *gardees[i], true);
             else
-                unsetenv(VARIABLES[i]);
+                tessil::os::unsetEnvironmentValue(VARIABLES[i]);
         }
         ParleLangue(Language::French);
     }
@@ -46,7 +45,7 @@ protected:
 };
 
 TEST_F(Locale, LOptionPasseAvantLeReglageQuiPasseAvantLaLocale) {
-    setenv("LANG", "fr_FR.UTF-8", 1);
+    tessil::os::setEnvironmentValue("LANG", "fr_FR.UTF-8", true);
     struct Cas {
         const char* option;
         LanguageChoice reglage;
@@ -64,9 +63,9 @@ TEST_F(Locale, LOptionPasseAvantLeReglageQuiPasseAvantLaLocale) {
         SCOPED_TRACE(std::string(c.option) + " / " + std::to_string(static_cast<int>(c.reglage)));
         EXPECT_EQ(LangueDeLaPartie(c.option, c.reglage), c.attendue);
     }
-    setenv("LANG", "de_DE.UTF-8", 1);
+    tessil::os::setEnvironmentValue("LANG", "de_DE.UTF-8", true);
     EXPECT_EQ(LangueDeLaPartie("", LanguageChoice::Auto), Language::English);
-    setenv("LANGUAGE", "fr", 1);
+    tessil::os::setEnvironmentValue("LANGUAGE", "fr", true);
     EXPECT_EQ(LangueDeLaPartie("", LanguageChoice::Auto), Language::French);
 }
 

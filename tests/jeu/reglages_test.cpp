@@ -69,6 +69,40 @@ TEST(Reglages, CeQuiEstEcritSeRelitPareil) {
     }
 }
 
+TEST(Reglages, LaTailleDeLaFenetreSeRelitEtSesErreursSontNommees) {
+    PlayerSettings redimensionnee;
+    redimensionnee.windowWidth = 1500;
+    redimensionnee.windowHeight = tessil::kMaxWindowSide;
+    const LectureReglages relue = LisTexteReglages(TexteReglages(redimensionnee));
+    EXPECT_TRUE(relue.erreurs.empty());
+    EXPECT_EQ(relue.reglages, redimensionnee);
+    EXPECT_NE(TexteReglages(PlayerSettings()).find("\ntaille_fenetre = auto\n"), std::string::npos);
+
+    struct Cas {
+        const char* ligne;
+        bool lue;
+        int largeur, hauteur;
+    } cas[] = {
+        {"taille_fenetre = 1200 x 700", true, 1200, 700}, {"taille_fenetre = 1200x700", true, 1200, 700},
+        {"taille_fenetre=  640 x 360 ", true, 640, 360},  {"taille_fenetre = auto", true, 0, 0},
+        {"taille_fenetre = 0 x 700", false, 900, 500},    {"taille_fenetre = 1200 x", false, 900, 500},
+        {"taille_fenetre = 1200", false, 900, 500},       {"taille_fenetre = 16385 x 700", false, 900, 500},
+        {"taille_fenetre = -5 x 700", false, 900, 500},   {"taille_fenetre = 99999999999 x 1", false, 900, 500},
+        {"taille_fenetre = 12 x 7 x 3", false, 900, 500},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        // A size read before: a refused line leaves it as it was.
+        const LectureReglages lecture = LisTexteReglages(std::string("taille_fenetre = 900 x 500\n") + c.ligne);
+        EXPECT_EQ(lecture.reglages.windowWidth, c.largeur);
+        EXPECT_EQ(lecture.reglages.windowHeight, c.hauteur);
+        ASSERT_EQ(lecture.erreurs.size(), c.lue ? 0u : 1u);
+        if (!c.lue) {
+            EXPECT_EQ(lecture.erreurs[0].rfind("ligne 2 : taille_fenetre attend", 0), 0u) << lecture.erreurs[0];
+        }
+    }
+}
+
 TEST(Reglages, UneLigneCasseeEstNommeeEtSauteeLesBonnesRestent) {
     const std::string texte =
         "# écrit à la main\n"           // 1
