@@ -69,7 +69,7 @@ void beginFrame() { resetModelView(); }
 // is finished and shown.
 void finishFrame() {
     flushDrawing();
-    gl.Finish();
+    gl.Flush();
 }
 
 void presentFrame() {

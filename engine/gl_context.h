@@ -17,7 +17,9 @@ bool initDrawing(bool doubleBuffered, std::string* failure = nullptr);
 
 // Resets the model-view transform before the game draws a frame.
 void beginFrame();
-// Waits until the frame's drawing is done.
+// Sends the frame's drawing on its way without waiting for it: the present
+// that follows waits, once (on Mesa's software rasteriser every wait is on a
+// batch's fence, and each is a chance for its threads' race, sdl_rasteriser.h).
 void finishFrame();
 // Shows the finished frame: a buffer swap, or only a finish when single-buffered.
 void presentFrame();

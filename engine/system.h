@@ -120,6 +120,26 @@ std::int64_t sleepOverrunCapMicros();
 // the same clock other programs on the machine read (the benchmarks).
 std::int64_t monotonicNanos();
 
+// --- Stopping ----------------------------------------------------------------
+
+// Calls `request` each time the system asks the program to stop: SIGINT,
+// SIGTERM and SIGHUP on POSIX, a console's Ctrl+C, Ctrl+Break and close on
+// Windows. It runs in a signal handler, or on a thread of the system's, so it
+// may only touch lock-free atomics. True: the request is taken; false (asked
+// once too often): the system's own end follows, as if nothing had caught
+// it. A signal the program was started with ignored (nohup) stays ignored.
+void onStopRequests(bool (*request)());
+
+// A write to a pipe or socket whose reader is gone fails instead of ending
+// the program (POSIX's SIGPIPE; nothing to do on Windows).
+void ignoreBrokenPipes();
+
+// This process's number: a process forked from it has another.
+std::int64_t processId();
+
+// Ends the process at once with `code`: no exit handler, no destructor.
+[[noreturn]] void endProcessNow(int code);
+
 // --- The console and libraries -----------------------------------------------
 
 // Makes `stream` write bytes as given (Windows text mode would write "\r\n"

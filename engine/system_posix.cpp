@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <langinfo.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -184,6 +185,38 @@ std::int64_t monotonicNanos() {
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+bool (*stopRequest)() = nullptr;
+
+void onStopSignal(int number) {
+    if (stopRequest()) return;
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+}  // namespace
+
+void onStopRequests(bool (*request)()) {
+    stopRequest = request;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kStopSignals) {
+        struct sigaction before {};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(number, &action, nullptr);
+    }
+}
+
+void ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
+
+std::int64_t processId() { return getpid(); }
+
+void endProcessNow(int code) { _exit(code); }
 
 void useBinaryOutput(std::FILE*) {}
 

@@ -351,6 +351,32 @@ std::int64_t monotonicNanos() {
     return ticks / frequency * 1000000000 + ticks % frequency * 1000000000 / frequency;
 }
 
+namespace {
+
+bool (*stopRequest)() = nullptr;
+
+BOOL WINAPI onConsoleRequest(DWORD kind) {
+    if (kind != CTRL_C_EVENT && kind != CTRL_BREAK_EVENT && kind != CTRL_CLOSE_EVENT) return FALSE;
+    // Not taken: the next handler, the system's, ends the process.
+    return stopRequest() ? TRUE : FALSE;
+}
+
+}  // namespace
+
+void onStopRequests(bool (*request)()) {
+    stopRequest = request;
+    SetConsoleCtrlHandler(onConsoleRequest, TRUE);
+}
+
+void ignoreBrokenPipes() {}
+
+std::int64_t processId() { return static_cast<std::int64_t>(GetCurrentProcessId()); }
+
+void endProcessNow(int code) {
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
+    for (;;) Sleep(INFINITE);
+}
+
 void useBinaryOutput(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
 namespace {

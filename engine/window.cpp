@@ -13,6 +13,7 @@
 #include "engine/gl_context.h"
 #include "engine/platform.h"
 #include "engine/render_state.h"
+#include "engine/system.h"
 
 namespace tessil {
 
@@ -90,6 +91,15 @@ CloseRequest requestClose() {
     paused = false;
     return CloseRequest::First;
 }
+
+namespace {
+
+// In a signal handler: the close request is an atomic exchange and a store.
+bool takeStopRequest() { return requestClose() == CloseRequest::First; }
+
+}  // namespace
+
+void closeOnSystemRequests() { os::onStopRequests(takeStopRequest); }
 
 bool togglePause() {
     // Only the message thread writes the flag, so load and store need not be

@@ -70,6 +70,13 @@ const std::string& windowIconPath();
 enum class CloseRequest { First, Repeated };
 CloseRequest requestClose();
 
+// The system's requests to stop the game (SIGINT, SIGTERM, SIGHUP; a
+// console's Ctrl+C, Ctrl+Break and close on Windows) made close requests: the
+// game's loops end by themselves and what it writes at its end (a demo's
+// record, its last state) is written. Asked again, the game ends at once, as
+// if none had been caught. Call once, early in the program.
+void closeOnSystemRequests();
+
 // The Pause command: toggles `paused`, returns its new value (the check mark).
 bool togglePause();
 

@@ -1,6 +1,8 @@
 // The main loop, one pass per frame until the window asks to quit, inside the
 // one handler for the engine's failures; and the drawing of a frame of play,
 // back to front.
+#include <new>
+
 #include "engine/errors.h"
 #include "engine/exceptions.h"
 #include "engine/frame_timer.h"
@@ -16,6 +18,7 @@
 
 namespace {
 constexpr int OPTIONS_LIMITEUR = 0;
+constexpr const char* MANQUE_DE_MEMOIRE = "Not enough memory";
 }  // namespace
 
 int LanceJeu(void (*apresDemarrage)()) {
@@ -26,6 +29,11 @@ int LanceJeu(void (*apresDemarrage)()) {
     } catch (const tessil::Exception& e) {
         // The French error box, then the game ends.
         tessil::showFatalError(e);
+        return CODE_ERREUR_FATALE;
+    } catch (const std::bad_alloc&) {
+        // Memory the standard library could not get ends the game the same
+        // way: the box needs no more than its fixed buffers.
+        tessil::showFatalError(tessil::MemoryError(MANQUE_DE_MEMOIRE));
         return CODE_ERREUR_FATALE;
     }
     return 0;

@@ -150,5 +150,8 @@ int main(int argc, char** argv) {
     tessil::setLibraryCacheFolder(DossierCache());
     PrepareReglagesJoueur(options);
     if (!PrepareDemo(options)) return CODE_LIGNE_REFUSEE;
+    // From here a demo is being recorded: a stop by the system is a close
+    // request, so that the record and the last state are written.
+    tessil::closeOnSystemRequests();
     return TermineDemo(options, LanceJeu(nullptr));
 }

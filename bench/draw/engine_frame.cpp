@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/font.h"
+#include "engine/gl_api.h"
 #include "engine/gl_context.h"
 #include "engine/image.h"
 #include "engine/render_state.h"
@@ -95,6 +96,7 @@ double engineFrameMillis(bool shortcuts) {
         panel->draw(frame.panelX, 0);
         gauge->draw(frame.gaugeX, frame.gaugeY);
         tessil::finishFrame();
+        tessil::gl.Finish();  // the frame timed to the end of its drawing
     };
     return medianMillis(drawFrame, [] { tessil::presentFrame(); });
 }

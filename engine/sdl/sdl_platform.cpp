@@ -1,16 +1,15 @@
 // The real platform: the SDL window (sdl_window.cpp), its OpenGL context on
 // the main thread, the steady clock, and SDL's message box. Frames are drawn
 // and shown scaled by sdl_show_frame.cpp.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <SDL2/SDL.h>
 
 #include "engine/gl_api.h"
 #include "engine/platform.h"
+#include "engine/sdl/sdl_rasteriser.h"
 #include "engine/sdl/sdl_show_frame.h"
 #include "engine/sdl/sdl_window.h"
 #ifdef _WIN32
@@ -36,31 +35,17 @@ void giveTheBoxUtf8() {
     os::setEnvironmentValue(all && !all->empty() ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", true);
 }
 
-// Mesa's software rasteriser starts a thread per core and wakes them all for
-// each scene; the game draws one small scene a frame, and on a 15-core
-// machine 2 threads draw it at 60 frames a second for two thirds of the CPU
-// the default costs (3 and 4 threads fall between; bench/play). Set before
-// the OpenGL library is loaded, which reads it once; a player's own
-// LP_NUM_THREADS always wins.
-constexpr unsigned kRasteriserThreads = 2;
-
-void chooseRasteriserThreads() {
-    if (os::environmentValue("LP_NUM_THREADS")) return;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    os::setEnvironmentValue("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), false);
-}
-
 // Under Wine, OpenGL is the host's Mesa, which reads LP_NUM_THREADS from the
 // Unix environment Wine gave the process as it started: a change made inside
 // the process never reaches it (a game drew 550 frames of 1,424 passes with
 // the rasteriser's default threads, 1,078 of 1,487 with 2). A process that
 // Wine starts gets the Windows environment as its Unix one, so the game runs
 // again in such a process with the variable set, and stands aside until it
-// ends. The player's own value, set outside, wins as elsewhere.
+// ends. Its frames go through OpenGL, so it gets that way's threads. The
+// player's own value, set outside, wins as elsewhere.
 bool runAgainForTheRasteriser(int& exitCode) {
     if (!os::runsUnderWine() || os::startedAgain() || os::environmentValue("LP_NUM_THREADS")) return false;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return os::runAgainWith("LP_NUM_THREADS", std::to_string(std::min(cores, kRasteriserThreads)), exitCode);
+    return os::runAgainWith("LP_NUM_THREADS", std::to_string(openGlRasteriserThreads()), exitCode);
 }
 
 // Mesa keeps the shaders it compiled in a folder under the account's home
@@ -90,7 +75,6 @@ public:
     bool openWindow(const char* title, int width, int height, bool doubleBuffered, std::string& failure) override {
         frameWidth_ = width;
         frameHeight_ = height;
-        chooseRasteriserThreads();
         placeShaderCache();
         return startWindowThread(title, width, height, doubleBuffered, failure);
     }
@@ -143,9 +127,10 @@ SdlPlatform& sdlPlatform() {
 }
 
 // Before any part of the program starts SDL (the sound library does so before
-// the window exists): SDL would otherwise turn SIGINT and SIGTERM into quit
-// events, and a game that cannot be stopped from outside is worse than one
-// that ends the usual way.
+// the window exists): SDL would otherwise take SIGINT and SIGTERM over and
+// turn them into quit events, which only the window's thread would see, once
+// it runs. The engine's own handlers make them close requests from the start
+// (closeOnSystemRequests, engine/window.h).
 SdlPlatform& installedPlatform() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return sdlPlatform();

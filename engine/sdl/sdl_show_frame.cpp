@@ -15,8 +15,6 @@
 #include "engine/sdl/sdl_show_frame.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -27,6 +25,7 @@
 #include "engine/gl_api.h"
 #include "engine/language.h"
 #include "engine/options_picture.h"
+#include "engine/sdl/sdl_rasteriser.h"
 #include "engine/sdl/sdl_wayland_output.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sdl_x11_output.h"
@@ -201,8 +200,7 @@ void show(bool newFrame) {
 void startShowingFrames(int width, int height) {
     frameWidth = width;
     frameHeight = height;
-    const char* asked = std::getenv("TESSIL_PRESENT");
-    const bool cpu = asked == nullptr || std::strcmp(asked, "opengl") != 0;
+    const bool cpu = framesThroughX11Wanted();
     throughX11 = cpu && x11.open(window());
     throughWayland = cpu && !throughX11 && wayland.open(window());
     if (throughX11 || throughWayland) {

@@ -42,9 +42,11 @@
 #include "engine/keyboard.h"
 #include "engine/options_menu.h"
 #include "engine/player_settings.h"
+#include "engine/sdl/sdl_display_loss.h"
 #include "engine/sdl/sdl_exit.h"
 #include "engine/sdl/sdl_gamepad.h"
 #include "engine/sdl/sdl_keys.h"
+#include "engine/sdl/sdl_rasteriser.h"
 #include "engine/sdl/sdl_window_fit.h"
 #ifdef _WIN32
 #include "engine/sdl/sdl_win32.h"
@@ -525,8 +527,10 @@ void messageThread(std::string titleUtf8, int width, int height, bool doubleBuff
     // event, or one click would count as two requests.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     nameTheApplication();
+    endOnDisplayLoss();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video could not start");
     if (invisibleDriver()) return fail("No display is available", "SDL could start only a video driver without one");
+    chooseRasteriserThreads(SDL_GetCurrentVideoDriver());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -14,6 +14,7 @@ script's last event, and the state at the end is again the simulator's.
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,10 +25,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_under_xvfb as xvfb  # noqa: E402
 
 GAME = SIM = SOURCE = None
-# One rasteriser thread: the pixels are the same with any number, and on a
-# loaded machine one thread draws a pass several times faster than many
-# contending for the cores (the complete game is some 30,000 passes).
-RASTERISER_THREADS = "1"
 
 
 def x(*args):
@@ -37,14 +34,15 @@ def x(*args):
 class Partie:
     """One run of the game in the window, from the source folder."""
 
-    def __init__(self, *options, cwd=None):
+    def __init__(self, *options, cwd=None, env=None):
         self.err = tempfile.TemporaryFile("w+")
+        # The rasteriser's threads are the game's own choice, as a player's.
+        environment = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
+        environment.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy", **(env or {}))
         # French, as the simulator it is held against speaks by default; at
         # factor 1, the simulator's pictures pixel for pixel.
-        self.proc = subprocess.Popen([GAME, "--lang", "fr", "--scale", "1", *options], cwd=cwd or SOURCE, stdout=subprocess.DEVNULL,
-                                     stderr=self.err, text=True,
-                                     env=dict(os.environ, DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy",
-                                              LP_NUM_THREADS=RASTERISER_THREADS))
+        self.proc = subprocess.Popen([GAME, "--lang", "fr", "--scale", "1", *options], cwd=cwd or SOURCE,
+                                     stdout=subprocess.DEVNULL, stderr=self.err, text=True, env=environment)
         self.window = xvfb.game_window(self.proc, self.stderr)
         x("xdotool", "windowfocus", "--sync", self.window)
 
@@ -258,6 +256,36 @@ class Demos(unittest.TestCase):
                              capture_output=True, text=True, timeout=30)
         self.assertEqual(out.returncode, 2)
         self.assertIn("absent/x.keys: cannot write", out.stderr)
+
+
+class ArretParLeSysteme(unittest.TestCase):
+    """SIGINT, SIGTERM and SIGHUP are a close request: the game ends with 0
+    after writing its record and its last state, which the simulator reaches
+    from the record."""
+
+    def test_a_stop_signal_writes_the_record_and_the_state(self):
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name), tempfile.TemporaryDirectory(prefix="signal-") as work:
+                record = os.path.join(work, "partie.keys")
+                end = os.path.join(work, "fin.json")
+                p = Partie("--record", record, "--dump-end", end)
+                try:
+                    p.wait_for_title()
+                    p.key("Return")
+                    time.sleep(0.5)
+                    p.proc.send_signal(number)
+                    code = p.proc.wait(30)
+                    err = p.stderr()
+                finally:
+                    p.kill()
+                self.assertEqual(code, 0, err)
+                self.assertEqual(sorted(os.listdir(work)), ["fin.json", "partie.keys"], "scratch files left")
+                events, passes = script(record)
+                self.assertIsNotNone(passes, "the record has no last line")
+                with open(end) as f:
+                    state = json.load(f)
+                self.assertEqual(state["pass"], passes - 1)
+                self.assertEqual(sim_state(record, passes), state)
 
 
 def played_file(directory, state):

@@ -104,6 +104,7 @@ void Offscreen::clear() {
 
 std::vector<tessil::Color> Offscreen::picture() {
     tessil::finishFrame();
+    tessil::gl.Finish();  // the buffer is read by the CPU, not through OpenGL
     last_ = context_->buffer;
     for (tessil::Color& c : last_) c = tessil::Color(c.blue(), c.green(), c.red(), c.alpha());
     return last_;

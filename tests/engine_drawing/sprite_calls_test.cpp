@@ -196,7 +196,7 @@ TEST_F(Sprites, ConsecutiveQuadsOfOneTextureShareOneBegin) {
 TEST_F(Sprites, AnyOtherCallClosesAnOpenRunFirst) {
     sheet->draw(0, 0);
     ASSERT_TRUE(rec::model().insideBegin);
-    tessil::gl.Finish();  // as finishFrame does, knowing nothing of runs
+    tessil::gl.Finish();  // a call that knows nothing of runs
     EXPECT_FALSE(rec::model().insideBegin);
     EXPECT_EQ(rec::model().errors, 0);
     const auto& log = rec::calls();

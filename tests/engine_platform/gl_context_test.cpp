@@ -85,7 +85,9 @@ TEST_F(GlContext, BeginFrameResetsTheModelViewTransform) {
     EXPECT_EQ(rec::model().modelview.back(), rec::identity());
     rec::clearLog();
     tessil::finishFrame();
-    EXPECT_EQ(rec::count("Finish"), 1u);
+    // Sent, not waited for: the present waits.
+    EXPECT_EQ(rec::count("Flush"), 1u);
+    EXPECT_EQ(rec::count("Finish"), 0u);
 }
 
 TEST_F(GlContext, CreateWindowSaysWhyWhenTheContextCannotBeMade) {

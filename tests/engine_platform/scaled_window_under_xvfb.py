@@ -56,15 +56,26 @@ def geometry(window):
     return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
 
-def wait_geometry(window, width, height, timeout=15):
+def wait_geometry(window, width, height, timeout=xw.PATIENCE):
+    """Until the window manager has given the window that size."""
     deadline = time.time() + timeout
     while time.time() < deadline:
         g = geometry(window)
         if g[2:] == (width, height):
-            time.sleep(0.3)  # a few frames at the new size
             return g
         time.sleep(0.05)
     return geometry(window)
+
+
+def resize(window, width, height, timeout=xw.PATIENCE):
+    """Resizes the window as a player's drag does, again until it holds: a
+    window just back from full screen may still be given its size back."""
+    deadline = time.time() + timeout
+    while True:
+        xw.x("xdotool", "windowsize", window, str(width), str(height))
+        g = wait_geometry(window, width, height, timeout=1)
+        if g[2:] == (width, height) or time.time() > deadline:
+            return g
 
 
 def frame_extents(window):
@@ -83,6 +94,31 @@ def flat_pixels(frame):
             same &= (frame[1 + dy:frame.shape[0] - 1 + dy, 1 + dx:frame.shape[1] - 1 + dx] == core).all(axis=2)
     ys, xs = numpy.nonzero(same)
     return ys + 1, xs + 1
+
+
+def shows(picture, frame, layout_x, layout_y, k):
+    """What differs from the frame as k x k blocks at (layout_x, layout_y),
+    black around it: the first differing pixels inside, and whether the bars
+    are black."""
+    h, w = FRAME_H * k, FRAME_W * k
+    inside = picture[layout_y:layout_y + h, layout_x:layout_x + w]
+    if inside.shape[:2] != (h, w):
+        return [[-1, -1]], False
+    differ = numpy.argwhere((inside != blocks(frame, k)).any(axis=2))
+    outside = picture.copy()
+    outside[layout_y:layout_y + h, layout_x:layout_x + w] = 0
+    return differ[:5].tolist(), not outside.any()
+
+
+def wait_picture(window, good, timeout=xw.PATIENCE):
+    """Screenshots of the window (or the screen) until `good(picture)` holds
+    (a frame drawn at the new size, a label shown or gone); the last one."""
+    deadline = time.time() + timeout
+    picture = shot(window)
+    while not good(picture) and time.time() < deadline:
+        time.sleep(0.05)
+        picture = shot(window)
+    return picture
 
 
 class Screen(xw.ProbeCase):
@@ -114,32 +150,58 @@ class Screen(xw.ProbeCase):
         path = os.path.join(self.tmp.name, "frame%d.raw" % len(self.probes))
         p = self.started("--frame", path, *args)
         self.assertTrue(p.wait_for("frame"), p.output())
-        time.sleep(0.3)
+        # Keys sent before the window has the keyboard are lost.
+        self.assertTrue(p.wait_keys_arrive(xw.VK_LEFT, "Left"), p.output())
         return p, read_frame(path)
 
-    def assertShows(self, picture, frame, layout_x, layout_y, k):
-        """The frame as k x k blocks at (layout_x, layout_y), black around it."""
-        h, w = FRAME_H * k, FRAME_W * k
-        inside = picture[layout_y:layout_y + h, layout_x:layout_x + w]
-        differ = numpy.argwhere((inside != blocks(frame, k)).any(axis=2))
-        self.assertEqual(len(differ), 0, "first differing pixels (y, x): %s" % differ[:5].tolist())
-        outside = picture.copy()
-        outside[layout_y:layout_y + h, layout_x:layout_x + w] = 0
-        self.assertFalse(outside.any(), "the bars are not black")
+    def assertShows(self, window, frame, layout_x, layout_y, k):
+        """The window (or the screen) comes to show the frame as k x k blocks
+        at (layout_x, layout_y), black around it."""
+        picture = wait_picture(window, lambda pic: shows(pic, frame, layout_x, layout_y, k) == ([], True))
+        differ, black = shows(picture, frame, layout_x, layout_y, k)
+        self.assertEqual(differ, [], "first differing pixels (y, x)")
+        self.assertTrue(black, "the bars are not black")
 
-    def assertShowsSharp(self, picture, frame, x, y, w, h):
-        """The frame scaled to w x h at (x, y): every flat pixel of the frame
-        exactly its colour at its centre, the bars black (the smoothed edge
-        of the frame may reach one pixel into them)."""
+    def settingsLines(self, p):
+        return [l for l in p.output() if l.startswith("settings ")]
+
+    def key(self, p, key):
+        """A command key (the window has the keyboard, probe()), and the
+        probe's report of the setting it changed."""
+        before = len(self.settingsLines(p))
+        xw.x("xdotool", "key", key)
+        deadline = time.time() + xw.PATIENCE
+        while len(self.settingsLines(p)) == before:
+            self.assertLess(time.time(), deadline, "the probe never saw " + key)
+            time.sleep(0.02)
+
+    def assertShowsSharp(self, window, frame, x, y, w, h):
+        """The window (or the screen, or a picture already taken) comes to
+        show the frame scaled to w x h at (x, y): every flat pixel of the
+        frame exactly its colour at its centre, the bars black (the smoothed
+        edge of the frame may reach one pixel into them)."""
         ys, xs = flat_pixels(frame)
+        self.assertGreater(len(ys), 100000)
         sy = (y + (ys + 0.5) * h / FRAME_H).astype(int)
         sx = (x + (xs + 0.5) * w / FRAME_W).astype(int)
-        wrong = numpy.nonzero((picture[sy, sx] != frame[ys, xs]).any(axis=1))[0]
+
+        def faults(picture):
+            if picture.shape[0] <= sy.max() or picture.shape[1] <= sx.max():
+                return [0], True
+            wrong = numpy.nonzero((picture[sy, sx] != frame[ys, xs]).any(axis=1))[0]
+            outside = picture.copy()
+            outside[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] = 0
+            return wrong, outside.any()
+
+        def good(picture):
+            wrong, bars = faults(picture)
+            return len(wrong) == 0 and not bars
+
+        # A picture given as it is (the caller masked part of it) is read once.
+        picture = window if isinstance(window, numpy.ndarray) else wait_picture(window, good)
+        wrong, bars = faults(picture)
         self.assertEqual(len(wrong), 0, "frame pixels (y, x) not shown: %s" % [(ys[i], xs[i]) for i in wrong[:5]])
-        self.assertGreater(len(ys), 100000)
-        outside = picture.copy()
-        outside[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] = 0
-        self.assertFalse(outside.any(), "the bars are not black")
+        self.assertFalse(bars, "the bars are not black")
 
     def assertFitsTheScreen(self, window):
         """The window and its decorations inside the screen, its client area
@@ -170,7 +232,7 @@ class FactorOneTest(Screen):
     def test_factor_1_window_is_the_frame_pixel_for_pixel(self):
         p, frame = self.probe()
         self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
-        self.assertShows(shot(p.window), frame, 0, 0, 1)
+        self.assertShows(p.window, frame, 0, 0, 1)
         # The probe's pattern is there, not a blank frame.
         self.assertEqual(tuple(frame[55, 105]), (255, 0, 0))
         self.assertGreater(len(numpy.unique(frame.reshape(-1, 3), axis=0)), 1000)
@@ -184,7 +246,7 @@ class ScaledTest(Screen):
     def test_window_opens_at_the_largest_factor_that_fits(self):
         p, frame = self.probe()
         self.assertEqual(geometry(p.window)[2:], (2 * FRAME_W, 2 * FRAME_H))
-        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2)
         hints = xw.x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 960 by 544", hints)
         self.assertNotIn("maximum size", hints)
@@ -192,28 +254,34 @@ class ScaledTest(Screen):
     def test_scale_asked_for_wins(self):
         p, frame = self.probe("--scale", "1")
         self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
-        self.assertShows(shot(p.window), frame, 0, 0, 1)
+        self.assertShows(p.window, frame, 0, 0, 1)
 
     def test_f11_and_alt_enter_switch_full_screen_in_and_out(self):
         p, frame = self.probe()
         for key in ("F11", "alt+Return"):
             with self.subTest(key=key):
-                xw.x("xdotool", "key", key)
+                self.key(p, key)
                 self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
-                self.assertShows(shot(), frame, 64, 56, 2)
-                xw.x("xdotool", "key", key)
+                self.assertShows("root", frame, 64, 56, 2)
+                self.key(p, key)
                 self.assertEqual(wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)[2:], (1920, 1088))
-                self.assertShows(shot(p.window), frame, 0, 0, 2)
-        settings = [l for l in p.output() if l.startswith("settings ")]
+                self.assertShows(p.window, frame, 0, 0, 2)
+        settings = self.settingsLines(p)
         self.assertEqual(settings, ["settings 1 0 10 10 0", "settings 0 0 10 10 0"] * 2)
 
     def test_pause_mark_over_the_held_frame_in_full_screen(self):
         p, frame = self.probe("--fullscreen", "--draw-once")
         self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
+        self.assertShows("root", frame, 64, 56, 2)
         xw.hold("p", 0.05)
         self.assertTrue(p.wait_title(xw.TITLE + xw.PAUSE_MARK), p.title())  # the title's mark stays
-        time.sleep(0.5)
-        paused = shot()
+
+        def marked(picture, x, y):
+            centre = picture[y:y + 2 * FRAME_H, x:x + 2 * FRAME_W]
+            return centre.shape[:2] == (2 * FRAME_H, 2 * FRAME_W) and \
+                (centre != blocks(frame, 2)).any(axis=2).sum() > 1000
+
+        paused = wait_picture("root", lambda pic: marked(pic, 64, 56))
         centre = paused[56:56 + 2 * FRAME_H, 64:64 + 2 * FRAME_W]
         differ = numpy.argwhere((centre != blocks(frame, 2)).any(axis=2))
         self.assertGreater(len(differ), 1000)
@@ -225,15 +293,13 @@ class ScaledTest(Screen):
         self.assertLess(abs((left + right) / 2 - 2 * PLAY_CENTRE), 4)
         self.assertIn(PLATE, {tuple(c) for c in centre[top:bottom + 1, left:right + 1].reshape(-1, 3)})
         # Full screen switched while paused shows the held frame at once.
-        xw.x("xdotool", "key", "F11")
-        wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)
-        time.sleep(0.5)
-        self.assertTrue((shot(p.window) != blocks(frame, 2)).any(axis=2).sum() > 1000)
+        self.key(p, "F11")
+        self.assertEqual(wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)[2:], (1920, 1088))
+        self.assertTrue(marked(wait_picture(p.window, lambda pic: marked(pic, 0, 0)), 0, 0))
         # Once the pause ends the frame shows as it was drawn: the mark was never in it.
         xw.hold("p", 0.05)
         self.assertTrue(p.wait_title(xw.TITLE), p.title())
-        time.sleep(0.3)
-        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2)
 
     def test_volume_keys_show_the_volume_for_a_moment(self):
         p, frame = self.probe()
@@ -241,15 +307,14 @@ class ScaledTest(Screen):
                           ("KP_Add", "settings 0 0 9 9 0"), ("m", "settings 0 0 9 9 1"),
                           ("equal", "settings 0 0 10 10 0")):
             with self.subTest(key=key):
-                xw.x("xdotool", "key", key)
+                self.key(p, key)
                 self.assertTrue(p.wait_for(line), p.output())
-        time.sleep(0.2)
-        shown = shot(p.window)
+        # Shown for 1.5 s after the last change: looked for at once.
+        shown = wait_picture(p.window, lambda pic: (pic != blocks(frame, 2)).any(axis=2).sum() > 1000, 1.5)
         differ = numpy.argwhere((shown != blocks(frame, 2)).any(axis=2))
         self.assertGreater(len(differ), 1000)
         self.assertLess(differ.max(axis=0)[0], 2 * 120)  # at the top of the frame
-        time.sleep(1.8)
-        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2)
 
     def test_no_sound_is_said_at_the_bottom_for_the_first_seconds(self):
         started = time.time()
@@ -272,10 +337,7 @@ class ScaledTest(Screen):
         # centred on the playing area, as the other labels
         self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - 2 * PLAY_CENTRE), 4)
         # The frame was never written: once the note is gone it shows as drawn.
-        deadline = started + 20
-        while time.time() < deadline and (shot(p.window) != expected).any():
-            time.sleep(0.5)
-        self.assertShows(shot(p.window), frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2)
 
 
 class SharpScalingTest(Screen):
@@ -286,15 +348,16 @@ class SharpScalingTest(Screen):
     def test_full_screen_fills_the_height(self):
         p, frame = self.probe("--fullscreen")
         self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
-        picture = shot().astype(int)
+        s = 1080 / FRAME_H
         width = round(FRAME_W * 1080 / FRAME_H)  # 1906
         left = (1920 - width) // 2
+        y0, x0 = int(52 * s), left + int(102 * s)
+        # Until a frame is drawn at the full screen's size.
+        picture = wait_picture("root", lambda pic: tuple(pic[y0, x0]) == (255, 0, 0)).astype(int)
         self.assertFalse(picture[:, :left - 1].any(), "left bar")
         self.assertFalse(picture[:, left + width + 1:].any(), "right bar")
         # Sharp: inside the red 10 x 10 square (about 20 x 20 on the screen)
         # the colour is the frame's, not smeared.
-        s = 1080 / FRAME_H
-        y0, x0 = int(52 * s), left + int(102 * s)
         self.assertEqual(tuple(picture[y0, x0]), (255, 0, 0))
         self.assertEqual(tuple(picture[y0 + 10, x0 + 10]), (255, 0, 0))
         # Its edges are a step of at most one smoothed pixel, never a wide blur.
@@ -309,11 +372,10 @@ class PlayersScreens:
     def test_window_opens_at_the_largest_size_that_fits(self):
         p, frame = self.probe()
         w, h = self.assertFitsTheScreen(p.window)
-        picture = shot(p.window)
         if w % FRAME_W == 0 and w // FRAME_W * FRAME_H == h:
-            self.assertShows(picture, frame, 0, 0, w // FRAME_W)
+            self.assertShows(p.window, frame, 0, 0, w // FRAME_W)
         else:
-            self.assertShowsSharp(picture, frame, 0, 0, w, h)
+            self.assertShowsSharp(p.window, frame, 0, 0, w, h)
 
 
 class FullHdTest(PlayersScreens, Screen):
@@ -328,10 +390,9 @@ class FullHdTest(PlayersScreens, Screen):
 
     def test_resized_by_the_player_the_frame_fills_it_and_the_size_is_kept(self):
         p, frame = self.probe()
-        xw.x("xdotool", "windowsize", p.window, "1200", "900")
-        self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
+        self.assertEqual(resize(p.window, 1200, 900)[2:], (1200, 900))
         # 1200 x 900 fits factor 1 with 40 % unused: the width limits.
-        self.assertShowsSharp(shot(p.window), frame, 0, 110, 1200, 680)
+        self.assertShowsSharp(p.window, frame, 0, 110, 1200, 680)
         self.assertTrue(p.wait_for("settings 0 0 10 10 0 1200 900"), p.output())
         # Full screen and back: the player's size again.
         xw.x("xdotool", "key", "F11")
@@ -339,9 +400,8 @@ class FullHdTest(PlayersScreens, Screen):
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
         # Taller than wide: bars above and below, the whole width used.
-        xw.x("xdotool", "windowsize", p.window, "1000", "1000")
-        self.assertEqual(wait_geometry(p.window, 1000, 1000)[2:], (1000, 1000))
-        self.assertShowsSharp(shot(p.window), frame, 0, 216, 1000, 567)
+        self.assertEqual(resize(p.window, 1000, 1000)[2:], (1000, 1000))
+        self.assertShowsSharp(p.window, frame, 0, 216, 1000, 567)
         self.assertTrue(p.wait_for("settings 0 0 10 10 0 1000 1000"), p.output())
 
     def test_a_size_left_before_opens_again_cut_to_the_screen(self):

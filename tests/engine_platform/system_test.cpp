@@ -3,6 +3,7 @@
 // (file modes, the Windows player's folder) is tested where it exists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #ifndef _WIN32
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -232,5 +234,49 @@ TEST(SystemTime, ASleepNeverEndsEarly) {
     os::sleepMicros(-5);
     EXPECT_GE(os::monotonicNanos(), before);
 }
+
+#ifndef _WIN32
+// Each case in a process of its own (a death test), since the handlers are
+// the process's: the request taken, the request refused, a signal ignored
+// from the start.
+int stopRequests = 0;
+bool takeStop() { return ++stopRequests > 0; }
+bool refuseStop() { return false; }
+
+TEST(SystemStop, EachStopSignalReachesTheRequestAndTheProgramGoesOn) {
+    EXPECT_EXIT(
+        {
+            os::onStopRequests(takeStop);
+            for (int number : {SIGINT, SIGTERM, SIGHUP}) raise(number);
+            std::_Exit(stopRequests);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+TEST(SystemStop, ARefusedRequestEndsTheProgramByItsSignal) {
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                os::onStopRequests(refuseStop);
+                raise(number);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(number), "")
+            << number;
+    }
+}
+
+TEST(SystemStop, ASignalIgnoredFromTheStartStaysIgnored) {
+    EXPECT_EXIT(
+        {
+            signal(SIGHUP, SIG_IGN);
+            os::onStopRequests(takeStop);
+            raise(SIGHUP);
+            raise(SIGTERM);
+            std::_Exit(stopRequests);
+        },
+        testing::ExitedWithCode(1), "");
+}
+#endif
 
 }  // namespace

@@ -29,6 +29,11 @@ TITLE = "Fenvoral"
 PAUSE_MARK = " [Pause]"
 HINT = " (click again to force closing...)"
 VK_LEFT, VK_ESCAPE, VK_RIGHT, VK_P, VK_PAUSE = 37, 27, 39, 80, 19
+# How long a wait for what a test needs (a line of the probe, a title, a
+# drawn frame) may take: it returns as soon as the thing is there, so this is
+# only reached when it never comes. A loaded machine (two busy loops a core
+# beside the tests) takes seconds where an idle one takes milliseconds.
+PATIENCE = 60
 
 
 def start_xvfb(size="1280x1024"):
@@ -90,7 +95,7 @@ class Probe:
         with self.lock:
             return list(self.lines)
 
-    def wait_for(self, line, timeout=10):
+    def wait_for(self, line, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if line in self.output():
@@ -101,7 +106,7 @@ class Probe:
             time.sleep(0.02)
         return False
 
-    def wait_key(self, vk, state, timeout=30):
+    def wait_key(self, vk, state, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline and self.proc.poll() is None:
             if state in key_lines(self.output(), vk):
@@ -130,7 +135,7 @@ class Probe:
     def title(self):
         return x("xdotool", "getwindowname", self.window).rstrip("\n")
 
-    def wait_title(self, expected, timeout=3):
+    def wait_title(self, expected, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if self.title() == expected:
@@ -141,7 +146,7 @@ class Probe:
     def close_box(self):
         x(SEND_CLOSE, self.window)
 
-    def end(self, timeout=10):
+    def end(self, timeout=PATIENCE):
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -217,8 +222,12 @@ class WindowTest(ProbeCase):
 
     def test_drawing_reaches_the_window(self):
         p = self.probe("--scale", "1")
-        time.sleep(0.3)
+        # Until a drawn frame shows: before it the window is black.
+        deadline = time.time() + PATIENCE
         picture = shot(p.window)
+        while picture.getpixel((100, 50)) != (255, 0, 0) and time.time() < deadline:
+            time.sleep(0.05)
+            picture = shot(p.window)
         self.assertEqual(picture.size, (960, 544))
         for xy, colour in [((100, 50), (255, 0, 0)), ((109, 59), (255, 0, 0)),
                            ((110, 60), (0, 0, 0)), ((99, 50), (0, 0, 0)), ((0, 0), (0, 0, 0)),
@@ -227,8 +236,9 @@ class WindowTest(ProbeCase):
 
     def test_press_and_release(self):
         p = self.probe()
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         hold("Right", 0.4)
-        time.sleep(0.2)
+        self.assertTrue(p.wait_key(VK_RIGHT, "released"), p.output())
         self.assertEqual(key_lines(p.output(), VK_RIGHT), ["pressed", "released"])
 
     def test_auto_repeat_is_not_a_new_press(self):
@@ -252,14 +262,16 @@ class WindowTest(ProbeCase):
 
     def test_escape_is_a_plain_key_when_it_does_not_close(self):
         p = self.probe()
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         hold("Escape", 0.1)
-        time.sleep(0.3)
+        self.assertTrue(p.wait_key(VK_ESCAPE, "released"), p.output())
         self.assertEqual(key_lines(p.output(), VK_ESCAPE), ["pressed", "released"])
         self.assertNotIn("quit", p.output())
         self.assertEqual(p.title(), TITLE)
 
     def test_escape_closes_when_enabled(self):
         p = self.probe("--escape-closes")
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         x("xdotool", "key", "Escape")
         self.assertTrue(p.wait_for("quit"))
         self.assertEqual(p.end(), 0)
@@ -268,6 +280,7 @@ class WindowTest(ProbeCase):
         for key, vk in (("p", VK_P), ("Pause", VK_PAUSE)):
             with self.subTest(key=key):
                 p = self.probe()
+                self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
                 hold(key, 0.05)
                 self.assertTrue(p.wait_title(TITLE + PAUSE_MARK), p.title())
                 time.sleep(0.6)
@@ -304,6 +317,7 @@ class WindowTest(ProbeCase):
 
     def test_ctrl_q_quits(self):
         p = self.probe()
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         x("xdotool", "key", "ctrl+q")
         self.assertTrue(p.wait_for("quit"))
         self.assertEqual(p.end(), 0)
@@ -325,6 +339,7 @@ class WindowTest(ProbeCase):
 
     def test_second_ctrl_q_forces_the_end(self):
         p = self.probe("--linger")
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         x("xdotool", "key", "ctrl+q")
         self.assertTrue(p.wait_for("quit"))
         x("xdotool", "key", "ctrl+q")
@@ -357,11 +372,12 @@ class WindowTest(ProbeCase):
 
     def test_closing_a_paused_game_wakes_it_and_keeps_the_mark(self):
         p = self.probe("--linger")
+        self.assertTrue(p.wait_keys_arrive(VK_LEFT, "Left"), p.output())
         hold("p", 0.05)
         self.assertTrue(p.wait_title(TITLE + PAUSE_MARK))
         time.sleep(0.3)
         p.close_box()
-        self.assertTrue(p.wait_for("quit", 1.0), p.output())
+        self.assertTrue(p.wait_for("quit"), p.output())
         self.assertTrue(p.wait_title(TITLE + PAUSE_MARK + HINT), p.title())
         p.close_box()
         self.assertEqual(p.end(), 0)
@@ -369,12 +385,12 @@ class WindowTest(ProbeCase):
     def test_a_terminate_signal_still_ends_it(self):
         p = self.probe("--audio-first")
         p.proc.terminate()
-        code = p.end(5)
+        code = p.end()
         self.assertIn(code, (0, -15), p.output())
 
     def error_box(self, p):
         """The id and width of the probe's box captioned Erreur, or None."""
-        deadline = time.time() + 10
+        deadline = time.time() + PATIENCE
         while time.time() < deadline:
             for line in x("xwininfo", "-root", "-tree").splitlines():
                 fields = line.split()
@@ -413,7 +429,7 @@ class WindowTest(ProbeCase):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         p = Probe(env=env)
         self.probes.append(p)
-        self.assertEqual(p.end(20), 1)
+        self.assertEqual(p.end(), 1)
         err = p.proc.stderr.read()
         self.assertIn("Erreur: Une erreur 'general error' est survenue.\n"
                       "Description: The window could not be opened: ", err)

@@ -52,9 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{{"--scale", "0"}, IssueLigne::Refus, "1 à 16"}, CasLigne{{"--scale", "17"}, IssueLigne::Refus, "17"},
         CasLigne{{"--scale", "deux"}, IssueLigne::Refus, "deux"}, CasLigne{{"--scale", "-1"}, IssueLigne::Refus, "-1"},
         CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
-        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"},
-        // read without end, were it read
-        CasLigne{{"--play", "/dev/zero"}, IssueLigne::Refus, "/dev/zero: is not a plain file"}));
+        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}));
+
+#ifndef _WIN32
+// A device that would be read without end, were it read (Windows has none by
+// that name).
+INSTANTIATE_TEST_SUITE_P(
+    Peripherique, LigneCommande,
+    testing::Values(CasLigne{{"--play", "/dev/zero"}, IssueLigne::Refus, "/dev/zero: is not a plain file"}));
+#endif
 
 TEST(LigneCommandeAffichage, ScaleEtFullscreenRemplissentLeursChamps) {
     OptionsLancement options;
