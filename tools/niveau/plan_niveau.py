@@ -132,8 +132,11 @@ def zone1(p):
     p.parterre(31, 37, 38, 38)
     p.remplit(47, 26, 59, 30)
     p.remplit(60, 18, 96, 38)             # R4, the high court
-    p.ronde_h(1, 62, 20, 10)
-    p.boucle(1, 74, 23, 84, 33, 27)
+    # The court's block, and by the way on east of it a short guard, met on
+    # the way to checkpoint 2: a soldier looping round the block was left
+    # behind, and the court lay under fire wall to wall.
+    p.remplit(77, 26, 83, 32, "#")
+    p.ronde_v(1, 95, 30, 6)
     p.ronde_v(1, 62, 23, 14)              # the west side: the way on to checkpoint 2 stays out of sight
     p.remplit(82, 39, 86, 67)             # from R3 up to R4
     p.remplit(82, 46, 83, 58, "+")
@@ -156,13 +159,12 @@ def zone2(p):
     p.clef(144, 18, 0)
     for c, r in ((125, 17), (145, 35), (125, 35)):
         p.orne(c, r, "%")
-    p.boucle(1, 128, 19, 138, 31, 25)
+    p.boucle(1, 130, 21, 138, 29, 25)     # round a small block: the yard less watched than the zones after
     p.remplit(127, 37, 131, 49)
     p.ronde_v(1, 129, 38, 10)             # the way down to the dormitories
     p.remplit(116, 50, 150, 74)           # R7, the dormitories
     p.remplit(122, 58, 138, 59, "#")
     p.remplit(122, 64, 138, 65, "#")
-    p.ronde_v(1, 145, 52, 20)
     p.ronde_h(1, 118, 53, 10)
     p.ronde_h(1, 118, 71, 16)
     for c in range(124, 140, 5):
@@ -173,7 +175,7 @@ def zone2(p):
     for c in range(156, 184, 7):
         for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
-    p.ronde_h(1, 157, 63, 24)
+    p.ronde_v(1, 154, 63, 18)             # down the west lane, on the way from the door in to the key
     p.ronde_v(1, 182, 66, 12)
     p.ronde_h(2, 157, 84, 24)
     p.clef(154, 85, 1)
@@ -213,10 +215,11 @@ def zone3(p):
     p.remplit(248, 18, 262, 28)           # landing of checkpoint 3
     p.remplit(250, 25, 253, 28, "+")
     p.remplit(263, 20, 271, 24)
-    # R12, the bridges: a cross of walkways over a pit, the key at the far end.
+    # R12, the bridges: a cross of walkways three cells wide over a pit, the
+    # key at the far end.
     p.remplit(272, 12, 302, 38, "o")
-    p.remplit(272, 20, 302, 24)
-    p.remplit(284, 20, 288, 38)
+    p.remplit(272, 20, 302, 22)
+    p.remplit(285, 20, 287, 38)
     p.clef(286, 37, 1)
     p.porte(303, 20, 1)
     # R13, three lanes between walls, watched from the east strip.
@@ -235,11 +238,13 @@ def zone3(p):
     p.remplit(343, 27, 358, 37, "o")
     p.remplit(346, 30, 355, 34, "#")
     p.remplit(361, 17, 368, 25, "#")
+    p.remplit(341, 20, 352, 23, "#")      # a plinth north of the moat
     p.remplit(337, 38, 341, 42, "#")
+    p.remplit(342, 41, 361, 42, "#")      # the moat's south walk narrowed: no ground out of sight
     p.ronde_h(2, 342, 13, 20)
     p.ronde_v(1, 371, 14, 25)
     p.remplit(362, 43, 367, 49)
-    p.remplit(337, 50, 366, 68)           # R15
+    p.remplit(339, 50, 366, 68)           # R15, its guards' rows wall to wall
     p.remplit(352, 58, 353, 61, "#")
     p.ronde_h(1, 341, 53, 20)
     p.ronde_v(1, 365, 55, 9)
@@ -261,6 +266,7 @@ def zone3(p):
     p.ronde_h(2, 274, 59, 20)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
+    p.ronde_v(1, 333, 51, 26)             # the east lane
     p.remplit(304, 56, 314, 72, "#")
     p.remplit(320, 56, 331, 72, "#")
     p.clef(273, 51, 0)
@@ -284,10 +290,12 @@ def zone3(p):
     p.ronde_v(1, 301, 93, 12)
     p.clef(274, 115, 1)
     p.porte(305, 110, 0)
-    # R18, lanes up and down.
+    # R18, lanes up and down: from the door in at the bottom of the west
+    # lane, up, down the middle one and up the east lane to the door out,
+    # past both guards.
     p.remplit(307, 92, 332, 116)
-    p.remplit(314, 92, 316, 106, "#")
-    p.remplit(323, 100, 325, 116, "#")
+    p.remplit(314, 102, 316, 116, "#")
+    p.remplit(323, 92, 325, 104, "#")
     p.ronde_v(1, 310, 94, 18)
     p.ronde_v(2, 328, 94, 18)
     p.porte(333, 94, 1)
@@ -334,6 +342,7 @@ def zone4(p):
     p.ronde_v(2, 486, 80, 18)
     p.clef(495, 99, 2)
     p.remplit(484, 62, 488, 77)
+    p.ronde_v(1, 487, 62, 12)             # the way up to the north rooms
     p.remplit(475, 46, 496, 61)           # the north-east room
     p.ronde_h(2, 478, 47, 16)
     p.clef(495, 50, 3)
