@@ -26,7 +26,8 @@ struct Remplissage {
         double longueurMoyenne = 0;
         // Difficulty by placement: the share of `sol` where a ball would be
         // shot at by some soldier at some moment of its round, by two or
-        // more (crossfire); keys and growth cells within a soldier's fire.
+        // more (crossfire), as pression.h counts them; keys and growth
+        // cells within a soldier's fire.
         double partSousLeFeu = 0, partFeuCroise = 0;
         int clefs = 0, clefsGardees = 0, croissance = 0, croissanceSousLeFeu = 0;
         // What a restart at the zone's checkpoint meets: the soldiers that see

@@ -49,6 +49,7 @@ struct Verification {
     std::vector<Objet> clefs, portes;
     ResultatParcours parcours;
     std::array<int, NB_TYPES_ENNEMIS> comptesTypes{};  // type-code cells, as the game counts them
+    std::vector<int> feu;  // per cell, the soldiers that would shoot a ball there (pression.h)
 };
 
 // Name counts per section "type1".."type3" of a names file.
@@ -73,7 +74,7 @@ std::string rapport(const Grille& g, const Verification& v);
 // a file of its own: verifie_codes.cpp, verifie_ennemis.cpp (with the names
 // of noms_ennemis.cpp), verifie_clefs_portes.cpp, verifie_enceinte.cpp,
 // verifie_reprises.cpp, verifie_retours.cpp, verifie_tirs.cpp,
-// verifie_parcours.cpp.
+// verifie_pression.cpp, verifie_parcours.cpp.
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms, Verification& v);
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
@@ -108,6 +109,8 @@ double secondesDeRoulement(int cases);
 constexpr double RETOUR_MAX_SECONDES = 30.0;
 void verifieRetours(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+// The pressure rises from zone to zone (pression.h); fills v.feu.
+void verifiePression(const Grille& g, const Attendus& a, Verification& v);
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v);
 
 }  // namespace niveau
