@@ -9,6 +9,7 @@
 
 #include "engine/catalog.h"
 #include "engine/language.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
@@ -21,10 +22,12 @@ std::optional<std::string> lookUp(const char* name) {
 }
 
 struct LocaleCase {
-    const char* name;
+    const char* nom;
     std::map<std::string, std::string> variables;
     tessil::Language expected;
 };
+
+using essai::operator<<;
 
 class LanguageOfLocale : public testing::TestWithParam<LocaleCase> {};
 
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"language_ignored_in_the_c_locale", {{"LANGUAGE", "fr"}, {"LANG", "C"}}, Language::English},
         LocaleCase{"language_ignored_without_a_locale", {{"LANGUAGE", "fr"}}, Language::English},
         LocaleCase{"language_ignored_in_posix", {{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}}, Language::English}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    essai::NomDuCas{});
 
 TEST(LanguageNames, OnlyFrAndEnAreLanguages) {
     Language language = Language::English;
