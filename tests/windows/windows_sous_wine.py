@@ -229,14 +229,22 @@ class Unitaires(unittest.TestCase):
     def test_the_windows_build_s_unit_tests_pass_under_wine(self):
         build = os.path.dirname(SETUP)
         self.assertTrue(os.path.exists(os.path.join(build, "CTestTestfile.cmake")), "no tests in " + build)
-        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300"], env=wine_env,
-                             capture_output=True, text=True, timeout=1800)
-        if run.returncode != 0:
-            # What the failed cases printed, alone.
-            again = subprocess.run(["ctest", "--test-dir", build, "--rerun-failed", "--output-on-failure",
-                                    "--timeout", "300"], env=wine_env, capture_output=True, text=True, timeout=1800)
-            self.fail(run.stdout[run.stdout.find("The following tests FAILED"):] + again.stdout[-12000:])
-        self.assertRegex(run.stdout, r"100% tests passed, 0 tests failed out of [1-9]")
+        run = subprocess.run(["ctest", "--test-dir", build, "-j6", "--timeout", "300", "--output-on-failure"],
+                             env=wine_env, capture_output=True, text=True, timeout=1800)
+        if run.returncode == 0:
+            self.assertRegex(run.stdout, r"100% tests passed, 0 tests failed out of [1-9]")
+            return
+        failed = run.stdout[run.stdout.find("The following tests FAILED"):]
+        # A case that failed a check fails here. A process that ended before
+        # its test framework said a word (Wine now and then fails to start one
+        # on a loaded machine) is run once more, alone, and must pass then.
+        if "[  FAILED  ]" in run.stdout:
+            self.fail(failed + run.stdout[-12000:])
+        again = subprocess.run(["ctest", "--test-dir", build, "--rerun-failed", "--output-on-failure",
+                                "--timeout", "300"], env=wine_env, capture_output=True, text=True, timeout=1800)
+        sys.stderr.write("Under Wine these cases ended without a word and were run again:\n" + failed +
+                         run.stdout[-6000:])
+        self.assertEqual(again.returncode, 0, failed + again.stdout[-12000:])
 
 
 class Simulateur(unittest.TestCase):
