@@ -13,6 +13,10 @@ namespace {
 
 std::string shown(const std::string& path) { return os::nativePath(path).make_preferred().u8string(); }
 
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 std::string noFaceMessageForPackages(const char* family) {
@@ -24,9 +28,11 @@ std::string noFaceMessageForPackages(const char* family) {
 std::string noFaceMessageForFiles(const char* family, const std::vector<std::string>& lookedFor) {
     // Without the executable's folder the shipped face could not be looked
     // for: it is named as it lies in the game's folder.
-    const std::string shipped = lookedFor.empty() ? shown(kShippedFace) : shown(lookedFor.back());
+    const bool hasShipped = !lookedFor.empty() && endsWith(lookedFor.back(), kShippedFace);
+    const std::string shipped = shown(hasShipped ? lookedFor.back() : kShippedFace);
+    const std::size_t systemFiles = lookedFor.size() - (hasShipped ? 1 : 0);
     std::string before;
-    for (std::size_t i = 0; i + 1 < lookedFor.size(); ++i) before += (i > 0 ? ", " : "") + shown(lookedFor[i]);
+    for (std::size_t i = 0; i < systemFiles; ++i) before += (i > 0 ? ", " : "") + shown(lookedFor[i]);
     // TRANSLATORS: the files of the system that were looked for first.
     const std::string after = before.empty() ? std::string() : formatText(tr(" (cherchée après %s)"), before.c_str());
     // TRANSLATORS: the face's family, the shipped face's file, and the text

@@ -12,9 +12,10 @@ namespace tessil {
 std::string noFaceMessageForPackages(const char* family);
 
 // On a system where the faces are looked for by path (Windows): the files
-// looked for, `lookedFor` in order, of which the last is the face shipped
-// with the game (face_file.h), which installing the game again puts back.
-// Paths are shown with the system's separators.
+// looked for, `lookedFor` in order (face_file.h), the last being the face
+// shipped with the game where the game's folder was known. That face is
+// named first, since installing the game again puts it back. Paths are
+// shown with the system's separators.
 std::string noFaceMessageForFiles(const char* family, const std::vector<std::string>& lookedFor);
 
 // The one for this system.

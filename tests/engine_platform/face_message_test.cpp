@@ -56,8 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "la remettre en place"},
         FilesCase{"the_executables_folder_unknown",
                   "Tahoma",
-                  {},
+                  {"C:\\windows/Fonts/tahomabd.ttf"},
                   "Aucune police pour les textes du jeu (« Tahoma ») : il manque fonts" SEP
+                  "DejaVuSansCondensed-Bold.ttf, la police livrée avec le jeu (cherchée après C:\\windows" SEP
+                  "Fonts" SEP "tahomabd.ttf) ; réinstallez le jeu pour la remettre en place"},
+        FilesCase{"nothing_looked_for",
+                  "Verdana",
+                  {},
+                  "Aucune police pour les textes du jeu (« Verdana ») : il manque fonts" SEP
                   "DejaVuSansCondensed-Bold.ttf, la police livrée avec le jeu ; réinstallez le jeu pour la remettre "
                   "en place"}),
     essai::NomDuCas{});
