@@ -14,10 +14,10 @@
 // /proc/PID/status) once the title, tutorial and credits script was played
 // with --fast: 361 MB in a 1280 x 1024 X server, 398 MB with the frames shown
 // through OpenGL by two rasteriser threads, 403 and 410 MB full screen at
-// 3840 x 2160; the complete game's script, 344 MB. At each limit from 40 to
-// 800 MB in steps of 10 the game then showed its box below this figure and
-// played from it up, both ways of showing frames. The margin over 410 MB is
-// for what a player's machine adds (a sound server's client).
+// 3840 x 2160; the complete game's script, 344 MB. With this figure, every
+// limit from 200 to 800 MB in steps of 10 (from 440 through OpenGL) ended in
+// the box below it and in a game from it up, none by a signal. The margin
+// over 410 MB is for what a player's machine adds (a sound server's client).
 constexpr std::uint64_t ESPACE_REQUIS_MO = 480;
 // Each rasteriser thread beyond two, where LP_NUM_THREADS asks for more: a
 // thread's stack and Mesa's own (16 MB a thread, measured from 2 to 15).
