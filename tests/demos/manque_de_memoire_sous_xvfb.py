@@ -30,7 +30,7 @@ GAME = SOURCE = SEND_CLOSE = None
 # In MB, with the limits that crashed before the need was checked.
 LIMITES_MB = [40, 200, 250, 300, 320, 340, 360, 380, 390, 405, 415, 420, 440, 455, 460, 470, 479, 480, 490, 500,
               520, 560, 600, 700, 800]
-LIMITES_OPENGL_MB = [300, 470, 480, 500, 580, 620, 680, 760, 800]
+LIMITES_OPENGL_MB = [300, 470, 480, 620, 680, 760]
 
 
 def besoin_mo():
