@@ -145,6 +145,20 @@ std::int64_t processId();
 // Ends the process at once with `code`: no exit handler, no destructor.
 [[noreturn]] void endProcessNow(int code);
 
+// --- Memory ------------------------------------------------------------------
+
+// The most address space this process may map, in bytes: POSIX's soft
+// RLIMIT_AS (`ulimit -v`). Nothing when unlimited, and on Windows, which has
+// no such limit (a job's limit counts committed memory, not what is mapped).
+std::optional<std::uint64_t> addressSpaceLimit();
+
+// Makes every thread allocate from the one heap of the C library. glibc
+// reserves 64 MB of address space for each thread's heap of its own (128 MB
+// while it makes one), which under an address-space limit leaves that much
+// less for what the program needs; to be called before any thread starts.
+// Nothing to do where the C library has no such heaps (Windows).
+void shareOneHeap();
+
 // --- The console and libraries -----------------------------------------------
 
 // Makes `stream` write bytes as given (Windows text mode would write "\r\n"

@@ -386,6 +386,10 @@ void endProcessNow(int code) {
     for (;;) Sleep(INFINITE);
 }
 
+std::optional<std::uint64_t> addressSpaceLimit() { return std::nullopt; }
+
+void shareOneHeap() {}
+
 void useBinaryOutput(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
 namespace {
