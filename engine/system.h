@@ -101,6 +101,11 @@ bool startedAgain();
 // Whether the user's locale (from the environment) writes text as UTF-8.
 bool localeIsUtf8();
 
+// The language the user has the system speak, as Windows names it ("fr-FR",
+// "en-US"): its user interface language, else its locale. Empty on POSIX,
+// whose players give theirs in the locale's variables.
+std::string userInterfaceLanguage();
+
 // --- Threads and time --------------------------------------------------------
 
 // Raises the calling thread a step above normal, where the system lets an

@@ -164,6 +164,8 @@ bool localeIsUtf8() {
     return utf8;
 }
 
+std::string userInterfaceLanguage() { return std::string(); }
+
 // A lower nice value for this thread alone (Linux gives each thread its own);
 // an ordinary user may not lower it, and the thread then keeps the process's.
 void raiseThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice); }
