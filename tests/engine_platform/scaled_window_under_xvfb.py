@@ -387,8 +387,14 @@ class FullHdTest(PlayersScreens, Screen):
         # Full screen and back: the player's size again.
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
+        self.assertShows(p.window, frame, 7, 0, 1906, 1080)
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
+        # The window manager gives the size back by itself, and the game then
+        # gives it too: a drag before the game's request would be undone. A
+        # frame drawn at that size comes after the request (and the full
+        # screen's frame above has covered what the window showed before).
+        self.assertShows(p.window, frame, 0, 110, 1200, 680)
         # Taller than wide: bars above and below, the whole width used.
         self.assertEqual(resize(p.window, 1000, 1000)[2:], (1000, 1000))
         self.assertShows(p.window, frame, 0, 216, 1000, 567)
