@@ -20,6 +20,12 @@ const char* systemFile(const char* family, bool bold) {
     return nullptr;
 }
 
+std::string firstFile(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        if (os::isFile(path)) return path;
+    return std::string();
+}
+
 }  // namespace
 
 bool sameFamilyName(const char* a, const char* b) {
@@ -28,27 +34,31 @@ bool sameFamilyName(const char* a, const char* b) {
     return *a == *b;
 }
 
-std::string findFaceFile(const char* family, bool bold, const std::vector<std::string>& systemFonts,
-                         const std::string& exeFolder) {
-    const char* file = systemFile(family, bold);
-    for (const std::string& folder : systemFonts) {
-        if (file == nullptr || folder.empty()) break;
-        const std::string path = folder + "/" + file;
-        if (os::isFile(path)) return path;
-    }
-    if (exeFolder.empty()) return std::string();
-    const std::string shipped = exeFolder + "/" + kShippedFace;
-    return os::isFile(shipped) ? shipped : std::string();
+std::vector<std::string> faceFilesLookedFor(const char* family, bool bold, const std::vector<std::string>& systemFonts,
+                                            const std::string& exeFolder) {
+    std::vector<std::string> files;
+    if (const char* file = systemFile(family, bold))
+        for (const std::string& folder : systemFonts)
+            if (!folder.empty()) files.push_back(folder + "/" + file);
+    if (!exeFolder.empty()) files.push_back(exeFolder + "/" + kShippedFace);
+    return files;
 }
 
-std::string faceFile(const char* family, bool bold) {
+std::string findFaceFile(const char* family, bool bold, const std::vector<std::string>& systemFonts,
+                         const std::string& exeFolder) {
+    return firstFile(faceFilesLookedFor(family, bold, systemFonts, exeFolder));
+}
+
+std::vector<std::string> faceFilesLookedFor(const char* family, bool bold) {
     std::vector<std::string> fonts;
     const std::optional<std::string> windows = os::environmentValue("WINDIR");
     if (windows && !windows->empty()) fonts.push_back(*windows + "/Fonts");
     if (os::runsUnderWine()) fonts.push_back(kWineFontFolder);
     const std::string exe = os::executablePath();
     const std::string folder = exe.empty() ? std::string() : os::nativePath(exe).parent_path().u8string();
-    return findFaceFile(family, bold, fonts, folder);
+    return faceFilesLookedFor(family, bold, fonts, folder);
 }
+
+std::string faceFile(const char* family, bool bold) { return firstFile(faceFilesLookedFor(family, bold)); }
 
 }  // namespace tessil

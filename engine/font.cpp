@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/exceptions.h"
+#include "engine/face_message.h"
 #include "engine/font_raster.h"
 #include "engine/frame_queue.h"
 #include "engine/gl_api.h"
@@ -31,13 +32,7 @@ Font::Font(const char* face, int height, bool bold, bool italic) : height_(heigh
 void Font::load() {
     if (loaded()) return;
     GlyphRasterizer raster(face_, height_, bold_, italic_);
-    if (!raster.ready()) {
-        const std::string text =
-            formatText(tr("Aucune police pour les textes du jeu (« %s ») : il faut /usr/share/wine/fonts/tahomabd.ttf "
-                          "(paquet fonts-wine) ou DejaVu Sans Condensed Bold (paquet fonts-dejavu-extra)"),
-                       face_);
-        throw GeneralError(utf8ToWindows1252(text).c_str());
-    }
+    if (!raster.ready()) throw GeneralError(utf8ToWindows1252(noFaceMessage(face_, bold_)).c_str());
 
     const int height = height_;
     lineHeight = height;

@@ -18,10 +18,11 @@ namespace {
 std::atomic<const Catalog*> spokenCatalog{nullptr};
 std::atomic<Language> spoken{Language::French};
 
-// The language part of a locale name: "fr" of "fr_CA.UTF-8@euro".
+// The language part of a locale name: "fr" of "fr_CA.UTF-8@euro", as of
+// Windows' "fr-CA".
 std::string languagePart(const char* locale) {
     std::string name = locale;
-    const std::size_t end = name.find_first_of("_.@");
+    const std::size_t end = name.find_first_of("_.@-");
     return end == std::string::npos ? name : name.substr(0, end);
 }
 
@@ -70,6 +71,12 @@ Language languageOfLocale(std::optional<std::string> (*variable)(const char* nam
         }
     }
     return locale && languagePart(locale->c_str()) == "fr" ? Language::French : Language::English;
+}
+
+Language languageOfSystem(const std::string& interfaceLanguage,
+                          std::optional<std::string> (*variable)(const char* name)) {
+    if (interfaceLanguage.empty()) return languageOfLocale(variable);
+    return languagePart(interfaceLanguage.c_str()) == "fr" ? Language::French : Language::English;
 }
 
 void speak(Language language, const Catalog* catalog) {

@@ -31,6 +31,14 @@ const char* languageName(Language language);
 // (os::environmentValue in the game).
 Language languageOfLocale(std::optional<std::string> (*variable)(const char* name));
 
+// The language of the player's system where neither the settings nor the
+// command line name one: the system's interface language when it gives one
+// (Windows: `interfaceLanguage`, such as "fr-FR", of os::userInterfaceLanguage;
+// French when it names French), else the locale's (POSIX, whose players set
+// the variables).
+Language languageOfSystem(const std::string& interfaceLanguage,
+                          std::optional<std::string> (*variable)(const char* name));
+
 // The catalogue for the language spoken from now on: nullptr for the texts as
 // written (French). Set once at start-up, before the window opens; the
 // catalogue must outlive every use of tr().

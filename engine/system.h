@@ -101,6 +101,11 @@ bool startedAgain();
 // Whether the user's locale (from the environment) writes text as UTF-8.
 bool localeIsUtf8();
 
+// The language the user has the system speak, as Windows names it ("fr-FR",
+// "en-US"): its user interface language, else its locale. Empty on POSIX,
+// whose players give theirs in the locale's variables.
+std::string userInterfaceLanguage();
+
 // --- Threads and time --------------------------------------------------------
 
 // Raises the calling thread a step above normal, where the system lets an
@@ -139,6 +144,20 @@ std::int64_t processId();
 
 // Ends the process at once with `code`: no exit handler, no destructor.
 [[noreturn]] void endProcessNow(int code);
+
+// --- Memory ------------------------------------------------------------------
+
+// The most address space this process may map, in bytes: POSIX's soft
+// RLIMIT_AS (`ulimit -v`). Nothing when unlimited, and on Windows, which has
+// no such limit (a job's limit counts committed memory, not what is mapped).
+std::optional<std::uint64_t> addressSpaceLimit();
+
+// Makes every thread allocate from the one heap of the C library. glibc
+// reserves 64 MB of address space for each thread's heap of its own (128 MB
+// while it makes one), which under an address-space limit leaves that much
+// less for what the program needs; to be called before any thread starts.
+// Nothing to do where the C library has no such heaps (Windows).
+void shareOneHeap();
 
 // --- The console and libraries -----------------------------------------------
 

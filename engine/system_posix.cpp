@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 #include <langinfo.h>
+#include <malloc.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -164,6 +165,8 @@ bool localeIsUtf8() {
     return utf8;
 }
 
+std::string userInterfaceLanguage() { return std::string(); }
+
 // A lower nice value for this thread alone (Linux gives each thread its own);
 // an ordinary user may not lower it, and the thread then keeps the process's.
 void raiseThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kAboveNormalNice); }
@@ -217,6 +220,18 @@ void ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
 std::int64_t processId() { return getpid(); }
 
 void endProcessNow(int code) { _exit(code); }
+
+std::optional<std::uint64_t> addressSpaceLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+void shareOneHeap() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void useBinaryOutput(std::FILE*) {}
 

@@ -312,6 +312,15 @@ void unsetEnvironmentValue(const char* name) { _wputenv_s(wide(name).c_str(), L"
 // Windows's calls take the UTF-16 this side converts to.
 bool localeIsUtf8() { return true; }
 
+// The name of the interface language's own locale: a user who reads Windows
+// in French may still write dates the English way, and the other way round.
+std::string userInterfaceLanguage() {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    int length = LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0);
+    if (length <= 0) length = GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    return length > 1 ? narrow(name, static_cast<std::size_t>(length - 1)) : std::string();  // less the terminator
+}
+
 void raiseThreadPriority() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_ABOVE_NORMAL); }
 
 void sleepMicros(std::int64_t micros) {
@@ -376,6 +385,10 @@ void endProcessNow(int code) {
     TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
     for (;;) Sleep(INFINITE);
 }
+
+std::optional<std::uint64_t> addressSpaceLimit() { return std::nullopt; }
+
+void shareOneHeap() {}
 
 void useBinaryOutput(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 

@@ -25,7 +25,7 @@ tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageCho
     if (tessil::parseLanguage(option, langue)) return langue;
     if (reglage == tessil::LanguageChoice::French) return tessil::Language::French;
     if (reglage == tessil::LanguageChoice::English) return tessil::Language::English;
-    return tessil::languageOfLocale(tessil::os::environmentValue);
+    return tessil::languageOfSystem(tessil::os::userInterfaceLanguage(), tessil::os::environmentValue);
 }
 
 std::string FichierDeLaLangue(const char* relatif) {

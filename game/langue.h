@@ -12,7 +12,8 @@
 
 // The language of this run: --lang when given (`option` is "fr" or "en",
 // empty when not given), else the settings file's when it names one, else
-// the player's locale (tessil::languageOfLocale over the environment).
+// the player's system's (tessil::languageOfSystem: Windows' interface
+// language, the locale's variables elsewhere).
 tessil::Language LangueDeLaPartie(const std::string& option, tessil::LanguageChoice reglage);
 
 // The file to read for the picture the game names `relatif` in the spoken

@@ -23,6 +23,7 @@
 #include "engine/window.h"
 #include "game/donnees.h"
 #include "game/dossier_config.h"
+#include "game/espace_adresses.h"
 #include "game/jeu.h"
 #include "game/langue.h"
 #include "game/ligne_commande.h"
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
         return CODE_SORTIE_LIGNE;
     case IssueLigne::Jouer: break;
     }
+    // Under an address-space limit, before anything starts a thread.
+    if (!EspaceAdressesSuffisant()) return CODE_ERREUR_FATALE;
     // Only a game that plays may need a process of its own (under Wine); what
     // the command line answers is printed here.
     int code = 0;

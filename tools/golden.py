@@ -9,7 +9,13 @@ Each golden is tests/data/golden/NAME.json, which names its script (under
 tests/data/, played from the title screen), its number of passes (the
 script's `# passes N` line, else "frames"), the passes whose dump is hashed
 ("passes") and those whose picture is hashed ("images"), and what the last
-pass must show ("fin", optional). Without --update every golden named (all by
+pass must show ("fin", optional). A golden with "fin" plays to the ending:
+its last two hashed passes are the pass the ending starts (the script's
+`# passes=P` figures, fenvoral-joueur's) and the script's last pass, and its
+last picture is that last pass, which is the ending's settled picture that
+the window's test waits for. --update sets them from the script, so that a
+script played again to a longer or shorter game keeps them on the ending;
+without it a golden whose passes are not there any more is refused. Without --update every golden named (all by
 default) is replayed and compared; with --update the hashes are written anew
 from the current build: do that on purpose, and say why in the commit.
 
@@ -42,6 +48,37 @@ def script_passes(path):
             if line.startswith("# passes "):
                 return int(line.split()[2])
     return None
+
+
+def ending_pass(path):
+    """The pass the ending starts, from fenvoral-joueur's figures line
+    (`# passes=P temps=...`), or None."""
+    with open(path) as f:
+        for line in f:
+            if line.startswith("# passes="):
+                return int(line.split()[1].split("=")[1])
+    return None
+
+
+def ending_passes(golden, frames, start):
+    """Where a golden with "fin" must hash and picture its ending: (passes,
+    images), the earlier ones kept, or None when it has no ending."""
+    if not golden.get("fin") or start is None:
+        return None
+    passes = [p for p in golden["passes"][:-2] if p < start] + [start, frames - 1]
+    images = [p for p in golden.get("images", [])[:-1] if p < start] + [frames - 1]
+    return passes, images
+
+
+def check_ending_passes(golden, frames, start):
+    """A fault when a golden with "fin" does not hash and picture the
+    ending of its script; [] otherwise."""
+    want = ending_passes(golden, frames, start)
+    if want is None or (golden["passes"], golden.get("images", [])) == want:
+        return []
+    return ["its passes %s and pictures %s are not its script's ending (the ending starts at pass %d, the last "
+            "pass is %d): run tools/golden.sh --update after remaking the script" %
+            (golden["passes"], golden.get("images", []), start, frames - 1)]
 
 
 def shape(value):
@@ -101,10 +138,16 @@ def picture_digest(path):
         return hashlib.sha256(im.convert("RGBA").tobytes()).hexdigest()
 
 
-def replay(sim, source, golden, workdir):
-    """Runs the golden's script; returns (dumps by pass, picture files by pass)."""
+def replay(sim, source, golden, workdir, follow_ending=False):
+    """Runs the golden's script; returns (dumps by pass, picture files by
+    pass). With follow_ending, a golden with "fin" first takes the passes
+    of its script's ending."""
     script = os.path.join(source, "tests", "data", golden["script"])
     frames = script_passes(script) or golden["frames"]
+    if follow_ending:
+        want = ending_passes(golden, frames, ending_pass(script))
+        if want is not None:
+            golden["passes"], golden["images"] = want
     passes = sorted(set(golden["passes"]) | ({frames - 1} if golden.get("fin") else set()))
     command = [sim, "--title", "--keys", script, "--frames", str(frames),
                "--dump", ",".join(str(p) for p in passes)]
@@ -193,12 +236,14 @@ def main():
             golden = json.load(f)
         with tempfile.TemporaryDirectory(prefix="golden-") as work:
             try:
-                frames, dumps, pictures = replay(args.sim, args.source, golden, work)
+                frames, dumps, pictures = replay(args.sim, args.source, golden, work, follow_ending=args.update)
             except RuntimeError as e:
                 print("%s: %s" % (name, e))
                 failed = True
                 continue
             faults = check_end(golden, frames, dumps)
+            script = os.path.join(args.source, "tests", "data", golden["script"])
+            faults += check_ending_passes(golden, frames, ending_pass(script))
             if args.update:
                 update(name, golden, frames, dumps, pictures)
                 text = json.dumps(golden, indent=1, ensure_ascii=False) + "\n"

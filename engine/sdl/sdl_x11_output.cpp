@@ -62,7 +62,15 @@ struct X11Output::State {
             XDestroyImage(img);
             return nullptr;
         }
-        segment.shmaddr = img->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        void* mapped = shmat(segment.shmid, nullptr, 0);
+        if (mapped == reinterpret_cast<void*>(-1)) {
+            // No room left in the address space (or no right to map it):
+            // the plain image's calloc says whether memory is short.
+            shmctl(segment.shmid, IPC_RMID, nullptr);
+            XDestroyImage(img);
+            return nullptr;
+        }
+        segment.shmaddr = img->data = static_cast<char*>(mapped);
         segment.readOnly = False;
         refused = false;
         XSync(display, False);

@@ -1,21 +1,22 @@
 #!/usr/bin/python3
-"""The game short of memory ends with its error box, never an abort.
+"""The game short of memory ends with its error box, never by a signal.
 
     manque_de_memoire_sous_xvfb.py FENVORAL SOURCE_DIR SEND_CLOSE
 
-The game is started under a series of limits of its address space (as
-`ulimit -v` sets), from one too low for the system's libraries to load to
-one it plays in. At each it must either play (its window, ended with 0 by a
-close request), or show the French error box and end with 1 once it is
-answered, or end with 1 and a message on standard error (the display's own
-libraries refused); it must never abort. Mesa's shader compiler, which does
-not check its own allocations, may crash when the shortage meets it there;
-any other signal fails. At least one of the limits must give the box: the
-game then met the shortage in its own code.
+The game is started under a table of limits of its address space (as
+`ulimit -v` sets) with the title, tutorial and credits script and --fast,
+both ways of showing frames. Under the need game/espace_adresses.h states
+it must show the French error box at once and end with 1 once it is
+answered; from the need up it must play the script and end with 0 when
+closed. Nothing may end by a signal: Mesa's shader compiler, which does not
+check its allocations, used to crash anywhere from 320 to 470 MB (760 MB
+through OpenGL), at limits that came and went in no order. At the need
+itself, the complete game's script must reach the ending.
 """
+import json
 import os
+import re
 import resource
-import signal
 import subprocess
 import sys
 import tempfile
@@ -26,57 +27,64 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import window_under_xvfb as xvfb  # noqa: E402
 
 GAME = SOURCE = SEND_CLOSE = None
-# In MB. Below about 320 the OpenGL library does not load; above about 420
-# the game plays (Debian 12, Mesa 22.3, no rasteriser thread).
-LIMITES_MB = list(range(300, 481, 15))
+# In MB, with the limits that crashed before the need was checked.
+LIMITES_MB = [40, 200, 250, 300, 320, 340, 360, 380, 390, 405, 415, 420, 440, 455, 460, 470, 479, 480, 490, 500,
+              520, 560, 600, 700, 800]
+LIMITES_OPENGL_MB = [300, 470, 480, 620, 680, 760]
+
+
+def besoin_mo():
+    with open(os.path.join(SOURCE, "game", "espace_adresses.h")) as f:
+        return int(re.search(r"ESPACE_REQUIS_MO = (\d+);", f.read()).group(1))
 
 
 def boite_erreur():
-    for line in xvfb.x("xwininfo", "-root", "-tree").splitlines():
+    try:
+        arbre = xvfb.x("xwininfo", "-root", "-tree")
+    except subprocess.CalledProcessError:
+        return None  # a window went while the tree was read: asked again
+    for line in arbre.splitlines():
         fields = line.split()
         if len(fields) > 1 and fields[1] == '"Erreur":':
             return fields[0]
     return None
 
 
-def partie_limitee(mb):
-    """Runs the game under `mb` MB; returns what came of it ("jeu": it
-    played and was closed; "boite": the error box; "fin": it ended by
-    itself, or "attente": it did neither within a minute) and its exit code."""
+def partie_limitee(mb, keys, *options, env=None, timeout=120):
+    """Plays `keys` under `mb` MB; returns what came of it ("jeu": it played
+    the script and was closed; "boite": the error box; "fin": it ended by
+    itself, or "attente": it did neither in time), its exit code and what it
+    wrote on standard error."""
     def limite():
         octets = mb * 1024 * 1024
         resource.setrlimit(resource.RLIMIT_AS, (octets, octets))
         # A crash in Mesa leaves no core in the source folder.
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
-    env = {k: v for k, v in os.environ.items() if k != "LP_NUM_THREADS"}
-    env.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy")
+    environment = {k: v for k, v in os.environ.items() if k not in ("LP_NUM_THREADS", "TESSIL_PRESENT")}
+    environment.update(DISPLAY=xvfb.DISPLAY, SDL_AUDIODRIVER="dummy", **(env or {}))
     # French, so that the box is captioned "Erreur".
     with tempfile.TemporaryFile("w+") as err:
-        proc = subprocess.Popen([GAME, "--lang", "fr"], cwd=SOURCE, stdout=subprocess.DEVNULL, stderr=err, env=env,
-                                preexec_fn=limite)
+        proc = subprocess.Popen([GAME, "--lang", "fr", "--play", keys, "--fast", *options], cwd=SOURCE,
+                                stdout=subprocess.DEVNULL, stderr=err, env=environment, preexec_fn=limite)
         issue = "fin"
         try:
-            deadline = time.time() + 60
-            vu_fenetre = None
+            deadline = time.time() + timeout
             while proc.poll() is None:
                 if time.time() > deadline:
                     issue = "attente"
                     break
                 boite = boite_erreur()
                 if boite is not None:
-                    # Perhaps after the close request: the pictures still loading.
                     issue = "boite"
                     xvfb.x("xdotool", "windowfocus", boite)
                     xvfb.x("xdotool", "key", "Return")
                     proc.wait(30)
                     break
-                fenetres = subprocess.run(["xdotool", "search", "--all", "--pid", str(proc.pid), "--name",
-                                           "^" + xvfb.TITLE], env=env, capture_output=True, text=True).stdout.split()
-                if fenetres and vu_fenetre is None:
-                    vu_fenetre = time.time()
-                # Played for a few seconds, the title drawn: closed.
-                if fenetres and issue != "jeu" and time.time() > vu_fenetre + 4:
+                err.seek(0)
+                if issue != "jeu" and "le clavier reprend la main" in err.read():
+                    fenetres = xvfb.x("xdotool", "search", "--all", "--pid", str(proc.pid), "--name",
+                                      "^" + xvfb.TITLE).split()
                     issue = "jeu"
                     xvfb.x(SEND_CLOSE, fenetres[0])
                 time.sleep(0.1)
@@ -89,30 +97,43 @@ def partie_limitee(mb):
 
 
 class ManqueDeMemoire(unittest.TestCase):
-    def test_under_any_limit_the_game_plays_or_says_it_cannot(self):
+    def check_table(self, limites, env=None, besoin=None):
+        besoin = besoin or besoin_mo()
+        keys = os.path.join(SOURCE, "tests", "data", "titre_tutoriel_credits.keys")
         issues = {}
-        for mb in LIMITES_MB:
+        for mb in limites:
             with self.subTest(mb=mb):
-                issue, code, err = partie_limitee(mb)
-                issues[mb] = issue
-                self.assertNotEqual(issue, "attente", "neither played nor ended: " + err)
-                # The standard library's shortage, uncaught, aborts.
-                self.assertNotEqual(code, -signal.SIGABRT, err)
-                if code == -signal.SIGSEGV:
-                    # Mesa's shader compiler does not check its own
-                    # allocations: that shortage cannot be told.
-                    issues[mb] = "mesa"
-                    continue
+                issue, code, err = partie_limitee(mb, keys, env=env)
+                issues[mb] = (issue, code)
                 self.assertGreaterEqual(code, 0, "ended by a signal: " + err)
-                if issue == "jeu":
-                    self.assertEqual(code, 0, err)
-                elif issue == "boite":
-                    self.assertEqual(code, 1, err)
+                if mb < besoin:
+                    self.assertEqual((issue, code), ("boite", 1), err)
                 else:
-                    self.assertEqual(code, 1, err)
-                    self.assertNotEqual(err.strip(), "", "ended without a word")
+                    self.assertEqual((issue, code), ("jeu", 0), err)
         print(issues)
-        self.assertIn("boite", issues.values(), issues)
+
+    def test_under_any_limit_the_game_plays_or_shows_its_box(self):
+        self.check_table(LIMITES_MB)
+
+    def test_so_it_does_with_the_frames_shown_through_opengl(self):
+        self.check_table(LIMITES_OPENGL_MB, env={"TESSIL_PRESENT": "opengl"})
+
+    def test_a_rasteriser_thread_more_needs_its_share(self):
+        # LP_NUM_THREADS=8: six threads more than the need counts.
+        with open(os.path.join(SOURCE, "game", "espace_adresses.h")) as f:
+            par_fil = int(re.search(r"ESPACE_PAR_FIL_MO = (\d+);", f.read()).group(1))
+        besoin = besoin_mo() + 6 * par_fil
+        self.check_table([besoin - 1, besoin], env={"LP_NUM_THREADS": "8", "TESSIL_PRESENT": "opengl"},
+                         besoin=besoin)
+
+    def test_at_the_need_the_complete_game_reaches_its_end(self):
+        keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
+        with tempfile.TemporaryDirectory(prefix="memoire-") as work:
+            fin = os.path.join(work, "fin.json")
+            issue, code, err = partie_limitee(besoin_mo(), keys, "--dump-end", fin, timeout=3000)
+            self.assertEqual((issue, code), ("jeu", 0), err)
+            with open(fin) as f:
+                self.assertEqual(json.load(f)["boucle"], "fin")
 
 
 if __name__ == "__main__":

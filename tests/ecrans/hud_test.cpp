@@ -14,6 +14,7 @@
 #include "game/ressources.h"
 #include "images_essai.h"
 #include "screens/hud.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
@@ -109,9 +110,12 @@ TEST_F(Hud, LaJaugeDeVieMontreLeCadreDeLaTailleDeLaBoule) {
 }
 
 struct CasHorloge {
+    const char* nom;
     int heures, minutes, secondes;
     Dessins chiffres;
 };
+
+using essai::operator<<;
 
 class Horloge : public Hud, public ::testing::WithParamInterface<CasHorloge> {};
 
@@ -127,9 +131,11 @@ TEST_P(Horloge, DessineChaqueChampSansZeroEnTete) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Horloge,
-    ::testing::Values(CasHorloge{1, 5, 30, {{19, 10, 1}, {73, 10, 5}, {118, 10, 3}, {136, 10, 0}}},
-                      CasHorloge{100, 0, 9, {{19, 10, 0}, {73, 10, 0}, {127, 10, 9}}},
-                      CasHorloge{112, 59, 0, {{10, 10, 1}, {28, 10, 2}, {64, 10, 5}, {82, 10, 9}, {127, 10, 0}}}));
+    ::testing::Values(
+        CasHorloge{"chrono_1_05_30", 1, 5, 30, {{19, 10, 1}, {73, 10, 5}, {118, 10, 3}, {136, 10, 0}}},
+        CasHorloge{"chrono_100_00_09", 100, 0, 9, {{19, 10, 0}, {73, 10, 0}, {127, 10, 9}}},
+        CasHorloge{"chrono_112_59_00", 112, 59, 0, {{10, 10, 1}, {28, 10, 2}, {64, 10, 5}, {82, 10, 9}, {127, 10, 0}}}),
+    essai::NomDuCas{});
 
 TEST_F(Hud, LHorlogeDeLImageDeFinEstDecaleeDeSonOrigine) {
     jeu.heures = 0;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/face_file.h"
 #include "engine/system.h"
@@ -46,6 +48,20 @@ TEST_F(FaceFile, AFolderNamedLikeTheFaceIsNoFace) {
     fs::create_directories(root + "/Windows/Fonts/tahomabd.ttf");
     fs::create_directories(root + "/jeu/fonts/DejaVuSansCondensed-Bold.ttf");
     EXPECT_EQ(find("Tahoma", true), "");
+}
+
+// What the message of a game without a face names: the family's file in
+// each fonts folder, then the shipped face, which only the executable's
+// folder can place.
+TEST(FaceFilesLookedFor, TheSystemsFilesInTheirFoldersOrderThenTheShippedFace) {
+    const std::vector<std::string> fonts{"C:\\windows/Fonts", "Z:/usr/share/wine/fonts"};
+    EXPECT_EQ(tessil::faceFilesLookedFor("Tahoma", true, fonts, "C:/Jeu"),
+              (std::vector<std::string>{"C:\\windows/Fonts/tahomabd.ttf", "Z:/usr/share/wine/fonts/tahomabd.ttf",
+                                        "C:/Jeu/fonts/DejaVuSansCondensed-Bold.ttf"}));
+    EXPECT_EQ(tessil::faceFilesLookedFor("Tahoma", false, {"F"}, ""), std::vector<std::string>{"F/tahoma.ttf"});
+    EXPECT_EQ(tessil::faceFilesLookedFor("Verdana", true, fonts, "C:/Jeu"),
+              std::vector<std::string>{"C:/Jeu/fonts/DejaVuSansCondensed-Bold.ttf"});
+    EXPECT_EQ(tessil::faceFilesLookedFor("Verdana", true, fonts, ""), std::vector<std::string>{});
 }
 
 TEST(FaceFamilyNames, CompareWithoutCase) {

@@ -15,6 +15,7 @@
 #include "engine/file_replace.h"
 #include "engine/key_script.h"
 #include "engine/system.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ struct ReadCase {
     const char* text;   // what is read, when it is
     const char* error;  // part of the message, when it is not
 };
+
+using essai::operator<<;
 
 class WholeReads : public Scratch, public testing::WithParamInterface<ReadCase> {};
 
@@ -105,8 +108,7 @@ TEST_P(WholeReads, TakeOnlyPlainFilesUpToTheLimit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WholeReads, testing::ValuesIn(kReads),
-                         [](const testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cases, WholeReads, testing::ValuesIn(kReads), essai::NomDuCas{});
 
 TEST_F(Scratch, AFileNobodyMayReadIsRefusedNotMissing) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads any file";

@@ -9,6 +9,7 @@
 
 #include "engine/catalog.h"
 #include "engine/language.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
@@ -21,10 +22,12 @@ std::optional<std::string> lookUp(const char* name) {
 }
 
 struct LocaleCase {
-    const char* name;
+    const char* nom;
     std::map<std::string, std::string> variables;
     tessil::Language expected;
 };
+
+using essai::operator<<;
 
 class LanguageOfLocale : public testing::TestWithParam<LocaleCase> {};
 
@@ -61,8 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"language_ignored_in_the_c_locale", {{"LANGUAGE", "fr"}, {"LANG", "C"}}, Language::English},
         LocaleCase{"language_ignored_without_a_locale", {{"LANGUAGE", "fr"}}, Language::English},
         LocaleCase{"language_ignored_in_posix", {{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}}, Language::English}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    essai::NomDuCas{});
 
+
+// The system's interface language, as Windows names it, wins over whatever
+// the variables say (Wine passes the host's on to its programs); without one
+// (POSIX) the variables decide.
+struct SystemCase {
+    const char* nom;
+    const char* interfaceLanguage;
+    std::map<std::string, std::string> variables;
+    Language expected;
+};
+
+class LanguageOfSystem : public testing::TestWithParam<SystemCase> {};
+
+TEST_P(LanguageOfSystem, TheInterfaceLanguageWinsWhereTheSystemHasOne) {
+    environment = GetParam().variables;
+    EXPECT_EQ(tessil::languageOfSystem(GetParam().interfaceLanguage, lookUp), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageOfSystem,
+    testing::Values(SystemCase{"french_of_france", "fr-FR", {}, Language::French},
+                    SystemCase{"french_of_canada", "fr-CA", {}, Language::French},
+                    SystemCase{"neutral_french", "fr", {}, Language::French},
+                    SystemCase{"english_of_the_us", "en-US", {}, Language::English},
+                    SystemCase{"german", "de-DE", {}, Language::English},
+                    SystemCase{"frisian_is_not_french", "fy-NL", {}, Language::English},
+                    SystemCase{"french_over_english_variables",
+                               "fr-FR",
+                               {{"LANGUAGE", "en"}, {"LC_ALL", "en_US.UTF-8"}},
+                               Language::French},
+                    SystemCase{"english_over_french_variables", "en-GB", {{"LANG", "fr_FR.UTF-8"}}, Language::English},
+                    SystemCase{"none_the_variables_decide", "", {{"LANG", "fr_BE.UTF-8"}}, Language::French},
+                    SystemCase{"none_and_no_variables", "", {}, Language::English}),
+    essai::NomDuCas{});
 TEST(LanguageNames, OnlyFrAndEnAreLanguages) {
     Language language = Language::English;
     EXPECT_TRUE(tessil::parseLanguage("fr", language));

@@ -96,20 +96,6 @@ def flat_pixels(frame):
     return ys + 1, xs + 1
 
 
-def shows(picture, frame, layout_x, layout_y, k):
-    """What differs from the frame as k x k blocks at (layout_x, layout_y),
-    black around it: the first differing pixels inside, and whether the bars
-    are black."""
-    h, w = FRAME_H * k, FRAME_W * k
-    inside = picture[layout_y:layout_y + h, layout_x:layout_x + w]
-    if inside.shape[:2] != (h, w):
-        return [[-1, -1]], False
-    differ = numpy.argwhere((inside != blocks(frame, k)).any(axis=2))
-    outside = picture.copy()
-    outside[layout_y:layout_y + h, layout_x:layout_x + w] = 0
-    return differ[:5].tolist(), not outside.any()
-
-
 def wait_picture(window, good, timeout=xw.PATIENCE):
     """Screenshots of the window (or the screen) until `good(picture)` holds
     (a frame drawn at the new size, a label shown or gone); the last one."""
@@ -154,14 +140,6 @@ class Screen(xw.ProbeCase):
         self.assertTrue(p.wait_keys_arrive(xw.VK_LEFT, "Left"), p.output())
         return p, read_frame(path)
 
-    def assertShows(self, window, frame, layout_x, layout_y, k):
-        """The window (or the screen) comes to show the frame as k x k blocks
-        at (layout_x, layout_y), black around it."""
-        picture = wait_picture(window, lambda pic: shows(pic, frame, layout_x, layout_y, k) == ([], True))
-        differ, black = shows(picture, frame, layout_x, layout_y, k)
-        self.assertEqual(differ, [], "first differing pixels (y, x)")
-        self.assertTrue(black, "the bars are not black")
-
     def settingsLines(self, p):
         return [l for l in p.output() if l.startswith("settings ")]
 
@@ -175,33 +153,48 @@ class Screen(xw.ProbeCase):
             self.assertLess(time.time(), deadline, "the probe never saw " + key)
             time.sleep(0.02)
 
-    def assertShowsSharp(self, window, frame, x, y, w, h):
+    def assertShows(self, window, frame, x, y, w, h):
         """The window (or the screen, or a picture already taken) comes to
-        show the frame scaled to w x h at (x, y): every flat pixel of the
-        frame exactly its colour at its centre, the bars black (the smoothed
-        edge of the frame may reach one pixel into them)."""
-        ys, xs = flat_pixels(frame)
-        self.assertGreater(len(ys), 100000)
-        sy = (y + (ys + 0.5) * h / FRAME_H).astype(int)
-        sx = (x + (xs + 0.5) * w / FRAME_W).astype(int)
+        show the frame scaled to w x h at (x, y), black around it. At a whole
+        factor k (w x h is k times the frame's) every pixel is checked: the
+        frame as k x k blocks, the bars exactly black. At any other size the
+        scaling is the sharp one: every flat pixel of the frame exactly its
+        colour at its centre, the bars black but where the smoothed edge of
+        the frame reaches one pixel into them."""
+        k = w // FRAME_W
+        if (w, h) == (k * FRAME_W, k * FRAME_H):
+            expected, edge = blocks(frame, k), 0
 
-        def faults(picture):
-            if picture.shape[0] <= sy.max() or picture.shape[1] <= sx.max():
-                return [0], True
-            wrong = numpy.nonzero((picture[sy, sx] != frame[ys, xs]).any(axis=1))[0]
+            def wrong_pixels(picture):
+                inside = picture[y:y + h, x:x + w]
+                if inside.shape[:2] != (h, w):
+                    return [(-1, -1)]
+                return [(y + int(wy), x + int(wx)) for wy, wx in numpy.argwhere((inside != expected).any(axis=2))[:5]]
+        else:
+            ys, xs = flat_pixels(frame)
+            self.assertGreater(len(ys), 100000)
+            sy = (y + (ys + 0.5) * h / FRAME_H).astype(int)
+            sx = (x + (xs + 0.5) * w / FRAME_W).astype(int)
+            edge = 1
+
+            def wrong_pixels(picture):
+                if picture.shape[0] <= sy.max() or picture.shape[1] <= sx.max():
+                    return [(-1, -1)]
+                wrong = numpy.nonzero((picture[sy, sx] != frame[ys, xs]).any(axis=1))[0]
+                return [(int(sy[i]), int(sx[i])) for i in wrong[:5]]
+
+        def bars_black(picture):
             outside = picture.copy()
-            outside[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] = 0
-            return wrong, outside.any()
+            outside[max(0, y - edge):y + h + edge, max(0, x - edge):x + w + edge] = 0
+            return not outside.any()
 
         def good(picture):
-            wrong, bars = faults(picture)
-            return len(wrong) == 0 and not bars
+            return not wrong_pixels(picture) and bars_black(picture)
 
         # A picture given as it is (the caller masked part of it) is read once.
         picture = window if isinstance(window, numpy.ndarray) else wait_picture(window, good)
-        wrong, bars = faults(picture)
-        self.assertEqual(len(wrong), 0, "frame pixels (y, x) not shown: %s" % [(ys[i], xs[i]) for i in wrong[:5]])
-        self.assertFalse(bars, "the bars are not black")
+        self.assertEqual(wrong_pixels(picture), [], "first pixels (y, x) unlike the frame's")
+        self.assertTrue(bars_black(picture), "the bars are not black")
 
     def assertFitsTheScreen(self, window):
         """The window and its decorations inside the screen, its client area
@@ -232,7 +225,7 @@ class FactorOneTest(Screen):
     def test_factor_1_window_is_the_frame_pixel_for_pixel(self):
         p, frame = self.probe()
         self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
-        self.assertShows(p.window, frame, 0, 0, 1)
+        self.assertShows(p.window, frame, 0, 0, FRAME_W, FRAME_H)
         # The probe's pattern is there, not a blank frame.
         self.assertEqual(tuple(frame[55, 105]), (255, 0, 0))
         self.assertGreater(len(numpy.unique(frame.reshape(-1, 3), axis=0)), 1000)
@@ -246,7 +239,7 @@ class ScaledTest(Screen):
     def test_window_opens_at_the_largest_factor_that_fits(self):
         p, frame = self.probe()
         self.assertEqual(geometry(p.window)[2:], (2 * FRAME_W, 2 * FRAME_H))
-        self.assertShows(p.window, frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2 * FRAME_W, 2 * FRAME_H)
         hints = xw.x("xprop", "-id", p.window, "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 960 by 544", hints)
         self.assertNotIn("maximum size", hints)
@@ -254,7 +247,7 @@ class ScaledTest(Screen):
     def test_scale_asked_for_wins(self):
         p, frame = self.probe("--scale", "1")
         self.assertEqual(geometry(p.window)[2:], (FRAME_W, FRAME_H))
-        self.assertShows(p.window, frame, 0, 0, 1)
+        self.assertShows(p.window, frame, 0, 0, FRAME_W, FRAME_H)
 
     def test_f11_and_alt_enter_switch_full_screen_in_and_out(self):
         p, frame = self.probe()
@@ -262,17 +255,17 @@ class ScaledTest(Screen):
             with self.subTest(key=key):
                 self.key(p, key)
                 self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
-                self.assertShows("root", frame, 64, 56, 2)
+                self.assertShows("root", frame, 64, 56, 2 * FRAME_W, 2 * FRAME_H)
                 self.key(p, key)
                 self.assertEqual(wait_geometry(p.window, 2 * FRAME_W, 2 * FRAME_H)[2:], (1920, 1088))
-                self.assertShows(p.window, frame, 0, 0, 2)
+                self.assertShows(p.window, frame, 0, 0, 2 * FRAME_W, 2 * FRAME_H)
         settings = self.settingsLines(p)
         self.assertEqual(settings, ["settings 1 0 10 10 0", "settings 0 0 10 10 0"] * 2)
 
     def test_pause_mark_over_the_held_frame_in_full_screen(self):
         p, frame = self.probe("--fullscreen", "--draw-once")
         self.assertEqual(wait_geometry(p.window, 2048, 1200), (0, 0, 2048, 1200))
-        self.assertShows("root", frame, 64, 56, 2)
+        self.assertShows("root", frame, 64, 56, 2 * FRAME_W, 2 * FRAME_H)
         xw.hold("p", 0.05)
         self.assertTrue(p.wait_title(xw.TITLE + xw.PAUSE_MARK), p.title())  # the title's mark stays
 
@@ -299,7 +292,7 @@ class ScaledTest(Screen):
         # Once the pause ends the frame shows as it was drawn: the mark was never in it.
         xw.hold("p", 0.05)
         self.assertTrue(p.wait_title(xw.TITLE), p.title())
-        self.assertShows(p.window, frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2 * FRAME_W, 2 * FRAME_H)
 
     def test_volume_keys_show_the_volume_for_a_moment(self):
         p, frame = self.probe()
@@ -314,7 +307,7 @@ class ScaledTest(Screen):
         differ = numpy.argwhere((shown != blocks(frame, 2)).any(axis=2))
         self.assertGreater(len(differ), 1000)
         self.assertLess(differ.max(axis=0)[0], 2 * 120)  # at the top of the frame
-        self.assertShows(p.window, frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2 * FRAME_W, 2 * FRAME_H)
 
     def test_no_sound_is_said_at_the_bottom_for_the_first_seconds(self):
         started = time.time()
@@ -337,7 +330,7 @@ class ScaledTest(Screen):
         # centred on the playing area, as the other labels
         self.assertLess(abs((differ.min(axis=0)[1] + differ.max(axis=0)[1]) / 2 - 2 * PLAY_CENTRE), 4)
         # The frame was never written: once the note is gone it shows as drawn.
-        self.assertShows(p.window, frame, 0, 0, 2)
+        self.assertShows(p.window, frame, 0, 0, 2 * FRAME_W, 2 * FRAME_H)
 
 
 class SharpScalingTest(Screen):
@@ -372,10 +365,7 @@ class PlayersScreens:
     def test_window_opens_at_the_largest_size_that_fits(self):
         p, frame = self.probe()
         w, h = self.assertFitsTheScreen(p.window)
-        if w % FRAME_W == 0 and w // FRAME_W * FRAME_H == h:
-            self.assertShows(p.window, frame, 0, 0, w // FRAME_W)
-        else:
-            self.assertShowsSharp(p.window, frame, 0, 0, w, h)
+        self.assertShows(p.window, frame, 0, 0, w, h)
 
 
 class FullHdTest(PlayersScreens, Screen):
@@ -392,16 +382,22 @@ class FullHdTest(PlayersScreens, Screen):
         p, frame = self.probe()
         self.assertEqual(resize(p.window, 1200, 900)[2:], (1200, 900))
         # 1200 x 900 fits factor 1 with 40 % unused: the width limits.
-        self.assertShowsSharp(p.window, frame, 0, 110, 1200, 680)
+        self.assertShows(p.window, frame, 0, 110, 1200, 680)
         self.assertTrue(p.wait_for("settings 0 0 10 10 0 1200 900"), p.output())
         # Full screen and back: the player's size again.
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1920, 1080), (0, 0, 1920, 1080))
+        self.assertShows(p.window, frame, 7, 0, 1906, 1080)
         xw.x("xdotool", "key", "F11")
         self.assertEqual(wait_geometry(p.window, 1200, 900)[2:], (1200, 900))
+        # The window manager gives the size back by itself, and the game then
+        # gives it too: a drag before the game's request would be undone. A
+        # frame drawn at that size comes after the request (and the full
+        # screen's frame above has covered what the window showed before).
+        self.assertShows(p.window, frame, 0, 110, 1200, 680)
         # Taller than wide: bars above and below, the whole width used.
         self.assertEqual(resize(p.window, 1000, 1000)[2:], (1000, 1000))
-        self.assertShowsSharp(p.window, frame, 0, 216, 1000, 567)
+        self.assertShows(p.window, frame, 0, 216, 1000, 567)
         self.assertTrue(p.wait_for("settings 0 0 10 10 0 1000 1000"), p.output())
 
     def test_a_size_left_before_opens_again_cut_to_the_screen(self):

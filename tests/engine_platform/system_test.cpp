@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +190,17 @@ TEST(SystemEnvironment, ThePlayersFolderIsTheGamesOwnUnderAppData) {
     os::setEnvironmentValue("APPDATA", saved.value_or(""), true);
 }
 #endif
+
+// Windows names the language its user reads it in as a locale name
+// ("en-US"); POSIX names none, so that the locale's variables decide.
+TEST(SystemEnvironment, TheInterfaceLanguageIsALocaleNameOnWindowsAlone) {
+    const std::string name = os::userInterfaceLanguage();
+#ifdef _WIN32
+    EXPECT_TRUE(std::regex_match(name, std::regex("[a-z]{2,3}(-[A-Za-z0-9-]+)?"))) << "'" << name << "'";
+#else
+    EXPECT_EQ(name, "");
+#endif
+}
 
 TEST(SystemProcess, TheExecutableIsThisTestProgram) {
     const std::string path = os::executablePath();

@@ -9,16 +9,20 @@
 #include <unistd.h>
 
 #include "engine/user_files.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct FolderCase {
+    const char* nom;
     const char* xdg;
     const char* home;
     const char* expected;
 };
+
+using essai::operator<<;
 
 class UserFolderCases : public testing::TestWithParam<FolderCase> {};
 
@@ -27,15 +31,19 @@ TEST_P(UserFolderCases, FollowTheBaseDirectoryRule) {
     EXPECT_EQ(tessil::userFolder(c.xdg, c.home, ".config", "fenvoral"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UserFolderCases,
-                         testing::Values(FolderCase{"/x/conf", "/home/lou", "/x/conf/fenvoral"},
-                                         FolderCase{nullptr, "/home/lou", "/home/lou/.config/fenvoral"},
-                                         FolderCase{"", "/home/lou", "/home/lou/.config/fenvoral"},
-                                         // A relative value is ignored, as the XDG rules say.
-                                         FolderCase{"conf", "/home/lou", "/home/lou/.config/fenvoral"},
-                                         FolderCase{nullptr, "", ""}, FolderCase{nullptr, nullptr, ""},
-                                         FolderCase{nullptr, "maison", ""},
-                                         FolderCase{"/x/conf", nullptr, "/x/conf/fenvoral"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserFolderCases,
+    testing::Values(FolderCase{"an_absolute_xdg_folder", "/x/conf", "/home/lou", "/x/conf/fenvoral"},
+                    FolderCase{"xdg_unset_gives_the_folder_in_home", nullptr, "/home/lou",
+                               "/home/lou/.config/fenvoral"},
+                    FolderCase{"an_empty_xdg_counts_as_unset", "", "/home/lou", "/home/lou/.config/fenvoral"},
+                    // A relative value is ignored, as the XDG rules say.
+                    FolderCase{"a_relative_xdg_is_ignored", "conf", "/home/lou", "/home/lou/.config/fenvoral"},
+                    FolderCase{"an_empty_home_gives_nothing", nullptr, "", ""},
+                    FolderCase{"neither_set_gives_nothing", nullptr, nullptr, ""},
+                    FolderCase{"a_relative_home_gives_nothing", nullptr, "maison", ""},
+                    FolderCase{"an_absolute_xdg_folder_needs_no_home", "/x/conf", nullptr, "/x/conf/fenvoral"}),
+    essai::NomDuCas{});
 
 TEST(UserFolders, ComeFromTheEnvironment) {
     const std::string home = getenv("HOME") ? getenv("HOME") : "";

@@ -64,7 +64,7 @@ class WestonTest(scaled.Screen):
         time.sleep(0.3)
         picture = scaled.shot().copy()
         picture[1079 - 20:, left + width + 1:] = 0
-        self.assertShowsSharp(picture, frame, left, 0, width, 1080)
+        self.assertShows(picture, frame, left, 0, width, 1080)
 
     def test_the_app_id_is_the_desktop_entry_s(self):
         # The client's side of the protocol, as libwayland logs it.

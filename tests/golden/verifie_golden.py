@@ -62,6 +62,22 @@ class Golden(unittest.TestCase):
                          ["the last pass (3) is in loop jeu, not fin",
                           "1 enemies alive at the last pass, not 0: Margaux"])
 
+    def test_a_complete_game_keeps_its_ending_when_the_script_changes_length(self):
+        # Made when the ending started at pass 900 of 1,200; the script played
+        # again ends later: the golden's last picture would show play.
+        g = {"fin": {"boucle": "fin"}, "passes": [100, 500, 900, 1199], "images": [500, 1199]}
+        fault = golden.check_ending_passes(g, 1500, 1180)
+        self.assertEqual(len(fault), 1)
+        self.assertIn("the ending starts at pass 1180, the last pass is 1499", fault[0])
+        self.assertEqual(golden.ending_passes(g, 1500, 1180), ([100, 500, 1180, 1499], [500, 1499]))
+        # Shorter: what came after the new ending's start goes.
+        self.assertEqual(golden.ending_passes(g, 700, 600), ([100, 500, 600, 699], [500, 699]))
+        g["passes"], g["images"] = [100, 500, 1180, 1499], [500, 1499]
+        self.assertEqual(golden.check_ending_passes(g, 1500, 1180), [])
+        # Goldens with no ending, or scripts with no figures, choose their own.
+        self.assertEqual(golden.check_ending_passes({"passes": [3], "images": [3]}, 1500, 1180), [])
+        self.assertEqual(golden.check_ending_passes(g, 1500, None), [])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -442,11 +442,13 @@ def paragraphes_fichiers(texte):
     return dict(re.findall(r"(?m)^Files: (.*)\n(?:(?!License:).*\n)*?License: (.*)$", texte))
 
 
-def images_du_titre(scratch):
+def images_du_titre(scratch, *options):
     """The title screen repeats every 72 passes once open, changing every 6:
-    the simulator's pictures of one cycle, by pass."""
+    the simulator's pictures of one cycle, by pass (with the simulator's
+    options given, such as its --lang)."""
     passes = list(range(300, 372, 6))
-    command = [SIM, "--title", "--frames", str(passes[-1] + 1)]
+    os.makedirs(scratch, exist_ok=True)
+    command = [SIM, *options, "--title", "--frames", str(passes[-1] + 1)]
     for p in passes:
         command += ["--shot", "%d:%s/titre_%d.png" % (p, scratch, p)]
     subprocess.run(command, cwd=SOURCES, check=True, capture_output=True, timeout=300)

@@ -206,15 +206,17 @@ TEST(Touche, UneClefEstPriseQuandLaBouleRetreceDeDixAtteintSonCarre) {
     EXPECT_TRUE(Touche(kx, ky - 26, 46, 46, kx + 10, ky + 10, 20, 20));
 }
 
-// Each zone begins at its own checkpoint's x: the checkpoint itself lies in
-// its zone, the pixel before it in the zone before.
+// Each zone begins at its own checkpoint's x, the last at its landing's west
+// wall: the checkpoint itself lies in its zone, the pixel before the zone's
+// start in the zone before.
 TEST(PointDeReprise, LaZoneDeXChoisitLePointAuxBornesPres) {
     const struct {
         double x;
         Vecteur point;
     } cas[] = {
-        {0, {1536, 2882}},   {3455.9, {1536, 2882}}, {3456, {3456, 825}},    {8299.9, {3456, 825}},
-        {8300, {8300, 760}}, {12863.9, {8300, 760}}, {12864, {12864, 2870}}, {17000, {12864, 2870}},
+        {0, {1536, 2882}},      {3455.9, {1536, 2882}}, {3456, {3456, 825}},
+        {8299.9, {3456, 825}},  {8300, {8300, 760}},    {12671.9, {8300, 760}},
+        {12672, {12864, 2870}}, {12864, {12864, 2870}}, {17000, {12864, 2870}},
     };
     for (const auto& c : cas) {
         jeu.boule.position = Vecteur(c.x, 999);

@@ -8,27 +8,31 @@
 #include "engine/language.h"
 #include "game/ligne_commande.h"
 #include "po/catalogues.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
 struct CasLigne {
+    const char* nom;
     std::vector<const char*> arguments;  // after argv[0]
     IssueLigne issue;
     const char* dansErreur;  // a piece the refusal must name, or ""
 };
 
-IssueLigne Lis(const CasLigne& cas, OptionsLancement& options, std::string& erreur) {
+IssueLigne Lis(const std::vector<const char*>& arguments, OptionsLancement& options, std::string& erreur) {
     std::vector<const char*> argv{"fenvoral"};
-    argv.insert(argv.end(), cas.arguments.begin(), cas.arguments.end());
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     return LisLigneCommande(static_cast<int>(argv.size()), argv.data(), options, erreur);
 }
+
+using essai::operator<<;
 
 class LigneCommande : public testing::TestWithParam<CasLigne> {};
 
 TEST_P(LigneCommande, GivesItsIssueAndNamesWhatItRefuses) {
     OptionsLancement options;
     std::string erreur;
-    EXPECT_EQ(Lis(GetParam(), options, erreur), GetParam().issue);
+    EXPECT_EQ(Lis(GetParam().arguments, options, erreur), GetParam().issue);
     if (GetParam().issue == IssueLigne::Refus)
         EXPECT_NE(erreur.find(GetParam().dansErreur), std::string::npos) << erreur;
     else
@@ -37,40 +41,49 @@ TEST_P(LigneCommande, GivesItsIssueAndNamesWhatItRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, LigneCommande,
-    testing::Values(
-        CasLigne{{}, IssueLigne::Jouer, ""}, CasLigne{{"--help"}, IssueLigne::Sortir, ""},
-        CasLigne{{"-h"}, IssueLigne::Sortir, ""}, CasLigne{{"-h=1"}, IssueLigne::Refus, "-h=1"},
-        CasLigne{{"--lang", "en"}, IssueLigne::Jouer, ""}, CasLigne{{"--lang=fr", "--help"}, IssueLigne::Sortir, ""},
-        CasLigne{{"--lang", "de"}, IssueLigne::Refus, "de"}, CasLigne{{"--lang="}, IssueLigne::Refus, "--lang"},
-        CasLigne{{"--lang"}, IssueLigne::Refus, "--lang"}, CasLigne{{"--version"}, IssueLigne::Sortir, ""},
-        CasLigne{{"--bidule"}, IssueLigne::Refus, "--bidule"}, CasLigne{{"-x"}, IssueLigne::Refus, "-x"},
-        CasLigne{{"niveau.txt"}, IssueLigne::Refus, "niveau.txt"},
-        CasLigne{{"--help=oui"}, IssueLigne::Refus, "--help"},
-        CasLigne{{"--version", "--bidule"}, IssueLigne::Refus, "--bidule"},
-        CasLigne{{"--scale", "2"}, IssueLigne::Jouer, ""},
-        CasLigne{{"--scale=16", "--fullscreen"}, IssueLigne::Jouer, ""},
-        CasLigne{{"--scale", "0"}, IssueLigne::Refus, "1 à 16"}, CasLigne{{"--scale", "17"}, IssueLigne::Refus, "17"},
-        CasLigne{{"--scale", "deux"}, IssueLigne::Refus, "deux"}, CasLigne{{"--scale", "-1"}, IssueLigne::Refus, "-1"},
-        CasLigne{{"--scale"}, IssueLigne::Refus, "--scale"},
-        CasLigne{{"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}));
+    testing::Values(CasLigne{"rien", {}, IssueLigne::Jouer, ""}, CasLigne{"help", {"--help"}, IssueLigne::Sortir, ""},
+                    CasLigne{"h", {"-h"}, IssueLigne::Sortir, ""},
+                    CasLigne{"h_avec_une_valeur", {"-h=1"}, IssueLigne::Refus, "-h=1"},
+                    CasLigne{"lang_en", {"--lang", "en"}, IssueLigne::Jouer, ""},
+                    CasLigne{"lang_fr_colle_puis_help", {"--lang=fr", "--help"}, IssueLigne::Sortir, ""},
+                    CasLigne{"lang_inconnue", {"--lang", "de"}, IssueLigne::Refus, "de"},
+                    CasLigne{"lang_vide", {"--lang="}, IssueLigne::Refus, "--lang"},
+                    CasLigne{"lang_sans_valeur", {"--lang"}, IssueLigne::Refus, "--lang"},
+                    CasLigne{"version", {"--version"}, IssueLigne::Sortir, ""},
+                    CasLigne{"option_inconnue", {"--bidule"}, IssueLigne::Refus, "--bidule"},
+                    CasLigne{"option_courte_inconnue", {"-x"}, IssueLigne::Refus, "-x"},
+                    CasLigne{"un_nom_de_fichier", {"niveau.txt"}, IssueLigne::Refus, "niveau.txt"},
+                    CasLigne{"help_avec_une_valeur", {"--help=oui"}, IssueLigne::Refus, "--help"},
+                    CasLigne{"version_puis_option_inconnue", {"--version", "--bidule"}, IssueLigne::Refus, "--bidule"},
+                    CasLigne{"scale_2", {"--scale", "2"}, IssueLigne::Jouer, ""},
+                    CasLigne{"scale_16_colle_et_fullscreen", {"--scale=16", "--fullscreen"}, IssueLigne::Jouer, ""},
+                    CasLigne{"scale_0", {"--scale", "0"}, IssueLigne::Refus, "1 à 16"},
+                    CasLigne{"scale_17", {"--scale", "17"}, IssueLigne::Refus, "17"},
+                    CasLigne{"scale_en_lettres", {"--scale", "deux"}, IssueLigne::Refus, "deux"},
+                    CasLigne{"scale_negatif", {"--scale", "-1"}, IssueLigne::Refus, "-1"},
+                    CasLigne{"scale_sans_valeur", {"--scale"}, IssueLigne::Refus, "--scale"},
+                    CasLigne{"fullscreen_avec_une_valeur", {"--fullscreen=oui"}, IssueLigne::Refus, "--fullscreen"}),
+    essai::NomDuCas{});
 
 #ifndef _WIN32
 // A device that would be read without end, were it read (Windows has none by
 // that name).
-INSTANTIATE_TEST_SUITE_P(
-    Peripherique, LigneCommande,
-    testing::Values(CasLigne{{"--play", "/dev/zero"}, IssueLigne::Refus, "/dev/zero: is not a plain file"}));
+INSTANTIATE_TEST_SUITE_P(Peripherique, LigneCommande,
+                         testing::Values(CasLigne{"play_d_un_peripherique",
+                                                  {"--play", "/dev/zero"},
+                                                  IssueLigne::Refus,
+                                                  "/dev/zero: is not a plain file"}),
+                         essai::NomDuCas{});
 #endif
 
 TEST(LigneCommandeAffichage, ScaleEtFullscreenRemplissentLeursChamps) {
     OptionsLancement options;
     std::string erreur;
-    EXPECT_EQ(Lis(CasLigne{{"--scale", "3", "--fullscreen"}, IssueLigne::Jouer, ""}, options, erreur),
-              IssueLigne::Jouer);
+    EXPECT_EQ(Lis({"--scale", "3", "--fullscreen"}, options, erreur), IssueLigne::Jouer);
     EXPECT_EQ(options.facteur, 3);
     EXPECT_TRUE(options.pleinEcran);
     OptionsLancement parDefaut;
-    EXPECT_EQ(Lis(CasLigne{{}, IssueLigne::Jouer, ""}, parDefaut, erreur), IssueLigne::Jouer);
+    EXPECT_EQ(Lis({}, parDefaut, erreur), IssueLigne::Jouer);
     EXPECT_EQ(parDefaut.facteur, 0);
     EXPECT_FALSE(parDefaut.pleinEcran);
 }
@@ -86,10 +99,10 @@ TEST(LigneCommandeAide, ListsEveryOptionAndTheVersionComesFromTheBuild) {
 TEST(LigneCommandeLangue, LaValeurDeLangEstGardee) {
     OptionsLancement options;
     std::string erreur;
-    ASSERT_EQ(Lis(CasLigne{{"--lang", "en"}, IssueLigne::Jouer, ""}, options, erreur), IssueLigne::Jouer);
+    ASSERT_EQ(Lis({"--lang", "en"}, options, erreur), IssueLigne::Jouer);
     EXPECT_EQ(options.langue, "en");
     OptionsLancement parDefaut;
-    ASSERT_EQ(Lis(CasLigne{{}, IssueLigne::Jouer, ""}, parDefaut, erreur), IssueLigne::Jouer);
+    ASSERT_EQ(Lis({}, parDefaut, erreur), IssueLigne::Jouer);
     EXPECT_EQ(parDefaut.langue, "");
 }
 
@@ -139,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "The settings are kept in /maison/.config/fenvoral/reglages.txt", "--play FILE",
                              "show this help and quit"},
                             {"Utilisation", "Touches", "manette", "FICHIER", "é"}}),
-    [](const testing::TestParamInfo<CasAide>& info) { return std::string(info.param.nom); });
+    essai::NomDuCas{});
 
 TEST(LigneCommandeAide, SansDossierDeConfigurationLAideLeDit) {
     const std::string aide = TexteAide("fenvoral", "");
@@ -150,16 +163,16 @@ TEST(LigneCommandeRefus, LesMessagesSuiventLaLangue) {
     OptionsLancement options;
     std::string erreur;
     ParleLangue(tessil::Language::English);
-    EXPECT_EQ(Lis(CasLigne{{"--bidule"}, IssueLigne::Refus, ""}, options, erreur), IssueLigne::Refus);
+    EXPECT_EQ(Lis({"--bidule"}, options, erreur), IssueLigne::Refus);
     EXPECT_EQ(erreur, "unknown option: --bidule");
-    EXPECT_EQ(Lis(CasLigne{{"--scale", "99"}, IssueLigne::Refus, ""}, options, erreur), IssueLigne::Refus);
+    EXPECT_EQ(Lis({"--scale", "99"}, options, erreur), IssueLigne::Refus);
     EXPECT_EQ(erreur, "--scale takes a whole factor from 1 to 16: 99");
-    EXPECT_EQ(Lis(CasLigne{{"--record"}, IssueLigne::Refus, ""}, options, erreur), IssueLigne::Refus);
+    EXPECT_EQ(Lis({"--record"}, options, erreur), IssueLigne::Refus);
     EXPECT_EQ(erreur, "option --record needs a value (FILE)");
     ParleLangue(tessil::Language::French);
-    EXPECT_EQ(Lis(CasLigne{{"--bidule"}, IssueLigne::Refus, ""}, options, erreur), IssueLigne::Refus);
+    EXPECT_EQ(Lis({"--bidule"}, options, erreur), IssueLigne::Refus);
     EXPECT_EQ(erreur, "option inconnue : --bidule");
-    EXPECT_EQ(Lis(CasLigne{{"--record"}, IssueLigne::Refus, ""}, options, erreur), IssueLigne::Refus);
+    EXPECT_EQ(Lis({"--record"}, options, erreur), IssueLigne::Refus);
     EXPECT_EQ(erreur, "l'option --record attend une valeur (FICHIER)");
 }
 

@@ -20,6 +20,7 @@
 #include "game/reglages.h"
 #include "game/reglages_joueur.h"
 #include "po/catalogues.h"
+#include "tests/cas_nommes.h"
 
 namespace {
 
@@ -287,6 +288,8 @@ const CasIllisible ILLISIBLES[] = {
      "Permission denied"},
 };
 
+using essai::operator<<;
+
 class ReglagesIllisibles : public DossierTemporaire, public testing::WithParamInterface<CasIllisible> {};
 
 TEST_P(ReglagesIllisibles, SontSignalesUneFoisEtJamaisRemplaces) {
@@ -325,8 +328,7 @@ TEST_P(ReglagesIllisibles, SontSignalesUneFoisEtJamaisRemplaces) {
     EXPECT_EQ(noms, std::vector<std::string>{"reglages.txt"}) << "no scratch file either";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, ReglagesIllisibles, testing::ValuesIn(ILLISIBLES),
-                         [](const testing::TestParamInfo<CasIllisible>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, ReglagesIllisibles, testing::ValuesIn(ILLISIBLES), essai::NomDuCas{});
 
 TEST_F(DossierTemporaire, EcrireCreeLeDossierEtRemplaceLeFichierEntier) {
     const std::string chemin = dossier + "/config/fenvoral/reglages.txt";

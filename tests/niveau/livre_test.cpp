@@ -62,6 +62,14 @@ TEST(Livre, OneBreakageIsRefusedAtItsCell) {
          porte.first, porte.second, "leaves the ball stuck at this door of colour A"},
         {"a hole in the wall above a door", [&](Grille& h) { h.at(porte.first + 1, porte.second - 2) = CODE_SOL; },
          porte.first + 1, porte.second - 2, "four rows of wall needed"},
+        // The hall of pits' guard shooting down a walkway between two pools:
+        // the ball, one size smaller after the hit, is pushed off the lane
+        // wall's corner into the west pool.
+        {"the lane wall over the hall of pits' walkway opened",
+         [&](Grille& h) {
+             for (int c = 284; c <= 287; ++c) h.at(c, 62) = CODE_SOL;
+         },
+         274, 59, "can throw the ball into the pit at cell (283, 64)"},
         {"one type 1 enemy fewer", [&](Grille& h) { h.at(type1.first, type1.second) = CODE_SOL; }, -1, -1,
          "the names list gives 42 names of type 1 for 41 enemies"},
     };

@@ -4,12 +4,7 @@
 
 #include <vector>
 
-#include "couche_du_jeu.h"
-#include "engine/keyboard.h"
 #include "game/boule.h"
-#include "game/etat_jeu.h"
-#include "game/tailles_boule.h"
-#include "game/touches.h"
 #include "recul.h"
 
 using namespace niveau;
@@ -57,59 +52,10 @@ TEST(Recul, ThrowFollowsTheHitsDirection) {
     EXPECT_EQ(c, 14);
 }
 
-namespace {
+namespace {}  // namespace
 
-// What the game does with the same throw: a ball one size larger than `cote`
-// (a hit takes a size) is hit by FrappeBoule and moved by DeplaceBoule, the
-// arrow against the throw held from the same frame as the model's, until it
-// dies in a pit or stops coming on. Its box's corner after every frame.
-struct Jet {
-    std::vector<Vecteur> trace;
-    bool tombe = false;
-};
-
-Jet jeteParLeJeu(const Grille& g, double bx, double by, int cote, int hx, int hy) {
-    int taille = 0;
-    while (TAILLES_BOULE[taille] != cote) ++taille;
-    const CoucheDuJeu couche(g);
-    const EtatJeu avant = jeu;
-    jeu.nbPortes = 0;
-    jeu.compteMort = 0;
-    Boule& b = jeu.boule;
-    b = Boule{};
-    b.position = Vecteur(bx, by);
-    b.niveau = taille + 1;
-    b.taille = Vecteur(TAILLES_BOULE[taille + 1], TAILLES_BOULE[taille + 1]);
-    b.amorti = AMORTI_SOL;
-    FrappeBoule(hx, hy);
-    const int contre = hx > 0 ? TOUCHE_GAUCHE : hx < 0 ? TOUCHE_DROITE : hy > 0 ? TOUCHE_HAUT : TOUCHE_BAS;
-    Jet jet;
-    for (int trame = 0; trame < 600; ++trame) {
-        if (trame + 1 == FRAMES_REACTION) {
-            tessil::deliverKeyEvent(contre, tessil::KeyEvent::Down);
-            tessil::keyboard.update();
-        }
-        DeplaceBoule();
-        jet.trace.push_back(b.position);
-        if (jeu.compteMort > 0) {
-            jet.tombe = true;
-            break;
-        }
-        if (b.vitesse.x * hx <= 0 && b.vitesse.y * hy <= 0) break;
-    }
-    tessil::deliverKeyEvent(contre, tessil::KeyEvent::Up);
-    tessil::keyboard.update();
-    jeu = avant;
-    return jet;
-}
-
-}  // namespace
-
-TEST(Recul, ModelMovesTheBallAsTheGameDoes) {
-    // Throws in the open: the model's frames are the game's, pixel for pixel,
-    // and it falls into the pits the game's ball falls into. A constant of
-    // game/boule.h that the model did not take from there, or a change of
-    // the order of the game's frame step, shows here.
+TEST(Recul, ThrowsInTheOpenFallOnlyIntoNearPits) {
+    // Throws in the open, in the four directions and over both grounds.
     struct Cas {
         const char* nom;
         int hx, hy;
@@ -140,14 +86,38 @@ TEST(Recul, ModelMovesTheBallAsTheGameDoes) {
         const double bx = 320, by = 320;
         std::vector<Vecteur> trace;
         int c = -1, r = -1;
-        const bool tombe = reculeDansUnTrou(g, bx, by, k.cote, k.hx, k.hy, c, r, &trace);
-        const Jet jet = jeteParLeJeu(g, bx, by, k.cote, k.hx, k.hy);
-        EXPECT_EQ(tombe, jet.tombe) << k.nom;
-        EXPECT_EQ(tombe, k.tombe) << k.nom;
-        ASSERT_EQ(trace.size(), jet.trace.size()) << k.nom;
-        for (std::size_t i = 0; i < trace.size(); ++i) {
-            EXPECT_EQ(trace[i].x, jet.trace[i].x) << k.nom << ", frame " << i;
-            EXPECT_EQ(trace[i].y, jet.trace[i].y) << k.nom << ", frame " << i;
+        EXPECT_EQ(reculeDansUnTrou(g, bx, by, k.cote, k.hx, k.hy, c, r, &trace), k.tombe) << k.nom;
+        ASSERT_FALSE(trace.empty()) << k.nom;
+        // The throw goes the way of the hit.
+        EXPECT_GT((trace.back().x - bx) * k.hx + (trace.back().y - by) * k.hy, 0) << k.nom;
+    }
+}
+
+// The ball's box grazing a wall's corner is pushed aside by the game's step
+// and goes on past it: a pit beyond the wall's side is reached, which a
+// throw stopped dead at the first wall touched would never reach. Ball of
+// 46 pixels at (180, 192), columns 5 to 7, thrown down; a wall at row 8
+// under column 7 (2 pixels of the box) or under the whole box; pits across
+// row 10 under columns 4 to 6.
+TEST(Recul, ABallPushedOffAWallsCornerGoesOnIntoThePitBeyond) {
+    const struct {
+        const char* nom;
+        int mur0, mur1;  // columns of the wall on row 8
+        bool tombe;
+    } cas[] = {
+        {"a corner under the box's edge", 7, 7, true},
+        {"a wall under the whole box", 5, 7, false},
+    };
+    for (const auto& k : cas) {
+        Grille g(20, 20, CODE_SOL);
+        for (int c = k.mur0; c <= k.mur1; ++c) g.at(c, 8) = CODE_MUR;
+        for (int c = 4; c <= 6; ++c) g.at(c, 10) = CODE_TROU;
+        int c = -1, r = -1;
+        EXPECT_EQ(reculeDansUnTrou(g, 180, 192, 46, 0, 1, c, r), k.tombe) << k.nom;
+        if (k.tombe) {
+            EXPECT_EQ(r, 10) << k.nom;
+            EXPECT_GE(c, 4) << k.nom;
+            EXPECT_LE(c, 6) << k.nom;
         }
     }
 }

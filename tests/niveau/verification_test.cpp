@@ -306,3 +306,39 @@ TEST(Verification, TheDoorSearchGivesUpOnTooManyOrders) {
     EXPECT_TRUE(w.parcours.tropDEtats);
     EXPECT_TRUE(contient(w.fautes, -1, -1, "too many orders of opening the doors to try them all")) << liste(w.fautes);
 }
+
+// The way back from a checkpoint to the far end of its zone, on a corridor
+// one cell high from the checkpoint's cell (1, 1) eastwards: 281 cells are
+// 29.97 s of rolling at 5 pixels a frame, 282 cells are over 30 s and are
+// refused at the far cell. A zone that ends where the game ends it, before
+// the next checkpoint's x, leaves the cells past its end to that checkpoint.
+TEST(Verification, AWayBackOfMoreThanThirtySecondsIsRefusedAtItsFarCell) {
+    const struct {
+        const char* nom;
+        int longueur;  // floor cells of the corridor
+        std::vector<niveau::PointDeReprise> reprises;
+        int c;  // the far cell refused; -1: none
+    } cas[] = {
+        {"281 cells", 282, {{32, 32}}, -1},
+        {"282 cells", 283, {{32, 32}}, 283},
+        {"the next zone beginning at column 200", 400, {{32, 32, 32 * 200}, {32 * 300, 32}}, -1},
+        {"the next zone beginning at its checkpoint, column 300", 400, {{32, 32}, {32 * 300, 32}}, 299},
+    };
+    for (const auto& k : cas) {
+        const std::string mur(k.longueur + 2, '#');
+        const Grille g = niveau_test::grille(mur + "\n#" + std::string(k.longueur, '.') + "#\n" + mur + "\n");
+        Attendus a;
+        a.largeur = k.longueur + 2;
+        a.hauteur = 3;
+        a.reprises = k.reprises;
+        std::vector<Faute> f;
+        verifieRetours(g, a, f);
+        if (k.c < 0) {
+            EXPECT_TRUE(f.empty()) << k.nom << ":\n" << liste(f);
+            continue;
+        }
+        ASSERT_EQ(f.size(), 1u) << k.nom << ":\n" << liste(f);
+        EXPECT_TRUE(contient(f, k.c, 1, "the way back to here after a death is")) << k.nom << ":\n" << liste(f);
+        EXPECT_TRUE(contient(f, k.c, 1, "more than 30 s")) << k.nom << ":\n" << liste(f);
+    }
+}

@@ -8,8 +8,9 @@ from fonts-wine in its Fonts folder, as Windows has its own there), the
 installer run silently (/S). Then: the unit tests of the Windows build (the
 folder of SETUP.EXE) through ctest; the installed files, executables and
 zip; and, against the Linux simulator FENVORAL_SIM, the golden replays
-through the installed fenvoral-sim.exe, the game's title at factor 1, the
-File menu's Pause and Quit, the complete game's script played with --fast
+through the installed fenvoral-sim.exe, the game's title at factor 1 (also
+in the language of a French and of an English Windows), the File menu's
+Pause and Quit, the complete game's script played with --fast
 to the ending, the settings under %APPDATA%\\Fenvoral read back by the next
 run, the box of a game without its data, and the uninstaller. Wine's
 processes are ended (wineserver -k) before the X server; everything Wine
@@ -78,15 +79,16 @@ class Jeu:
     """One run of the installed game, started as from its Start-menu entry
     (its folder as the working directory)."""
 
-    def __init__(self, *options, exe=None, cwd=None):
+    def __init__(self, *options, exe=None, cwd=None, env=None, langue="fr"):
         exe = exe or os.path.join(INSTALLED, "fenvoral.exe")
         self.err = tempfile.TemporaryFile("w+", dir=WORK)
         self.out = tempfile.TemporaryFile("w+", dir=WORK)
         # The game in French, as the Linux simulator it is compared with,
-        # whatever language the machine's locale names.
-        if "--lang" not in options:
-            options = ("--lang", "fr") + options
-        self.proc = subprocess.Popen(["wine", exe, *options], cwd=cwd or INSTALLED, env=wine_env,
+        # whatever language the machine's locale names; langue=None lets the
+        # game choose.
+        if langue and "--lang" not in options:
+            options = ("--lang", langue) + options
+        self.proc = subprocess.Popen(["wine", exe, *options], cwd=cwd or INSTALLED, env=env or wine_env,
                                      stdout=self.out, stderr=self.err, text=True)
         self.window = None
 
@@ -362,6 +364,42 @@ class Reglages(JeuCase):
         self.assertTrue(self.wait_for(path, "volume_musique = 8\n"), j.stderr())
         self.assertEqual(j.quit(), 0, j.stderr())
         self.assertEqual(sorted(os.listdir(os.path.dirname(path))), ["reglages.txt"])
+
+
+class Langue(JeuCase):
+    """Without --lang and without a language in the settings, the game speaks
+    the language Windows is displayed in. Wine takes that from the host's
+    LC_ALL (installed or not) and ignores LANGUAGE, which it still passes on
+    to its programs: each case gives LANGUAGE the other language, which a
+    game reading the POSIX variables would follow."""
+
+    def test_the_game_speaks_the_language_of_a_french_windows(self):
+        self.titre_dans("fr_FR.UTF-8", "en", "fr")
+
+    def test_the_game_speaks_the_language_of_an_english_windows(self):
+        self.titre_dans("en_US.UTF-8", "fr", "en")
+
+    def titre_dans(self, locale, autre, langue):
+        for path in glob.glob(os.path.join(PREFIX, "drive_c", "users", "*", "AppData", "Roaming", "Fenvoral",
+                                           "reglages.txt")):
+            os.remove(path)
+        with tempfile.TemporaryDirectory(dir=WORK) as scratch:
+            titres = {l: installation.images_du_titre(os.path.join(scratch, l), "--lang", l) for l in ("fr", "en")}
+            env = {k: v for k, v in wine_env.items() if k not in ("LANG", "LC_MESSAGES")}
+            j = self.jeu("--scale", "1", env=dict(env, LC_ALL=locale, LANGUAGE=autre), langue=None).open()
+            share = {}
+            deadline = time.time() + ATTENTE
+            while time.time() < deadline:
+                time.sleep(1)
+                picture = numpy.asarray(j.picture()).astype(int)
+                share = {l: installation.plus_proche(picture, t)[1] for l, t in titres.items()}
+                if share[langue] < installation.PART_DIFFERENTE:
+                    break
+            print("title under Wine in %s: %s of the pixels differ from the simulator's" % (locale, share),
+                  file=sys.stderr)
+            self.assertLess(share[langue], installation.PART_DIFFERENTE, "not the title in " + langue)
+            self.assertGreater(share[autre], installation.PART_DIFFERENTE, "the two titles cannot be told apart")
+            self.assertEqual(j.quit(), 0, j.stderr())
 
 
 class SansDonnees(JeuCase):

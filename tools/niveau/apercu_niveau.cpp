@@ -1,8 +1,11 @@
 // fenvoral-apercu-niveau: draws the whole logic layer as a PNG, a few pixels
 // per cell coloured by code, with the zone borders, the checkpoints and the
-// enemies' patrols, for people to look at the level's layout.
+// enemies' patrols, for people to look at the level's layout. With --feu
+// the floor is tinted where a soldier would shoot a smallest ball (orange)
+// and where two or more would (red), as the checker counts the pressure,
+// and each soldier's share of it is listed on standard output.
 //
-//   fenvoral-apercu-niveau CODES.bin OUT.png [PIXELS_PER_CELL]
+//   fenvoral-apercu-niveau CODES.bin OUT.png [PIXELS_PER_CELL] [--feu]
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -14,6 +17,7 @@
 #include "game/reprises.h"
 #include "game/tailles_boule.h"
 #include "grille.h"
+#include "pression.h"
 #include "rondes.h"
 #include "tuiles.h"
 
@@ -42,6 +46,14 @@ Rgb couleurCode(std::int32_t v, int zone) {
     return {236, 218, 178};
 }
 
+// The floor's colour under the fire of `n` soldiers.
+Rgb sousLeFeu(Rgb c, int n) {
+    if (n <= 0) return c;
+    const Rgb teinte = n == 1 ? Rgb{240, 150, 60} : Rgb{220, 50, 40};
+    return {static_cast<unsigned char>((c.r + teinte.r) / 2), static_cast<unsigned char>((c.g + teinte.g) / 2),
+            static_cast<unsigned char>((c.b + teinte.b) / 2)};
+}
+
 void ecritPng(const std::string& chemin, int w, int h, const std::vector<unsigned char>& rgb) {
     FILE* f = tessil::os::openFile(chemin, "wb");
     if (!f) throw niveau::ErreurNiveau(chemin + ": cannot be written");
@@ -62,17 +74,42 @@ void ecritPng(const std::string& chemin, int w, int h, const std::vector<unsigne
     if (std::fclose(f) != 0) throw niveau::ErreurNiveau(chemin + ": write failed");
 }
 
+// Each soldier's fire: the open cells it would shoot a ball on, and those
+// that no other soldier covers, which are what moving it would change.
+void listeFeux(const niveau::Grille& g, const std::vector<niveau::Ronde>& rondes, const std::vector<int>& tirs) {
+    using namespace niveau;
+    for (std::size_t i = 0; i < rondes.size(); ++i) {
+        const auto siens = feux(g, {rondes[i]});
+        int tous = 0, seul = 0;
+        for (std::size_t k = 0; k < siens.size(); ++k) {
+            if (siens[k] == 0 || g.cases[k] == CODE_MUR || g.cases[k] == CODE_TROU) continue;
+            ++tous;
+            seul += tirs[k] == 1;
+        }
+        std::printf("soldier %2zu type %d at (%3d, %3d), zone %d: fire on %4d cells, %4d of them its alone\n", i,
+                    rondes[i].type, rondes[i].c, rondes[i].r, zoneDeColonne(rondes[i].c) + 1, tous, seul);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool feu = argc > 3 && std::string(argv[argc - 1]) == "--feu";
+    if (feu) --argc;
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: " << argv[0] << " CODES.bin OUT.png [PIXELS_PER_CELL]\n";
+        std::cerr << "usage: " << argv[0] << " CODES.bin OUT.png [PIXELS_PER_CELL] [--feu]\n";
         return 2;
     }
     try {
         using namespace niveau;
         const Grille g = litCouche(argv[1]);
         const int k = argc == 4 ? std::stoi(argv[3]) : 4;
+        std::vector<int> tirs;
+        if (feu) {
+            const auto rondes = trouveRondes(g);
+            tirs = feux(g, rondes);
+            listeFeux(g, rondes, tirs);
+        }
         if (k < 1 || k > 16) throw ErreurNiveau("pixels per cell must be 1 to 16");
         const int w = g.largeur * k, h = g.hauteur * k;
         std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
@@ -83,7 +120,9 @@ int main(int argc, char** argv) {
         };
         for (int r = 0; r < g.hauteur; ++r)
             for (int c = 0; c < g.largeur; ++c) {
-                const Rgb col = couleurCode(g.at(c, r), zoneDeColonne(c));
+                Rgb col = couleurCode(g.at(c, r), zoneDeColonne(c));
+                if (feu && g.at(c, r) != CODE_MUR && g.at(c, r) != CODE_TROU)
+                    col = sousLeFeu(col, tirs[static_cast<std::size_t>(r) * g.largeur + c]);
                 for (int y = 0; y < k; ++y)
                     for (int x = 0; x < k; ++x) point(c * k + x, r * k + y, col);
             }

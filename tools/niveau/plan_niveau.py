@@ -132,8 +132,11 @@ def zone1(p):
     p.parterre(31, 37, 38, 38)
     p.remplit(47, 26, 59, 30)
     p.remplit(60, 18, 96, 38)             # R4, the high court
-    p.ronde_h(1, 62, 20, 10)
-    p.boucle(1, 74, 23, 84, 33, 27)
+    # The court's block, and by the way on east of it a short guard, met on
+    # the way to checkpoint 2: a soldier looping round the block was left
+    # behind, and the court lay under fire wall to wall.
+    p.remplit(77, 26, 83, 32, "#")
+    p.ronde_v(1, 95, 30, 6)
     p.ronde_v(1, 62, 23, 14)              # the west side: the way on to checkpoint 2 stays out of sight
     p.remplit(82, 39, 86, 67)             # from R3 up to R4
     p.remplit(82, 46, 83, 58, "+")
@@ -156,13 +159,12 @@ def zone2(p):
     p.clef(144, 18, 0)
     for c, r in ((125, 17), (145, 35), (125, 35)):
         p.orne(c, r, "%")
-    p.boucle(1, 128, 19, 138, 31, 25)
+    p.boucle(1, 130, 21, 138, 29, 25)     # round a small block: the yard less watched than the zones after
     p.remplit(127, 37, 131, 49)
     p.ronde_v(1, 129, 38, 10)             # the way down to the dormitories
     p.remplit(116, 50, 150, 74)           # R7, the dormitories
     p.remplit(122, 58, 138, 59, "#")
     p.remplit(122, 64, 138, 65, "#")
-    p.ronde_v(1, 145, 52, 20)
     p.ronde_h(1, 118, 53, 10)
     p.ronde_h(1, 118, 71, 16)
     for c in range(124, 140, 5):
@@ -173,7 +175,7 @@ def zone2(p):
     for c in range(156, 184, 7):
         for r in range(59, 86, 7):
             p.remplit(c, r, c + 3, r + 3, "#")
-    p.ronde_h(1, 157, 63, 24)
+    p.ronde_v(1, 154, 63, 18)             # down the west lane, on the way from the door in to the key
     p.ronde_v(1, 182, 66, 12)
     p.ronde_h(2, 157, 84, 24)
     p.clef(154, 85, 1)
@@ -197,11 +199,11 @@ def zone2(p):
     p.remplit(241, 48, 252, 52)
     p.remplit(248, 37, 252, 47)
     p.remplit(248, 34, 252, 36)
-    p.remplit(215, 14, 245, 38)           # R11, the armoury
+    p.remplit(221, 19, 245, 38)           # R11, the armoury, its far corner within a way back's reach
     p.porte(246, 34, 2)
-    p.ronde_v(1, 220, 16, 18)
+    p.ronde_v(1, 223, 19, 17)
     p.boucle(1, 234, 20, 242, 32, 26)
-    p.clef(216, 37, 3)
+    p.clef(221, 37, 3)
     p.porte(246, 20, 3)
 
 
@@ -213,10 +215,11 @@ def zone3(p):
     p.remplit(248, 18, 262, 28)           # landing of checkpoint 3
     p.remplit(250, 25, 253, 28, "+")
     p.remplit(263, 20, 271, 24)
-    # R12, the bridges: a cross of walkways over a pit, the key at the far end.
+    # R12, the bridges: a cross of walkways three cells wide over a pit, the
+    # key at the far end.
     p.remplit(272, 12, 302, 38, "o")
-    p.remplit(272, 20, 302, 24)
-    p.remplit(284, 20, 288, 38)
+    p.remplit(272, 20, 302, 22)
+    p.remplit(285, 20, 287, 38)
     p.clef(286, 37, 1)
     p.porte(303, 20, 1)
     # R13, three lanes between walls, watched from the east strip.
@@ -235,11 +238,13 @@ def zone3(p):
     p.remplit(343, 27, 358, 37, "o")
     p.remplit(346, 30, 355, 34, "#")
     p.remplit(361, 17, 368, 25, "#")
+    p.remplit(341, 20, 352, 23, "#")      # a plinth north of the moat
     p.remplit(337, 38, 341, 42, "#")
+    p.remplit(342, 41, 361, 42, "#")      # the moat's south walk narrowed: no ground out of sight
     p.ronde_h(2, 342, 13, 20)
     p.ronde_v(1, 371, 14, 25)
     p.remplit(362, 43, 367, 49)
-    p.remplit(337, 50, 366, 68)           # R15
+    p.remplit(339, 50, 366, 68)           # R15, its guards' rows wall to wall
     p.remplit(352, 58, 353, 61, "#")
     p.ronde_h(1, 341, 53, 20)
     p.ronde_v(1, 365, 55, 9)
@@ -253,12 +258,15 @@ def zone3(p):
         for r in (53, 62, 71):
             p.remplit(c, r, c + 7, r + 5, "o")
             p.remplit(c + 2, r + 2, c + 5, r + 3, "#")
-        # Walled along the lane the west guard walks.
-        p.remplit(c, 58, c + 7, 58, "#")
-        p.remplit(c, 62, c + 7, 62, "#")
+    # Walled along the lane the west guard walks, over the walkways between
+    # the pools too: a ball shot along one of them would slide off the wall's
+    # corner into the pool beside it.
+    p.remplit(276, 58, 295, 58, "#")
+    p.remplit(276, 62, 295, 62, "#")
     p.ronde_h(2, 274, 59, 20)
     p.ronde_h(1, 304, 76, 24)
     p.ronde_v(2, 317, 55, 18)
+    p.ronde_v(1, 333, 51, 26)             # the east lane
     p.remplit(304, 56, 314, 72, "#")
     p.remplit(320, 56, 331, 72, "#")
     p.clef(273, 51, 0)
@@ -273,7 +281,7 @@ def zone3(p):
     p.remplit(281, 81, 281, 89, "o")
     # R17, a winding way.
     p.remplit(272, 92, 304, 116)
-    p.remplit(272, 99, 296, 101, "#")
+    p.remplit(276, 99, 296, 101, "#")     # open at the west end: a short way down after a restart
     p.remplit(280, 107, 304, 109, "#")
     p.ronde_h(1, 284, 94, 16)
     p.ronde_h(2, 276, 103, 20)
@@ -282,10 +290,12 @@ def zone3(p):
     p.ronde_v(1, 301, 93, 12)
     p.clef(274, 115, 1)
     p.porte(305, 110, 0)
-    # R18, lanes up and down.
+    # R18, lanes up and down: from the door in at the bottom of the west
+    # lane, up, down the middle one and up the east lane to the door out,
+    # past both guards.
     p.remplit(307, 92, 332, 116)
-    p.remplit(314, 92, 316, 106, "#")
-    p.remplit(323, 100, 325, 116, "#")
+    p.remplit(314, 102, 316, 116, "#")
+    p.remplit(323, 92, 325, 104, "#")
     p.ronde_v(1, 310, 94, 18)
     p.ronde_v(2, 328, 94, 18)
     p.porte(333, 94, 1)
@@ -309,8 +319,8 @@ def zone3(p):
 def zone4(p):
     """La Citadelle: a chain of guarded halls and six doors, then the throne
     room of the four type 3 enemies."""
-    p.remplit(394, 86, 408, 97)           # landing of checkpoint 4
-    p.remplit(395, 94, 398, 97, "+")
+    p.remplit(396, 86, 408, 97)           # landing of checkpoint 4, in its own zone from its west wall on
+    p.remplit(400, 94, 403, 97, "+")
     p.remplit(409, 87, 413, 91)
     p.remplit(414, 80, 432, 96)           # the antechamber
     p.ronde_h(1, 417, 81, 12)
@@ -332,6 +342,7 @@ def zone4(p):
     p.ronde_v(2, 486, 80, 18)
     p.clef(495, 99, 2)
     p.remplit(484, 62, 488, 77)
+    p.ronde_v(1, 487, 62, 12)             # the way up to the north rooms
     p.remplit(475, 46, 496, 61)           # the north-east room
     p.ronde_h(2, 478, 47, 16)
     p.clef(495, 50, 3)

@@ -10,7 +10,7 @@
 #include "game/boule.h"
 #include "game/ennemis.h"
 #include "game/jeu.h"
-#include "game/regle_vue.h"
+#include "pression.h"
 
 namespace niveau {
 namespace {
@@ -27,32 +27,6 @@ constexpr double SECONDES_PAR_MINUTE = 60.0;
 constexpr double DETOURS_PREMIER_TOUR = 1.8;
 
 bool praticable(std::int32_t v) { return v != CODE_MUR && v != CODE_TROU; }
-
-std::vector<char> solJoint(const Grille& g, const Attendus& a) {
-    std::vector<char> vu(g.cases.size(), 0);
-    std::deque<std::pair<int, int>> file;
-    for (const auto& p : a.reprises) {
-        const int c = p.x / TAILLE_CASE, r = p.y / TAILLE_CASE;
-        if (g.dedans(c, r) && praticable(g.at(c, r))) {
-            vu[static_cast<std::size_t>(r) * g.largeur + c] = 1;
-            file.push_back({c, r});
-        }
-    }
-    while (!file.empty()) {
-        auto [c, r] = file.front();
-        file.pop_front();
-        const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (auto& k : d) {
-            const int cc = c + k[0], rr = r + k[1];
-            if (!g.dedans(cc, rr)) continue;
-            const std::size_t i = static_cast<std::size_t>(rr) * g.largeur + cc;
-            if (vu[i] || !praticable(g.at(cc, rr))) continue;
-            vu[i] = 1;
-            file.push_back({cc, rr});
-        }
-    }
-    return vu;
-}
 
 // Greedy tour: from the first checkpoint, always to the nearest soldier, key,
 // or door of a colour held, closed doors blocking the way.
@@ -130,66 +104,14 @@ void tournee(const Grille& g, const Attendus& a, const Verification& v, Rempliss
     m.minutesPremierTour = secondes / SECONDES_PAR_MINUTE;
 }
 
-// Per cell, how many soldiers would see a smallest ball standing there (its
-// box's top-left corner at the cell's), at some position of their walk.
-std::vector<int> feux(const Grille& g, const Verification& v) {
-    constexpr std::size_t PAS_RONDE = 16;  // frames between two positions looked from
-    // The longest sight in cells, rounded up, and the cell the enemy stands into.
-    constexpr int PORTEE_CASES = (vue::PORTEE_ARRIERE + TAILLE_CASE - 1) / TAILLE_CASE + 1;
-    std::vector<int> n(g.cases.size(), 0);
-    std::vector<char> vu(g.cases.size(), 0);
-    for (const auto& e : v.rondes) {
-        if (!e.bienFormee) continue;
-        std::fill(vu.begin(), vu.end(), 0);
-        const auto& pos = e.tour.positions;
-        for (std::size_t i = 0; i < pos.size(); i += PAS_RONDE) {
-            const auto& p = pos[i];
-            const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
-            for (int r = std::max(0, r0 - PORTEE_CASES); r <= std::min(g.hauteur - 1, r0 + PORTEE_CASES); ++r)
-                for (int c = std::max(0, c0 - PORTEE_CASES); c <= std::min(g.largeur - 1, c0 + PORTEE_CASES); ++c) {
-                    const std::size_t k = static_cast<std::size_t>(r) * g.largeur + c;
-                    if (!vu[k] && voitBoule(g, p.x, p.y, p.marche, c * TAILLE_CASE, r * TAILLE_CASE)) vu[k] = 1;
-                }
-        }
-        for (std::size_t k = 0; k < n.size(); ++k) n[k] += vu[k];
-    }
-    return n;
-}
-
-// From each checkpoint, the way back to the ground that restarts there: the
-// cells along the floor (no wall, no pit; doors open, as they are once the
-// ball has been through them) to each cell of `sol` at or right of its x and
-// left of the next one's.
-void retours(const Grille& g, const Attendus& a, const std::vector<char>& sol, Remplissage& m) {
+// From each checkpoint, the way back to the ground that restarts there
+// (verifie_retours.cpp's measure), at the median and at the farthest.
+void retours(const Grille& g, const Attendus& a, Remplissage& m) {
     for (std::size_t k = 0; k < a.reprises.size() && k < m.zones.size(); ++k) {
-        const auto& p = a.reprises[k];
-        const int c0 = p.x / TAILLE_CASE, r0 = p.y / TAILLE_CASE;
-        if (!g.dedans(c0, r0)) continue;
-        const int fin = k + 1 < a.reprises.size() ? a.reprises[k + 1].x : INT_MAX;
-        std::vector<int> d(g.cases.size(), -1);
-        std::deque<std::pair<int, int>> file{{c0, r0}};
-        d[static_cast<std::size_t>(r0) * g.largeur + c0] = 0;
-        std::vector<int> longueurs;
-        while (!file.empty()) {
-            const auto [c, r] = file.front();
-            file.pop_front();
-            const std::size_t i = static_cast<std::size_t>(r) * g.largeur + c;
-            const int x = c * TAILLE_CASE;
-            if (sol[i] && x + TAILLE_CASE > p.x && x < fin) longueurs.push_back(d[i]);
-            const int dd[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-            for (const auto& s : dd) {
-                const int cc = c + s[0], rr = r + s[1];
-                if (!g.dedans(cc, rr)) continue;
-                const std::size_t j = static_cast<std::size_t>(rr) * g.largeur + cc;
-                if (d[j] >= 0 || !praticable(g.at(cc, rr))) continue;
-                d[j] = d[i] + 1;
-                file.push_back({cc, rr});
-            }
-        }
+        const auto longueurs = retoursDepuis(g, a, k);
         if (longueurs.empty()) continue;
-        std::sort(longueurs.begin(), longueurs.end());
-        m.zones[k].retourMedian = longueurs[longueurs.size() / 2];
-        m.zones[k].retourMax = longueurs.back();
+        m.zones[k].retourMedian = longueurs[longueurs.size() / 2].cases;
+        m.zones[k].retourMax = longueurs.back().cases;
     }
 }
 
@@ -209,8 +131,6 @@ void reprises(const Grille& g, const Attendus& a, const Verification& v, const s
 
 }  // namespace
 
-double secondesDeRoulement(int cases) { return cases * TAILLE_CASE / VITESSE_LIMITE / IMAGES_PAR_SECONDE; }
-
 Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verification& v) {
     Remplissage m;
     const auto sol = solJoint(g, a);
@@ -226,8 +146,10 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c)
             S(c + 1, r + 1) = S(c, r + 1) + S(c + 1, r) - S(c, r) + ronde[static_cast<std::size_t>(r) * g.largeur + c];
-    std::array<int, NB_ZONES> vus{}, sousLeFeu{}, croises{};
-    const auto feu = feux(g, v);
+    std::array<int, NB_ZONES> vus{};
+    // The checker's fire, when it has run its checks on this level.
+    const auto feu = v.feu.size() == g.cases.size() ? v.feu : feux(g, v.rondes);
+    const Pressions pressions = pressionParZone(g, sol, feu);
     for (int r = 0; r < g.hauteur; ++r)
         for (int c = 0; c < g.largeur; ++c) {
             if (!sol[static_cast<std::size_t>(r) * g.largeur + c]) continue;
@@ -237,8 +159,6 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
             const int r0 = std::max(0, r - ECRAN_CASES_Y / 2), r1 = std::min(g.hauteur, r0 + ECRAN_CASES_Y);
             if (S(c1, r1) - S(c0, r1) - S(c1, r0) + S(c0, r0) > 0) ++vus[z];
             const int f = feu[static_cast<std::size_t>(r) * g.largeur + c];
-            sousLeFeu[z] += f > 0;
-            croises[z] += f > 1;
             if (g.at(c, r) == CODE_CROISSANCE) {
                 ++m.zones[z].croissance;
                 m.zones[z].croissanceSousLeFeu += f > 0;
@@ -275,13 +195,13 @@ Remplissage mesureRemplissage(const Grille& g, const Attendus& a, const Verifica
         auto& z = m.zones[k];
         z.solParSoldat = z.soldats ? static_cast<double>(z.sol) / z.soldats : 0;
         z.partEcrans = z.sol ? static_cast<double>(vus[k]) / z.sol : 0;
-        z.partSousLeFeu = z.sol ? static_cast<double>(sousLeFeu[k]) / z.sol : 0;
-        z.partFeuCroise = z.sol ? static_cast<double>(croises[k]) / z.sol : 0;
+        z.partSousLeFeu = pressions[k].partSousLeFeu();
+        z.partFeuCroise = pressions[k].partFeuCroise();
         const int n = z.lignes + z.boucles + z.detours;
         if (n) z.longueurMoyenne /= n;
     }
     reprises(g, a, v, feu, m);
-    retours(g, a, sol, m);
+    retours(g, a, m);
     tournee(g, a, v, m);
     return m;
 }
@@ -297,15 +217,16 @@ std::string rapportRemplissage(const Remplissage& m) {
                       z.longueurMax, z.longueurMoyenne);
         o << l;
     }
-    o << "zone  floor under fire  crossfire  keys guarded  growth cells under fire\n";
+    o << "zone  floor under fire  crossfire  keys guarded  growth cells under fire  (fire and crossfire rise)\n";
     for (int k = 0; k < NB_ZONES; ++k) {
         const auto& z = m.zones[k];
         char l[200];
-        std::snprintf(l, sizeof l, "%4d  %15.0f%%  %8.0f%%  %7d of %d  %11d of %d\n", k + 1, 100.0 * z.partSousLeFeu,
+        std::snprintf(l, sizeof l, "%4d  %15.1f%%  %8.1f%%  %7d of %d  %11d of %d\n", k + 1, 100.0 * z.partSousLeFeu,
                       100.0 * z.partFeuCroise, z.clefsGardees, z.clefs, z.croissanceSousLeFeu, z.croissance);
         o << l;
     }
-    o << "zone  soldiers watching a restart  growth of its room under fire  way back: median, farthest\n";
+    o << "zone  soldiers watching a restart  growth of its room under fire  way back: median, farthest (at most 30 "
+         "s)\n";
     for (int k = 0; k < NB_ZONES; ++k) {
         const auto& z = m.zones[k];
         char l[200];

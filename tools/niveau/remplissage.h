@@ -26,14 +26,15 @@ struct Remplissage {
         double longueurMoyenne = 0;
         // Difficulty by placement: the share of `sol` where a ball would be
         // shot at by some soldier at some moment of its round, by two or
-        // more (crossfire); keys and growth cells within a soldier's fire.
+        // more (crossfire), as pression.h counts them; keys and growth
+        // cells within a soldier's fire.
         double partSousLeFeu = 0, partFeuCroise = 0;
         int clefs = 0, clefsGardees = 0, croissance = 0, croissanceSousLeFeu = 0;
         // What a restart at the zone's checkpoint meets: the soldiers that see
         // the ground of its first second, the growth cells of its room and
         // how many of them are under fire, and the way back from it to the
-        // ground that restarts there (each zone begins at its checkpoint's x),
-        // in cells along the floor, at the median and at the farthest.
+        // ground that restarts there (its zone's, as the game restarts a
+        // ball), in cells along the floor, at the median and at the farthest.
         int soldatsSurLaReprise = 0, croissanceSalle = 0, croissanceSalleSousLeFeu = 0;
         int retourMedian = 0, retourMax = 0;
     };
@@ -42,9 +43,6 @@ struct Remplissage {
     double minutesPremierTour = 0;
     bool tourneeComplete = false;  // the tour reached every target
 };
-
-// Seconds of rolling at the arrows' top speed for a way of `cases` cells.
-double secondesDeRoulement(int cases);
 
 // The screen the share is measured with, in cells (960 x 544 pixels).
 constexpr int ECRAN_CASES_X = 30, ECRAN_CASES_Y = 17;

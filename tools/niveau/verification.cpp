@@ -16,7 +16,9 @@ Verification verifie(const Grille& g, const Attendus& a, const std::array<int, N
     verifieClefsPortes(g, a, v);
     verifieEnceinte(g, a, v.fautes);
     verifieReprises(g, a, v.rondes, v.fautes);
+    verifieRetours(g, a, v.fautes);
     verifieTirs(g, v.rondes, v.fautes);
+    verifiePression(g, a, v);
     if (a.verifieParcours) verifieParcours(g, a, v);
     return v;
 }

@@ -16,12 +16,13 @@ namespace niveau {
 
 struct PointDeReprise {
     int x, y;
+    double finZone = 0;  // where its zone ends, as in the game; 0: at the next checkpoint's x
 };
 
 // The game's checkpoints (game/reprises.h), in zone order.
 inline std::vector<PointDeReprise> reprisesDuJeu() {
     std::vector<PointDeReprise> r;
-    for (const ::PointDeReprise& p : POINTS_DE_REPRISE) r.push_back({p.x, p.y});
+    for (const ::PointDeReprise& p : POINTS_DE_REPRISE) r.push_back({p.x, p.y, p.finZone});
     return r;
 }
 
@@ -48,6 +49,7 @@ struct Verification {
     std::vector<Objet> clefs, portes;
     ResultatParcours parcours;
     std::array<int, NB_TYPES_ENNEMIS> comptesTypes{};  // type-code cells, as the game counts them
+    std::vector<int> feu;  // per cell, the soldiers that would shoot a ball there (pression.h)
 };
 
 // Name counts per section "type1".."type3" of a names file.
@@ -71,7 +73,8 @@ std::string rapport(const Grille& g, const Verification& v);
 // The checks one by one, each appending its faults (for the tests), each in
 // a file of its own: verifie_codes.cpp, verifie_ennemis.cpp (with the names
 // of noms_ennemis.cpp), verifie_clefs_portes.cpp, verifie_enceinte.cpp,
-// verifie_reprises.cpp, verifie_tirs.cpp, verifie_parcours.cpp.
+// verifie_reprises.cpp, verifie_retours.cpp, verifie_tirs.cpp,
+// verifie_pression.cpp, verifie_parcours.cpp.
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms, Verification& v);
 void verifieClefsPortes(const Grille& g, const Attendus& a, Verification& v);
@@ -91,7 +94,23 @@ std::vector<std::size_t> soldatsQuiVoient(const Grille& g, const std::vector<Ron
 // open ground (no wall, pit or door) within RAYON_SALLE cells either way.
 constexpr int RAYON_SALLE = 12;
 std::vector<std::pair<int, int>> croissanceDeLaSalle(const Grille& g, const PointDeReprise& p);
+// The way back from checkpoint k (verifie_retours.cpp): for each cell of the
+// ground that restarts there (its zone's, between the previous zone's end
+// and its own), the cells along the floor from the checkpoint to it (no
+// wall, no pit; doors open, as they are once the ball has been through
+// them), shortest first.
+struct Retour {
+    int cases, c, r;
+};
+std::vector<Retour> retoursDepuis(const Grille& g, const Attendus& a, std::size_t k);
+// Seconds of rolling at the arrows' top speed for a way of `cases` cells.
+double secondesDeRoulement(int cases);
+// No way back from a checkpoint takes longer than this.
+constexpr double RETOUR_MAX_SECONDES = 30.0;
+void verifieRetours(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
+// The pressure rises from zone to zone (pression.h); fills v.feu.
+void verifiePression(const Grille& g, const Attendus& a, Verification& v);
 void verifieParcours(const Grille& g, const Attendus& a, Verification& v);
 
 }  // namespace niveau

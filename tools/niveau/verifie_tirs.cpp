@@ -2,6 +2,7 @@
 // player cannot steer away from; see verification.h and recul.h.
 #include <algorithm>
 
+#include "couche_du_jeu.h"
 #include "game/boule.h"
 #include "game/regle_vue.h"
 #include "recul.h"
@@ -15,6 +16,11 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
     constexpr int PAS_PATROUILLE = 16, PAS_BOULE = 8, PORTEE_RECUL = 14;
     // The boxes a hit leaves: the smallest, and the one the largest ball shrinks to.
     constexpr int TAILLES[] = {COTE_MIN_BOULE, static_cast<int>(TAILLES_BOULE[NIVEAU_MAXIMAL - 1])};
+    auto coteAvantLeCoup = [](int cote) {
+        int k = 0;
+        while (k + 1 < NB_TAILLES_BOULE && static_cast<int>(TAILLES_BOULE[k]) != cote) ++k;
+        return static_cast<int>(TAILLES_BOULE[std::min(k + 1, NB_TAILLES_BOULE - 1)]);
+    };
     struct Zone {
         Marche cote;
         int hx, hy, bx0, bx1, by0, by1;  // where the test can pass, relative to the enemy
@@ -66,6 +72,7 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
         }
         return false;
     };
+    const CoucheDuJeu couche(g);
     for (const Ronde& e : rondes) {
         if (!e.bienFormee) continue;
         bool trouve = false;
@@ -88,11 +95,16 @@ void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<
                     for (int by = std::max(0, z.by0); by <= z.by1 && !trouve; by += PAS_BOULE)
                         for (int bx = std::max(0, z.bx0); bx <= z.bx1 && !trouve; bx += PAS_BOULE)
                             for (int cote : TAILLES) {
-                                if (dansUnMur(bx, by, cote) || !trouDevant(bx, by, cote, z.hx, z.hy)) continue;
-                                const int cc = (bx + cote / 2) / TAILLE_CASE, rc = (by + cote / 2) / TAILLE_CASE;
+                                // The ball before the hit, one size larger with
+                                // the same corner, is alive where it stands; the
+                                // box the hit leaves may have its centre over a
+                                // pit already.
+                                const int avant = coteAvantLeCoup(cote);
+                                if (dansUnMur(bx, by, avant) || !trouDevant(bx, by, cote, z.hx, z.hy)) continue;
+                                const int cc = (bx + avant / 2) / TAILLE_CASE, rc = (by + avant / 2) / TAILLE_CASE;
                                 if (g.lit(cc, rc) == CODE_TROU) continue;
                                 if (!voitDuCote(g, x, y, m, z.cote, bx, by)) continue;
-                                if (reculeDansUnTrou(g, bx, by, cote, z.hx, z.hy, ct, rt)) {
+                                if (reculeSurLaCouche(bx, by, cote, z.hx, z.hy, ct, rt)) {
                                     trouve = true;
                                     break;
                                 }
