@@ -311,9 +311,9 @@ class Fenetre(JeuCase):
         keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
         end = os.path.join(WORK, "fin.json")
         j = self.jeu("--scale", "1", "--play", windows_path(keys), "--fast", "--dump-end", windows_path(end)).open()
-        # Every pass is drawn, zone floors and all: under 3 minutes under
-        # Wine with the game's own rasteriser threads (none) on a 15-core
-        # machine at a load of 20; about 15 with one thread, when each copy
+        # Every pass is drawn, zone floors and all: 2 min 21 s under Wine
+        # with the game's own rasteriser threads (none) on a 15-core machine
+        # at a load of 2; about 15 minutes with one thread, when each copy
         # into the frame's framebuffer was a batch of its own.
         deadline = time.time() + 3000
         while "le clavier reprend la main" not in j.stderr():
