@@ -64,6 +64,27 @@ class Partie:
             time.sleep(0.1)
         raise AssertionError("the title did not show")
 
+    def tap(self, key, timeout=60):
+        """A key pressed until the game has surely run a pass with it down,
+        then released, on a screen that moves every pass (the title). The
+        game sees a key once a pass, the last event winning, so a press and
+        release that fall between two passes (a loaded machine's passes come
+        late) count as no press. Two new pictures after the press: the
+        second was drawn by a pass begun after the first was shown, that is
+        after the press. The next key pressed after it lands in a later pass
+        still."""
+        def changes(count):
+            deadline = time.time() + timeout
+            last = xvfb.shot(self.window).tobytes()
+            while count > 0:
+                assert time.time() < deadline, "the window did not move after " + key
+                picture = xvfb.shot(self.window).tobytes()
+                if picture != last:
+                    count, last = count - 1, picture
+        x("xdotool", "keydown", key)
+        changes(2)
+        x("xdotool", "keyup", key)
+
     def hold(self, key, seconds):
         x("xdotool", "keydown", key)
         time.sleep(seconds)
@@ -131,7 +152,8 @@ class Demos(unittest.TestCase):
         try:
             p.wait_for_title()
             time.sleep(1.5)            # the title's veil lifts
-            p.key("Down", "Up", "Return")  # the menu: down, back up to "Jouer", chosen
+            for key in ("Down", "Up", "Return"):  # the menu: down, back up to "Jouer", chosen
+                p.tap(key)
             time.sleep(1.0)
             p.hold("Right", 0.8)
             p.hold("Down", 0.5)
@@ -223,15 +245,18 @@ class Demos(unittest.TestCase):
         p = Partie("--record", record, cwd=folder)
         try:
             p.wait_for_title()
-            p.key("Return")
+            # Return held until the box shows, so that a pass surely sees it
+            # down however late the passes come.
+            x("xdotool", "keydown", "Return")
             box = None
-            deadline = time.time() + 30
+            deadline = time.time() + 60
             while box is None and time.time() < deadline:
                 for line in x("xwininfo", "-root", "-tree").splitlines():
                     fields = line.split()
                     if len(fields) > 1 and fields[1] == '"Erreur":':
                         box = fields[0]
                 time.sleep(0.1)
+            x("xdotool", "keyup", "Return")
             self.assertIsNotNone(box, "no error box")
             self.assertIsNone(p.proc.poll(), "the game waits for the box")
             events, passes = script(record)
