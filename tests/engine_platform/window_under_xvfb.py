@@ -163,12 +163,14 @@ class Probe:
         self.proc.stderr.close()
 
 
-def game_window(proc, stderr, timeout=30):
-    """The window of a game started as `proc`, once it shows; fails with what
-    `stderr()` says if the game ends first."""
+def game_window(proc, stderr, timeout=60):
+    """The window of a game started as `proc`, once it shows (mapped: a
+    window named but not yet mapped cannot take the keyboard); fails with
+    what `stderr()` says if the game ends first."""
     deadline = time.time() + timeout
     while time.time() < deadline:
-        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(proc.pid), "--name", "^" + TITLE],
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid), "--name",
+                                "^" + TITLE],
                                env=dict(os.environ, DISPLAY=DISPLAY), capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
