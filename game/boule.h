@@ -12,7 +12,9 @@ constexpr double SOUS_PAS = 2.0;        // largest move per axis between two tes
 constexpr double REPONSE_MUR = 0.5;     // factor on a component at each contact
 constexpr int RETRAIT_BORD = 3;         // untested pixels at each end of a side
 
-// Window band the box's top-left corner is kept in.
+// The game's frame, and the band of it the box's top-left corner is kept in.
+constexpr int LARGEUR_FENETRE = 960;
+constexpr int HAUTEUR_FENETRE = 544;
 constexpr int BANDE_GAUCHE = 270;
 constexpr int BANDE_DROITE = 556;
 constexpr int BANDE_HAUT = 200;

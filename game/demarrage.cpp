@@ -10,6 +10,7 @@
 #include "engine/language.h"
 #include "engine/render_state.h"
 #include "engine/window.h"
+#include "game/boule.h"
 #include "game/clefs_portes.h"
 #include "game/donnees.h"
 #include "game/ennemis.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int LARGEUR_FENETRE = 960;
-constexpr int HAUTEUR_FENETRE = 544;
 constexpr const char* TITRE_FENETRE = "Fenvoral";
 // The desktop entry's id (packaging/), which docks and shells match the window to.
 constexpr const char* ID_APPLICATION = "org.fenvoral.Fenvoral";

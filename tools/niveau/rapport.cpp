@@ -38,6 +38,22 @@ std::string rapport(const Grille& g, const Verification& v) {
                   "door states tried: %ld; share of the level the largest ball can reach: %.1f%%\n", v.parcours.etats,
                   100.0 * v.parcours.part);
     o << ligne;
+    // The first soldier met in zone 1, and how long the ball has him on the
+    // screen before he sees it.
+    if (v.premiers.empty()) o << "first enemy met: none before a door\n";
+    for (const PremierSoldat& p : v.premiers) {
+        const Ronde& e = v.rondes[p.soldat];
+        o << "first enemy met (zone " << zoneDeColonne(e.c) + 1 << "): type " << e.type << " patrolling from "
+          << nomCase(e.c, e.r) << ", sees the smallest ball at (" << p.bx << ", " << p.by << "), " << p.chemin
+          << " pixels from the start; on the screen ";
+        if (p.avance < 0)
+            o << "not even then";
+        else if (p.depuisLeDepart)
+            o << "all the way from the start";
+        else
+            o << p.avance << " pixels of the way before";
+        o << " (half a second at top speed: " << MARGE_PREMIER_SOLDAT << ")\n";
+    }
     return o.str();
 }
 

@@ -16,6 +16,7 @@ Verification verifie(const Grille& g, const Attendus& a, const std::array<int, N
     verifieClefsPortes(g, a, v);
     verifieEnceinte(g, a, v.fautes);
     verifieReprises(g, a, v.rondes, v.fautes);
+    verifiePremierSoldat(g, a, v);
     verifieRetours(g, a, v.fautes);
     verifieTirs(g, v.rondes, v.fautes);
     verifiePression(g, a, v);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/boule.h"
+#include "game/jeu.h"
 #include "game/reprises.h"
 #include "grille.h"
 #include "parcours.h"
@@ -43,13 +45,28 @@ struct Faute {
     std::string texte() const;
 };
 
+// The first soldier the smallest ball meets on its shortest ways out of the
+// start, doors closed (verifie_premier_soldat.cpp): the first of the ball's
+// positions, in order of distance from the start, that some soldier sees at
+// some moment of his round.
+struct PremierSoldat {
+    std::size_t soldat = 0;  // index in the patrols
+    int bx = 0, by = 0;      // the ball's box at that first position
+    int chemin = 0;          // pixels of the way from the start to it
+    // Pixels of the way just before it along which every place of his round
+    // that sees the ball there is on the screen; -1: not even at it.
+    int avance = -1;
+    bool depuisLeDepart = false;  // on the screen all the way from the start
+};
+
 struct Verification {
     std::vector<Faute> fautes;
     std::vector<Ronde> rondes;
     std::vector<Objet> clefs, portes;
     ResultatParcours parcours;
     std::array<int, NB_TYPES_ENNEMIS> comptesTypes{};  // type-code cells, as the game counts them
-    std::vector<int> feu;  // per cell, the soldiers that would shoot a ball there (pression.h)
+    std::vector<int> feu;                 // per cell, the soldiers that would shoot a ball there (pression.h)
+    std::vector<PremierSoldat> premiers;  // the first soldiers met, all at the same distance
 };
 
 // Name counts per section "type1".."type3" of a names file.
@@ -73,7 +90,7 @@ std::string rapport(const Grille& g, const Verification& v);
 // The checks one by one, each appending its faults (for the tests), each in
 // a file of its own: verifie_codes.cpp, verifie_ennemis.cpp (with the names
 // of noms_ennemis.cpp), verifie_clefs_portes.cpp, verifie_enceinte.cpp,
-// verifie_reprises.cpp, verifie_retours.cpp, verifie_tirs.cpp,
+// verifie_reprises.cpp, verifie_premier_soldat.cpp, verifie_retours.cpp, verifie_tirs.cpp,
 // verifie_pression.cpp, verifie_parcours.cpp.
 void verifieCodes(const Grille& g, const Attendus& a, std::vector<Faute>& f);
 void verifieEnnemis(const Grille& g, const Attendus& a, const std::array<int, NB_TYPES_ENNEMIS>* noms, Verification& v);
@@ -108,6 +125,16 @@ double secondesDeRoulement(int cases);
 // No way back from a checkpoint takes longer than this.
 constexpr double RETOUR_MAX_SECONDES = 30.0;
 void verifieRetours(const Grille& g, const Attendus& a, std::vector<Faute>& f);
+// The first soldier met is seen coming: on the screen, whatever way the
+// camera's band holds it, from the ball's first position in his sight (a
+// fault otherwise). The report gives how far before it he is on the screen,
+// against MARGE_PREMIER_SOLDAT pixels (the smallest ball's roll at the
+// arrows' top speed over half a second). Fills v.premiers.
+constexpr int MARGE_PREMIER_SOLDAT = static_cast<int>(VITESSE_LIMITE * IMAGES_PAR_SECONDE / 2);
+// Each soldier first met, at his place the least seen coming; none when no
+// soldier sees the ball before a door.
+std::vector<PremierSoldat> premiersSoldats(const Grille& g, const Attendus& a, const std::vector<Ronde>& rondes);
+void verifiePremierSoldat(const Grille& g, const Attendus& a, Verification& v);
 void verifieTirs(const Grille& g, const std::vector<Ronde>& rondes, std::vector<Faute>& f);
 // The pressure rises from zone to zone (pression.h); fills v.feu.
 void verifiePression(const Grille& g, const Attendus& a, Verification& v);

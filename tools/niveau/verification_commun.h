@@ -4,6 +4,7 @@
 // runs them in order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,17 @@ constexpr int COTE_MIN_BOULE = static_cast<int>(TAILLES_BOULE[0]);
 constexpr int COTE_MAX_BOULE = static_cast<int>(TAILLES_BOULE[NB_TAILLES_BOULE - 1]);
 
 inline std::string nomCouleur(int couleur) { return std::string(1, static_cast<char>('A' + couleur)); }
+
+inline bool libre(std::int32_t v) { return v != CODE_MUR && v != CODE_TROU; }
+
+// The smallest ball's box at (x, y) lies on ground with no wall or pit.
+inline bool boiteLibre(const Grille& g, int x, int y) {
+    if (x < 0 || y < 0) return false;
+    for (int r = y / TAILLE_CASE; r <= (y + COTE_MIN_BOULE - 1) / TAILLE_CASE; ++r)
+        for (int c = x / TAILLE_CASE; c <= (x + COTE_MIN_BOULE - 1) / TAILLE_CASE; ++c)
+            if (!g.dedans(c, r) || !libre(g.at(c, r))) return false;
+    return true;
+}
 
 inline void ajoute(std::vector<Faute>& f, int c, int r, std::string raison) { f.push_back({c, r, std::move(raison)}); }
 

@@ -31,17 +31,6 @@ int distancePremiereSeconde() {
     return static_cast<int>(d);
 }
 
-bool libre(std::int32_t v) { return v != CODE_MUR && v != CODE_TROU; }
-
-// The smallest ball's box at (x, y) lies on ground with no wall or pit.
-bool boiteLibre(const Grille& g, int x, int y) {
-    if (x < 0 || y < 0) return false;
-    for (int r = y / TAILLE_CASE; r <= (y + COTE_MIN_BOULE - 1) / TAILLE_CASE; ++r)
-        for (int c = x / TAILLE_CASE; c <= (x + COTE_MIN_BOULE - 1) / TAILLE_CASE; ++c)
-            if (!g.dedans(c, r) || !libre(g.at(c, r))) return false;
-    return true;
-}
-
 std::string nomReprise(std::size_t n, const PointDeReprise& p) {
     return "checkpoint " + std::to_string(n + 1) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): ";
 }
