@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "source.h"
+#include "tuiles.h"
 #include "verification.h"
 
 using namespace niveau;
@@ -39,6 +40,10 @@ TEST(Livre, IsSoundAndCanBeFinished) {
     EXPECT_EQ(v.rondes.size(), 63u);
     // Every door of the shipped level opens onto somewhere the ball must go.
     EXPECT_TRUE(v.parcours.portesContournables.empty());
+    // The way out of the start meets a soldier in zone 1, so the rule that he
+    // is seen coming holds on someone.
+    ASSERT_FALSE(v.premiers.empty());
+    for (const auto& p : v.premiers) EXPECT_EQ(zoneDeColonne(v.rondes[p.soldat].c), 0);
 }
 
 TEST(Livre, OneBreakageIsRefusedAtItsCell) {
