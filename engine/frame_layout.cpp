@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tessil {
 
@@ -27,11 +28,23 @@ int largestWholeFactor(int frameWidth, int frameHeight, int areaWidth, int areaH
     return std::max(1, std::min(areaWidth / frameWidth, areaHeight / frameHeight));
 }
 
+// True when the frame scaled to the output's width has the output's height,
+// to the pixel: an output of the frame's own shape, such as a window opened
+// at the sharp size, which the frame then fills.
+bool frameShaped(int frameWidth, int frameHeight, int outputWidth, int outputHeight) {
+    const long across = static_cast<long>(outputWidth) * frameHeight,
+               down = static_cast<long>(outputHeight) * frameWidth;
+    return std::abs(across - down) < std::max(frameWidth, frameHeight);
+}
+
 FrameLayout layOutFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight) {
     const int whole = largestWholeFactor(frameWidth, frameHeight, outputWidth, outputHeight);
     const bool fits = whole * frameWidth <= outputWidth && whole * frameHeight <= outputHeight;
     const int unused = outputHeight - whole * frameHeight;
-    if (outputWidth <= 0 || outputHeight <= 0 || (fits && unused * kUnusedShareDivisor <= outputHeight)) {
+    const bool filled =
+        outputWidth > 0 && outputHeight > 0 && frameShaped(frameWidth, frameHeight, outputWidth, outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0 ||
+        (fits && (unused == 0 || !filled) && unused * kUnusedShareDivisor <= outputHeight)) {
         FrameLayout layout = centred(whole * frameWidth, whole * frameHeight, outputWidth, outputHeight);
         layout.factor = whole;
         return layout;

@@ -34,6 +34,12 @@ TEST(FrameLayout, ScreensAndWindows) {
         {1600, 900, {2, true, 6, 0, 1588, 900}},
         {2560, 1600, {3, true, 0, 74, 2560, 1451}},  // factor 2 would leave 32 % unused
         {1280, 1024, {2, true, 0, 149, 1280, 725}},  // the width limits
+        // Windows of the frame's own shape, as the window is opened on a
+        // screen whose width limits (1280 x 1024, a 1200-wide area): filled,
+        // though a whole factor would leave no more than a quarter unused.
+        {1280, 725, {2, true, 0, 0, 1279, 725}},
+        {1200, 680, {2, true, 0, 0, 1200, 680}},
+        {1000, 567, {2, true, 0, 0, 1000, 567}},
         // A window dragged smaller than the frame: reduced to fit, never cut.
         {800, 500, {1, true, 0, 23, 800, 453}},
         {480, 600, {1, true, 0, 164, 480, 272}},
