@@ -50,11 +50,27 @@ def boite_erreur():
     return None
 
 
-def partie_limitee(mb, keys, *options, env=None, timeout=120):
+def image_posee(fenetre, timeout=300):
+    """Until the window's picture has held still for two seconds: the
+    ending settled into its final picture (the script's last key comes a
+    little before the last soldier falls)."""
+    deadline = time.time() + timeout
+    derniere, depuis = None, time.time()
+    while time.time() < deadline:
+        image = xvfb.shot(fenetre).tobytes()
+        if image != derniere:
+            derniere, depuis = image, time.time()
+        elif time.time() - depuis >= 2:
+            return
+        time.sleep(0.25)
+
+
+def partie_limitee(mb, keys, *options, env=None, timeout=120, jusqu_a_la_fin=False):
     """Plays `keys` under `mb` MB; returns what came of it ("jeu": it played
-    the script and was closed; "boite": the error box; "fin": it ended by
-    itself, or "attente": it did neither in time), its exit code and what it
-    wrote on standard error."""
+    the script and was closed, once its picture held still if
+    `jusqu_a_la_fin`; "boite": the error box; "fin": it ended by itself, or
+    "attente": it did neither in time), its exit code and what it wrote on
+    standard error."""
     def limite():
         octets = mb * 1024 * 1024
         resource.setrlimit(resource.RLIMIT_AS, (octets, octets))
@@ -86,6 +102,8 @@ def partie_limitee(mb, keys, *options, env=None, timeout=120):
                     fenetres = xvfb.x("xdotool", "search", "--all", "--pid", str(proc.pid), "--name",
                                       "^" + xvfb.TITLE).split()
                     issue = "jeu"
+                    if jusqu_a_la_fin:
+                        image_posee(fenetres[0])
                     xvfb.x(SEND_CLOSE, fenetres[0])
                 time.sleep(0.1)
         finally:
@@ -130,7 +148,8 @@ class ManqueDeMemoire(unittest.TestCase):
         keys = os.path.join(SOURCE, "tests", "data", "partie_complete.keys")
         with tempfile.TemporaryDirectory(prefix="memoire-") as work:
             fin = os.path.join(work, "fin.json")
-            issue, code, err = partie_limitee(besoin_mo(), keys, "--dump-end", fin, timeout=3000)
+            issue, code, err = partie_limitee(besoin_mo(), keys, "--dump-end", fin, timeout=3000,
+                                              jusqu_a_la_fin=True)
             self.assertEqual((issue, code), ("jeu", 0), err)
             with open(fin) as f:
                 self.assertEqual(json.load(f)["boucle"], "fin")
